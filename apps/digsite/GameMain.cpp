@@ -1,0 +1,155 @@
+#include "GameMain.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Automation.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace Digsite {
+
+namespace {
+std::atomic<bool> g_Stop{false};
+void OnSignal(int) { g_Stop = true; }
+
+bool NeedValue(const std::vector<std::string>& args, size_t& i, std::string& out, std::string& error) {
+    if (i + 1 >= args.size()) {
+        error = args[i] + " needs a value";
+        return false;
+    }
+    out = args[++i];
+    return true;
+}
+} // namespace
+
+std::string UsageText() {
+    return "usage: digsite [options]\n"
+           "  --headless          run without a window\n"
+           "  --data-dir DIR      the persistent data folder (default $XDG_DATA_HOME/digsite)\n"
+           "  --content DIR       the shipped content folder\n"
+           "  --script FILE       run an automation script, then quit (exit 0: all met, 1: a line failed)\n"
+           "  --fixed-dt S        advance time by S seconds per frame (default 1/60 with --script)\n"
+           "  --scene NAME        the scene to open first (default StartScene)\n"
+           "  --language CODE     the device language (default from LC_ALL/LANG, else en)\n"
+           "  --frames N          quit after N frames\n"
+           "  --help              this text\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, GameOptions& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            if (!NeedValue(args, i, o.dataDir, error)) {
+                return false;
+            }
+        } else if (a == "--content") {
+            if (!NeedValue(args, i, o.contentDir, error)) {
+                return false;
+            }
+        } else if (a == "--script") {
+            if (!NeedValue(args, i, o.script, error)) {
+                return false;
+            }
+        } else if (a == "--scene") {
+            if (!NeedValue(args, i, o.scene, error)) {
+                return false;
+            }
+        } else if (a == "--language") {
+            if (!NeedValue(args, i, o.language, error)) {
+                return false;
+            }
+        } else if (a == "--fixed-dt") {
+            double dt = 0;
+            if (!NeedValue(args, i, v, error) || !Engine::ScriptRunner::ParseFloat(v, dt) || dt <= 0 || dt > 1) {
+                error = "--fixed-dt needs a step in seconds (0 < S <= 1)";
+                return false;
+            }
+            o.fixedDt = dt;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!NeedValue(args, i, v, error) || !Engine::ScriptRunner::ParseInt(v, n) || n < 0) {
+                error = "--frames needs a whole number";
+                return false;
+            }
+            o.frames = n;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunGame(const GameOptions& options) {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    std::string scriptText;
+    if (!options.script.empty()) {
+        auto text = Engine::Files::ReadText(options.script);
+        if (!text) {
+            std::fprintf(stderr, "digsite: can't read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        scriptText = *text;
+    }
+    Engine::ApplicationOptions appOptions;
+    appOptions.contentRoot = options.contentDir;
+    appOptions.dataPath = options.dataDir;
+    appOptions.headless = true; // the renderer is not part of this build yet
+    appOptions.language = options.language;
+    appOptions.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : (options.script.empty() ? 0 : 1.0 / 60.0);
+    Engine::Application app(appOptions);
+    if (!options.headless) {
+        Engine::Debug::Log("no renderer in this build: running headless");
+    }
+
+    int exitCode = 0;
+    bool sceneFailed = false;
+    Engine::ScopedConnection failed = Engine::SceneManager::sceneLoadFailed().Connect(
+        [&](const std::string&, const std::string&) { sceneFailed = true; });
+    Engine::SceneManager::LoadSceneAsync(options.scene);
+
+    if (!options.script.empty()) {
+        Engine::ScriptRunner runner(app);
+        if (!runner.Run(scriptText)) {
+            std::fprintf(stderr, "digsite: script line %d failed: %s\n", runner.failedLine(),
+                         runner.failure().c_str());
+            exitCode = 1;
+        }
+    } else {
+        const auto frameTime = std::chrono::duration<double>(1.0 / 60.0);
+        long frame = 0;
+        while (!g_Stop && !app.quitRequested() && !sceneFailed) {
+            const auto start = std::chrono::steady_clock::now();
+            app.Tick();
+            if (options.frames >= 0 && ++frame >= options.frames) {
+                break;
+            }
+            if (options.fixedDt <= 0) {
+                std::this_thread::sleep_until(start + frameTime);
+            }
+        }
+        if (sceneFailed) {
+            exitCode = 1;
+        }
+    }
+    if (app.exitCode() != 0 && exitCode == 0) {
+        exitCode = app.exitCode();
+    }
+    app.Shutdown();
+    return exitCode;
+}
+
+} // namespace Digsite

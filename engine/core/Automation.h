@@ -1,0 +1,86 @@
+#pragma once
+// The automation script: one command a line, "#" starts a comment. Tests and outside checks drive the
+// game through it. Engine modules and the game add commands through Automation::Register.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+class Application;
+class Object;
+class ScriptRunner;
+
+// Implemented by UI elements that a script can click, hold or read.
+class IClickTarget {
+public:
+    virtual ~IClickTarget() = default;
+    // False when the element can't be used now (not interactable); `why` says so.
+    [[nodiscard]] virtual bool CanClick(std::string& why) const = 0;
+    virtual void Click() = 0;
+    virtual void Press(bool down) { (void)down; }
+};
+class ITextSource {
+public:
+    virtual ~ITextSource() = default;
+    [[nodiscard]] virtual std::string GetDisplayText() const = 0;
+};
+
+struct CommandResult {
+    bool ok = true;
+    std::string message;
+    bool quit = false;
+    static CommandResult Ok() { return {}; }
+    static CommandResult Fail(std::string why) { return {false, std::move(why), false}; }
+};
+
+using CommandHandler = std::function<CommandResult(const std::vector<std::string>& args, ScriptRunner& runner)>;
+
+class Automation {
+public:
+    // Adds or replaces a command. `usage` is shown in errors, e.g. "teleport X Y Z".
+    static void Register(const std::string& name, std::string usage, CommandHandler handler);
+    [[nodiscard]] static const CommandHandler* Find(const std::string& name);
+    [[nodiscard]] static std::vector<std::string> Names();
+    [[nodiscard]] static std::string Usage(const std::string& name);
+    // Splits a line into words; "double quotes" keep spaces.
+    [[nodiscard]] static std::vector<std::string> Split(const std::string& line);
+};
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(Application& app);
+
+    // Runs every line; false at the first failing line (see failure()).
+    bool Run(const std::string& script);
+    bool RunLine(const std::string& line);
+    [[nodiscard]] const std::string& failure() const { return m_Failure; }
+    [[nodiscard]] int failedLine() const { return m_FailedLine; }
+    [[nodiscard]] bool quitRequested() const { return m_Quit; }
+
+    // For command handlers.
+    [[nodiscard]] Application& app() { return m_App; }
+    void Frame();
+    // Advances frames until `done` holds; false when `seconds` of game time pass first.
+    bool AdvanceUntil(const std::function<bool()>& done, double seconds);
+    [[nodiscard]] const LogCapture& log() const { return m_Log; }
+    // Set when a scene failed to load: every later command fails with it.
+    [[nodiscard]] const std::string& fatal() const { return m_Fatal; }
+
+    static bool ParseFloat(const std::string& text, double& out);
+    static bool ParseInt(const std::string& text, long& out);
+
+private:
+    Application& m_App;
+    LogCapture m_Log;
+    std::string m_Failure;
+    std::string m_Fatal;
+    int m_FailedLine = 0;
+    bool m_Quit = false;
+    ScopedConnection m_SceneFailed;
+};
+
+} // namespace Engine

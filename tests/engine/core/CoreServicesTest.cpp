@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "HeadlessApp.h"
+#include "engine/core/Files.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+using namespace Engine;
+
+TEST(PrefsTest, ValuesSurviveASaveAndAReload) {
+    Testing::HeadlessApp app;
+    Prefs::SetInt("coins", 5);
+    Prefs::SetFloat("TimeMaster_Offset", 2.5f);
+    Prefs::SetString("name", "digger");
+    Prefs::SetInt("name2", 1);
+    Prefs::DeleteKey("name2");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("TimeMaster_Offset"), 2.5f);
+    EXPECT_EQ(Prefs::GetString("name"), "digger");
+    EXPECT_FALSE(Prefs::HasKey("name2"));
+    EXPECT_EQ(Prefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("name", 9), 9) << "a string key read as an int gives the default";
+}
+
+TEST(PrefsTest, CorruptFileIsKeptAsBadAndReplacedByAnEmptyStore) {
+    Testing::HeadlessApp app;
+    {
+        std::ofstream out(Prefs::FilePath());
+        out << "{\"int\": {\"coins\": 5";
+    }
+    Prefs::Load();
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_TRUE(Files::Exists(Prefs::FilePath() + ".bad"));
+    EXPECT_TRUE(app.log().Contains("preference file is corrupt", LogType::Error));
+    Prefs::SetInt("coins", 1);
+    EXPECT_TRUE(Prefs::Save());
+}
+
+TEST(RandomTest, IntegerRangesExcludeTheUpperBoundAndAreSeeded) {
+    Random::InitState(42);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = Random::Range(1, 100);
+        ASSERT_GE(v, 1);
+        ASSERT_LT(v, 100);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 99u);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 200; ++i) {
+        const float f = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+        const int r = Random::Range(10, 3);
+        ASSERT_GT(r, 3);
+        ASSERT_LE(r, 10);
+    }
+    Random::InitState(7);
+    const int a = Random::Range(0, 1000000);
+    Random::InitState(7);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(FilesTest, SafePathsAndAtomicWrites) {
+    struct Case {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {{"Data/Data60.json", true}, {"a", true},       {"../x", false}, {"/etc/passwd", false},
+                          {"a/../b", false},          {"a\\b", false},   {"", false},     {"a//b", false},
+                          {"a/./b", false},           {"bad\nname", false}, {"c:x", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Files::IsSafeRelativePath(c.path), c.safe) << c.path;
+    }
+    Testing::TempDir dir;
+    const std::string file = dir.File("sub/save.json");
+    ASSERT_TRUE(Files::WriteAtomic(file, "one"));
+    ASSERT_TRUE(Files::WriteAtomic(file, "two"));
+    EXPECT_EQ(*Files::ReadText(file), "two");
+    EXPECT_FALSE(Files::Exists(file + ".tmp"));
+    // A folder where the file should go: the write fails and reports it.
+    Files::EnsureDirectory(dir.File("taken"));
+    EXPECT_FALSE(Files::WriteAtomic(dir.File("taken"), "x"));
+}
+
+TEST(ResourcesTest, BuiltInResourcesComeFromTheContentFolderAndRefuseEscapes) {
+    Testing::HeadlessApp app;
+    app.AddContent("Resources/VersionConfig.json", R"({"m_BuildNumber":"12"})");
+    auto text = Resources::LoadText("VersionConfig");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("12"), std::string::npos);
+    EXPECT_FALSE(Resources::LoadText("../Scenes/StartScene").has_value());
+    EXPECT_FALSE(Resources::LoadText("Nope").has_value());
+}
+
+TEST(InputTest, TouchPhasesAdvanceOnePerFrame) {
+    Testing::HeadlessApp app;
+    Input::FeedTouchDown(3, {10, 10});
+    Input::FeedTouchUp(3, {12, 10}); // same frame: the release waits for the next frame
+    app.Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    app.Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, 2);
+    app.Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    Input::FeedTouchDown(0, {0, 0});
+    app.Frames(1);
+    app.Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    Input::FeedTouchMove(0, {5, 0});
+    app.Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, 5);
+    Input::FeedKey('w', true);
+    app.Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown('w'));
+    app.Frames(1);
+    EXPECT_FALSE(Input::GetKeyDown('w'));
+    EXPECT_TRUE(Input::GetKey('w'));
+}
+
+class FocusProbe : public Component {
+public:
+    std::vector<std::string> events;
+    void OnApplicationFocus(bool focus) override { events.push_back(focus ? "focus" : "blur"); }
+    void OnApplicationQuit() override { events.push_back("quit"); }
+};
+
+TEST(ApplicationTest, TimeFixedStepsAndShutdownOrder) {
+    Testing::HeadlessApp app(0.05);
+    auto* probe = Object::Create("P")->AddComponent<FocusProbe>();
+    int fixedSteps = 0;
+    ScopedConnection c = Application::Phase(FramePhase::FixedStep).Connect([&] { ++fixedSteps; });
+    app.Frames(1);
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0);
+    app.Frames(4);
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_NEAR(Time::time(), 0.2, 1e-5);
+    EXPECT_EQ(fixedSteps, 10) << "0.2 s at 0.02 s a step";
+    EXPECT_EQ(Application::platform(), "Linux");
+    app.app().Shutdown();
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"blur", "quit"}));
+}
+
+} // namespace
