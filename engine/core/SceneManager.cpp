@@ -40,6 +40,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    auto op = LoadSceneAsync(name, mode);
+    op->m_Immediate = true;
+    return op;
+}
+
 Scene* SceneManager::Activate(const std::string& name, std::vector<std::unique_ptr<Object>> roots, LoadSceneMode mode) {
     World& world = World::Instance();
     if (mode == LoadSceneMode::Single) {
@@ -164,9 +170,11 @@ void SceneManager::Update() {
         op->m_Built = true;
         op->m_BuiltFrame = frame;
         op->m_Progress = 0.9f;
-        return;
+        if (!op->m_Immediate) {
+            return;
+        }
     }
-    if (!op->m_AllowActivation || frame <= op->m_BuiltFrame) {
+    if (!op->m_AllowActivation || (frame <= op->m_BuiltFrame && !op->m_Immediate)) {
         return;
     }
     q.pop_front();

@@ -40,6 +40,7 @@ private:
     bool m_AllowActivation = true;
     bool m_Failed = false;
     bool m_Built = false;
+    bool m_Immediate = false;
     int64_t m_RequestFrame = 0;
     int64_t m_BuiltFrame = 0;
     std::string m_Error;
@@ -51,6 +52,9 @@ class SceneManager {
 public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+    // The plain load: the scene is read, built and activated at the next frame start.
+    static std::shared_ptr<AsyncOperation> LoadScene(const std::string& name,
+                                                     LoadSceneMode mode = LoadSceneMode::Single);
     // Builds and activates a scene from a JSON document at once (tests and tools). None on errors,
     // which are logged with the file and the object path.
     static Scene* LoadSceneFromJson(const std::string& name, const nlohmann::ordered_json& document,

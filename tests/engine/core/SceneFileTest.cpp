@@ -138,6 +138,17 @@ TEST(SceneFileTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_NE(app.Find("Ground"), nullptr);
 }
 
+TEST(SceneFileTest, PlainLoadActivatesOnTheNextFrameStart) {
+    Testing::HeadlessApp app;
+    app.AddContent("Scenes/Level.json", R"({"objects":[{"name":"Ground"}]})");
+    app.Frames(1);
+    auto op = SceneManager::LoadScene("Level");
+    EXPECT_EQ(app.Find("Ground"), nullptr);
+    app.Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(app.Find("Ground"), nullptr);
+}
+
 TEST(SceneFileTest, MissingOrBrokenSceneFailsTheOperationWithTheFileNamed) {
     Testing::HeadlessApp app;
     app.AddContent("Scenes/Bad.json", R"({"objects":[{"name":"A",)");
