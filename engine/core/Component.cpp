@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Registry.h"
 #include "engine/tasks/Scheduler.h"
@@ -29,7 +30,8 @@ std::string Component::ToString() const {
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!m_Object || !m_Object->activeInHierarchy() || !IsAlive()) {
-        // A routine can't run on an inactive object; it is dropped, as the engine always did.
+        // A routine can't run on an inactive object: it would never be resumed.
+        Debug::LogError("a routine can't be started because the object '" + GetName() + "' is inactive");
         return {};
     }
     return Scheduler::Instance().Start(std::move(routine), this);
