@@ -110,6 +110,9 @@ private:
         const EngineObject* owner = nullptr;
         if constexpr (std::is_base_of_v<EngineObject, T>) {
             owner = ptr;
+        } else if constexpr (requires { RefOwner(ptr); }) {
+            // Parts of an engine object that aren't objects themselves (a Transform) live as long as it.
+            owner = RefOwner(ptr);
         } else if constexpr (std::is_polymorphic_v<T>) {
             owner = dynamic_cast<const EngineObject*>(ptr);
         }

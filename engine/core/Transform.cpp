@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+const EngineObject* RefOwner(const Transform* transform) { return &transform->gameObject(); }
+
 Transform* Transform::parent() const { return m_Object->m_Parent ? &m_Object->m_Parent->m_Transform : nullptr; }
 
 Transform* Transform::root() {

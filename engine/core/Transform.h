@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Object;
+class EngineObject;
 
 class Transform {
 public:
@@ -74,5 +75,8 @@ private:
     Quaternion m_LocalRotation{1, 0, 0, 0};
     Vector3 m_LocalScale{1, 1, 1};
 };
+
+// The engine object whose lifetime a handle to the transform follows.
+const EngineObject* RefOwner(const Transform* transform);
 
 } // namespace Engine

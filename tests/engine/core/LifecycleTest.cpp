@@ -94,6 +94,14 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesGoStale) {
     EXPECT_EQ(app.Find("P"), nullptr);
 }
 
+TEST_F(LifecycleTest, TransformHandleFollowsItsObject) {
+    Object* o = Object::Create("O");
+    Ref<Engine::Transform> t(&o->transform());
+    EXPECT_EQ(t.Get(), &o->transform());
+    Engine::DestroyImmediate(o);
+    EXPECT_TRUE(t.IsNull());
+}
+
 TEST_F(LifecycleTest, StaleHandleNeverRevivesWhenItsSlotIsReused) {
     Object* a = Object::Create("A");
     Ref<Object> ra(a);
