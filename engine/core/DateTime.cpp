@@ -66,10 +66,13 @@ Civil CivilFromDays(int64_t z) {
     const int64_t mp = (5 * doy + 2) / 153;
     const int64_t d = doy - (153 * mp + 2) / 5 + 1;
     const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    return Civil{static_cast<int32_t>(y + (m <= 2 ? 1 : 0)), static_cast<int32_t>(m), static_cast<int32_t>(d)};
+    return Civil{static_cast<int32_t>(y + (m <= 2 ? 1 : 0)), static_cast<int32_t>(m),
+                 static_cast<int32_t>(d)};
 }
 
-Civil CivilOf(int64_t ticks) { return CivilFromDays(ticks / TimeSpan::TicksPerDay - kDaysToEpoch); }
+Civil CivilOf(int64_t ticks) {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay - kDaysToEpoch);
+}
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -92,9 +95,9 @@ int64_t LocalOffsetSeconds(int64_t unixSeconds) {
 
 const std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                               "Thursday", "Friday", "Saturday"};
-const std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November",
-                                                 "December"};
+const std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 
 void AppendPadded(std::string& out, int64_t value, int width) {
     std::string digits = std::to_string(value < 0 ? -value : value);
@@ -186,7 +189,9 @@ struct TextReader {
     }
 };
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace
 
@@ -204,19 +209,35 @@ TimeSpan::TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds
                milliseconds) *
               TicksPerMillisecond) {}
 
-TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(DoubleToTicks(days * TicksPerDay)); }
-TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan(DoubleToTicks(hours * TicksPerHour)); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return TimeSpan(DoubleToTicks(minutes * TicksPerMinute)); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return TimeSpan(DoubleToTicks(seconds * TicksPerSecond)); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return TimeSpan(DoubleToTicks(days * TicksPerDay));
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return TimeSpan(DoubleToTicks(hours * TicksPerHour));
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return TimeSpan(DoubleToTicks(minutes * TicksPerMinute));
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return TimeSpan(DoubleToTicks(seconds * TicksPerSecond));
+}
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return TimeSpan(DoubleToTicks(milliseconds * TicksPerMillisecond));
 }
 
-TimeSpan TimeSpan::Duration() const { return m_Ticks < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+    return m_Ticks < 0 ? -*this : *this;
+}
 
-TimeSpan TimeSpan::operator-() const { return TimeSpan(m_Ticks == kMinTicks ? kMaxTicks : -m_Ticks); }
-TimeSpan TimeSpan::operator+(TimeSpan o) const { return TimeSpan(SaturatingAdd(m_Ticks, o.m_Ticks)); }
-TimeSpan TimeSpan::operator-(TimeSpan o) const { return *this + (-o); }
+TimeSpan TimeSpan::operator-() const {
+    return TimeSpan(m_Ticks == kMinTicks ? kMaxTicks : -m_Ticks);
+}
+TimeSpan TimeSpan::operator+(TimeSpan o) const {
+    return TimeSpan(SaturatingAdd(m_Ticks, o.m_Ticks));
+}
+TimeSpan TimeSpan::operator-(TimeSpan o) const {
+    return *this + (-o);
+}
 TimeSpan TimeSpan::operator*(double factor) const {
     return TimeSpan(DoubleToTicks(static_cast<double>(m_Ticks) * factor));
 }
@@ -262,7 +283,9 @@ const DateTime DateTime::MinValue{MinTicks};
 const DateTime DateTime::MaxValue{MaxTicks};
 const DateTime DateTime::UnixEpoch{UnixEpochTicks, DateTimeKind::Utc};
 
-bool DateTime::IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int32_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int32_t DateTime::DaysInMonth(int32_t year, int32_t month) {
     static constexpr std::array<int32_t, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -299,18 +322,38 @@ DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32
     m_Kind = kind;
 }
 
-DateTime DateTime::SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.m_Ticks, kind); }
+DateTime DateTime::SpecifyKind(DateTime value, DateTimeKind kind) {
+    return DateTime(value.m_Ticks, kind);
+}
 
-DateTime DateTime::Now() { return WallClock::Now(); }
-DateTime DateTime::UtcNow() { return WallClock::UtcNow(); }
-DateTime DateTime::Today() { return WallClock::Now().Date(); }
+DateTime DateTime::Now() {
+    return WallClock::Now();
+}
+DateTime DateTime::UtcNow() {
+    return WallClock::UtcNow();
+}
+DateTime DateTime::Today() {
+    return WallClock::Now().Date();
+}
 
-int32_t DateTime::Year() const { return CivilOf(m_Ticks).year; }
-int32_t DateTime::Month() const { return CivilOf(m_Ticks).month; }
-int32_t DateTime::Day() const { return CivilOf(m_Ticks).day; }
-int32_t DateTime::Hour() const { return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerHour) % 24); }
-int32_t DateTime::Minute() const { return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerMinute) % 60); }
-int32_t DateTime::Second() const { return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerSecond) % 60); }
+int32_t DateTime::Year() const {
+    return CivilOf(m_Ticks).year;
+}
+int32_t DateTime::Month() const {
+    return CivilOf(m_Ticks).month;
+}
+int32_t DateTime::Day() const {
+    return CivilOf(m_Ticks).day;
+}
+int32_t DateTime::Hour() const {
+    return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerHour) % 24);
+}
+int32_t DateTime::Minute() const {
+    return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerMinute) % 60);
+}
+int32_t DateTime::Second() const {
+    return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerSecond) % 60);
+}
 int32_t DateTime::Millisecond() const {
     return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerMillisecond) % 1000);
 }
@@ -322,16 +365,34 @@ int32_t DateTime::DayOfYear() const {
     Civil c = CivilOf(m_Ticks);
     return static_cast<int32_t>(DaysFromCivil(c.year, c.month, c.day) - DaysFromCivil(c.year, 1, 1) + 1);
 }
-DateTime DateTime::Date() const { return DateTime(m_Ticks - m_Ticks % TimeSpan::TicksPerDay, m_Kind); }
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan(m_Ticks % TimeSpan::TicksPerDay); }
+DateTime DateTime::Date() const {
+    return DateTime(m_Ticks - m_Ticks % TimeSpan::TicksPerDay, m_Kind);
+}
+TimeSpan DateTime::TimeOfDay() const {
+    return TimeSpan(m_Ticks % TimeSpan::TicksPerDay);
+}
 
-DateTime DateTime::Add(TimeSpan span) const { return DateTime(SaturatingAdd(m_Ticks, span.Ticks()), m_Kind); }
-DateTime DateTime::AddTicks(int64_t ticks) const { return Add(TimeSpan(ticks)); }
-DateTime DateTime::AddMilliseconds(double value) const { return Add(TimeSpan::FromMilliseconds(value)); }
-DateTime DateTime::AddSeconds(double value) const { return Add(TimeSpan::FromSeconds(value)); }
-DateTime DateTime::AddMinutes(double value) const { return Add(TimeSpan::FromMinutes(value)); }
-DateTime DateTime::AddHours(double value) const { return Add(TimeSpan::FromHours(value)); }
-DateTime DateTime::AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
+DateTime DateTime::Add(TimeSpan span) const {
+    return DateTime(SaturatingAdd(m_Ticks, span.Ticks()), m_Kind);
+}
+DateTime DateTime::AddTicks(int64_t ticks) const {
+    return Add(TimeSpan(ticks));
+}
+DateTime DateTime::AddMilliseconds(double value) const {
+    return Add(TimeSpan::FromMilliseconds(value));
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return Add(TimeSpan::FromSeconds(value));
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return Add(TimeSpan::FromMinutes(value));
+}
+DateTime DateTime::AddHours(double value) const {
+    return Add(TimeSpan::FromHours(value));
+}
+DateTime DateTime::AddDays(double value) const {
+    return Add(TimeSpan::FromDays(value));
+}
 
 DateTime DateTime::AddMonths(int32_t months) const {
     Civil c = CivilOf(m_Ticks);
@@ -349,7 +410,9 @@ DateTime DateTime::AddMonths(int32_t months) const {
     return DateTime(days * TimeSpan::TicksPerDay + m_Ticks % TimeSpan::TicksPerDay, m_Kind);
 }
 
-DateTime DateTime::AddYears(int32_t years) const { return AddMonths(years * 12); }
+DateTime DateTime::AddYears(int32_t years) const {
+    return AddMonths(years * 12);
+}
 
 DateTime DateTime::ToUniversalTime() const {
     if (m_Kind == DateTimeKind::Utc) {
@@ -385,7 +448,9 @@ DateTime DateTime::FromUnixTimeSeconds(int64_t seconds) {
     return DateTime(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
 
-std::string DateTime::ToString() const { return ToString(DefaultFormat); }
+std::string DateTime::ToString() const {
+    return ToString(DefaultFormat);
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     if (format.empty()) {
@@ -685,7 +750,8 @@ ClockState& Clock() {
 }
 int64_t SystemUtcTicks() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return DateTime::UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+    return DateTime::UnixEpochTicks +
+           std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
 } // namespace
 
@@ -698,7 +764,9 @@ DateTime WallClock::UtcNow() {
                     DateTimeKind::Utc);
 }
 
-DateTime WallClock::Now() { return UtcNow().ToLocalTime(); }
+DateTime WallClock::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 void WallClock::Set(const DateTime& value) {
     auto& c = Clock();
@@ -723,7 +791,9 @@ void WallClock::UseSystem() {
     c.offsetTicks.store(0, std::memory_order_relaxed);
 }
 
-bool WallClock::IsSet() { return Clock().set.load(std::memory_order_acquire); }
+bool WallClock::IsSet() {
+    return Clock().set.load(std::memory_order_acquire);
+}
 
 WallClock::State WallClock::Save() {
     auto& c = Clock();

@@ -98,8 +98,8 @@ public:
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
         : m_Ticks(ticks < MinTicks ? MinTicks : (ticks > MaxTicks ? MaxTicks : ticks)), m_Kind(kind) {}
     // An invalid date or time (31 February, hour 24, year 0) logs an error and gives MinValue.
-    DateTime(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0, int32_t second = 0,
-             int32_t millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
+             int32_t second = 0, int32_t millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
 
     // Without logging: none for an invalid date or time.
     [[nodiscard]] static std::optional<DateTime> TryCreate(int32_t year, int32_t month, int32_t day,
@@ -148,7 +148,9 @@ public:
 
     [[nodiscard]] DateTime operator+(TimeSpan span) const { return Add(span); }
     [[nodiscard]] DateTime operator-(TimeSpan span) const { return Add(-span); }
-    [[nodiscard]] TimeSpan operator-(const DateTime& other) const { return TimeSpan(m_Ticks - other.m_Ticks); }
+    [[nodiscard]] TimeSpan operator-(const DateTime& other) const {
+        return TimeSpan(m_Ticks - other.m_Ticks);
+    }
     DateTime& operator+=(TimeSpan span) { return *this = Add(span); }
     DateTime& operator-=(TimeSpan span) { return *this = Add(-span); }
     bool operator==(const DateTime& o) const { return m_Ticks == o.m_Ticks; }

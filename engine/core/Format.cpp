@@ -152,10 +152,10 @@ Decimal FixedDecimal(double value, int frac) {
 
 Decimal SignificantDecimal(double value, bool isFloat, int significant) {
     char buf[64];
-    std::to_chars_result r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value),
-                                                     std::chars_format::scientific, significant - 1)
-                                     : std::to_chars(buf, buf + sizeof buf, value,
-                                                     std::chars_format::scientific, significant - 1);
+    std::to_chars_result r =
+        isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value),
+                                std::chars_format::scientific, significant - 1)
+                : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
     Decimal d = FromScientific(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
     d.negative = std::signbit(value);
     return d;
@@ -164,8 +164,9 @@ Decimal SignificantDecimal(double value, bool isFloat, int significant) {
 Decimal ShortestDecimal(double value, bool isFloat) {
     char buf[64];
     std::to_chars_result r =
-        isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), std::chars_format::scientific)
-                : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+        isFloat
+            ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), std::chars_format::scientific)
+            : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     Decimal d = FromScientific(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
     d.negative = std::signbit(value);
     return d;
@@ -283,7 +284,9 @@ struct CustomLayout {
     int permille = 0;
 };
 
-bool IsPermille(std::string_view s, size_t i) { return s.substr(i, 3) == "\xE2\x80\xB0"; }
+bool IsPermille(std::string_view s, size_t i) {
+    return s.substr(i, 3) == "\xE2\x80\xB0";
+}
 
 // Splits at unquoted ';'.
 std::vector<std::string_view> SplitSections(std::string_view format) {
@@ -832,8 +835,8 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         }
         ++i;
         if (static_cast<size_t>(index) >= args.size()) {
-            LogFormatError("index " + std::to_string(index) + " out of range (" + std::to_string(args.size()) +
-                               " arguments)",
+            LogFormatError("index " + std::to_string(index) + " out of range (" +
+                               std::to_string(args.size()) + " arguments)",
                            format);
             return std::string(format);
         }
@@ -866,7 +869,11 @@ std::string FormatValue(const FormatArg& value, std::string_view format) {
     return out;
 }
 
-std::string ToString(double value) { return FormatValue(FormatArg(value)); }
-std::string ToString(float value) { return FormatValue(FormatArg(value)); }
+std::string ToString(double value) {
+    return FormatValue(FormatArg(value));
+}
+std::string ToString(float value) {
+    return FormatValue(FormatArg(value));
+}
 
 } // namespace Engine

@@ -44,31 +44,30 @@ public:
     FormatArg(bool v) : m_Kind(Kind::Bool) { m_Value.b = v; }
     FormatArg(char v) : m_Kind(Kind::Char) { m_Value.c = v; }
     template <std::signed_integral T>
-        requires(!std::same_as<T, char>)
-    FormatArg(T v) : m_Kind(Kind::Signed), m_Bits(sizeof(T) * 8) {
+    requires(!std::same_as<T, char>) FormatArg(T v) : m_Kind(Kind::Signed), m_Bits(sizeof(T) * 8) {
         m_Value.i = v;
     }
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : m_Kind(Kind::Unsigned), m_Bits(sizeof(T) * 8) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v)
+        : m_Kind(Kind::Unsigned), m_Bits(sizeof(T) * 8) {
         m_Value.u = v;
     }
     FormatArg(float v) : m_Kind(Kind::Float) { m_Value.d = v; }
     FormatArg(double v) : m_Kind(Kind::Double) { m_Value.d = v; }
     FormatArg(const char* v) : m_Kind(Kind::String), m_Text(v ? v : "") {}
+    // Other pointers would silently print as booleans.
+    template <typename T> FormatArg(const T*) = delete;
     FormatArg(std::string_view v) : m_Kind(Kind::String), m_Text(v) {}
     FormatArg(const std::string& v) : m_Kind(Kind::String), m_Text(v) {}
     template <typename T>
-        requires Detail::HasFormatToString<T>
-    FormatArg(const T& v) : m_Kind(Kind::Custom) {
+    requires Detail::HasFormatToString<T> FormatArg(const T& v) : m_Kind(Kind::Custom) {
         m_Value.p = &v;
         m_Custom = [](const void* p, std::string_view f) -> std::string {
             return static_cast<const T*>(p)->ToString(f);
         };
     }
     template <typename T>
-        requires Detail::HasPlainToString<T>
-    FormatArg(const T& v) : m_Kind(Kind::Custom) {
+    requires Detail::HasPlainToString<T> FormatArg(const T& v) : m_Kind(Kind::Custom) {
         m_Value.p = &v;
         m_Custom = [](const void* p, std::string_view) -> std::string {
             return static_cast<const T*>(p)->ToString();

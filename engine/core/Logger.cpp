@@ -88,18 +88,30 @@ void Logger::Log(LogType type, std::string_view tag, std::string_view message, c
         Tagged(m_Handler, type, context, tag, message);
     }
 }
-void Logger::Log(std::string_view message) { Log(LogType::Log, message); }
-void Logger::Log(std::string_view tag, std::string_view message) { Log(LogType::Log, tag, message); }
+void Logger::Log(std::string_view message) {
+    Log(LogType::Log, message);
+}
+void Logger::Log(std::string_view tag, std::string_view message) {
+    Log(LogType::Log, tag, message);
+}
 void Logger::Log(std::string_view tag, std::string_view message, const Object* context) {
     Log(LogType::Log, tag, message, context);
 }
-void Logger::LogWarning(std::string_view message) { Log(LogType::Warning, message); }
-void Logger::LogWarning(std::string_view tag, std::string_view message) { Log(LogType::Warning, tag, message); }
+void Logger::LogWarning(std::string_view message) {
+    Log(LogType::Warning, message);
+}
+void Logger::LogWarning(std::string_view tag, std::string_view message) {
+    Log(LogType::Warning, tag, message);
+}
 void Logger::LogWarning(std::string_view tag, std::string_view message, const Object* context) {
     Log(LogType::Warning, tag, message, context);
 }
-void Logger::LogError(std::string_view message) { Log(LogType::Error, message); }
-void Logger::LogError(std::string_view tag, std::string_view message) { Log(LogType::Error, tag, message); }
+void Logger::LogError(std::string_view message) {
+    Log(LogType::Error, message);
+}
+void Logger::LogError(std::string_view tag, std::string_view message) {
+    Log(LogType::Error, tag, message);
+}
 void Logger::LogError(std::string_view tag, std::string_view message, const Object* context) {
     Log(LogType::Error, tag, message, context);
 }
@@ -114,7 +126,9 @@ void Logger::LogFormat(LogType type, const Object* context, std::string_view for
         Forward(m_Handler, type, context, format, args);
     }
 }
-void Logger::LogException(const std::exception& exception) { LogException(exception, nullptr); }
+void Logger::LogException(const std::exception& exception) {
+    LogException(exception, nullptr);
+}
 void Logger::LogException(const std::exception& exception, const Object* context) {
     if (m_Enabled && m_Handler != nullptr) {
         m_Handler->LogException(exception, context);

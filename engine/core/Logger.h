@@ -54,7 +54,8 @@ public:
     virtual void LogException(const std::exception& exception) = 0;
     void LogException(const std::exception& exception, const Object* context) override = 0;
 
-    template <typename... Args> void LogFormatArgs(LogType type, std::string_view format, const Args&... args) {
+    template <typename... Args>
+    void LogFormatArgs(LogType type, std::string_view format, const Args&... args) {
         if constexpr (sizeof...(Args) == 0) {
             LogFormat(type, format, {});
         } else {

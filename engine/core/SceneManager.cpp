@@ -35,7 +35,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     auto op = std::make_shared<AsyncOperation>();
     op->m_Name = name;
     op->m_Mode = mode;
-    op->m_RequestFrame = Time::frameCount();
+    op->m_RequestFrame = Time::frameIndex();
     S().queue.push_back(op);
     return op;
 }
@@ -135,7 +135,7 @@ void SceneManager::Update() {
         return;
     }
     auto op = q.front();
-    const int64_t frame = Time::frameCount();
+    const int64_t frame = Time::frameIndex();
     if (!op->m_Built) {
         if (frame <= op->m_RequestFrame) {
             return;

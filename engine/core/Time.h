@@ -43,6 +43,8 @@ public:
     [[nodiscard]] static float fixedTime();
     [[nodiscard]] static float fixedUnscaledDeltaTime();
     [[nodiscard]] static int64_t frameCount();
+    // The number of the frame running now; -1 before the first frame.
+    [[nodiscard]] static int64_t frameIndex() { return s_State.frameCount; }
     [[nodiscard]] static float timeScale();
     static void SetTimeScale(float scale);
     static void SetFixedDeltaTime(float dt);

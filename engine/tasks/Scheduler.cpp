@@ -15,7 +15,7 @@ void Park(PromiseBase& promise, std::coroutine_handle<> h, WaitState wait) {
         promise.state->wait = std::move(wait);
     }
 }
-int64_t CurrentFrame() { return Time::frameCount(); }
+int64_t CurrentFrame() { return Time::frameIndex(); }
 double CurrentGameTime() { return Time::timeAsDouble(); }
 double CurrentRealTime() { return Time::realtimeSinceStartupAsDouble(); }
 } // namespace Detail
@@ -169,7 +169,7 @@ bool Scheduler::Ready(const RoutineState& s, int64_t frame, double gameTime, dou
 }
 
 void Scheduler::RunFrame() {
-    const int64_t frame = Time::frameCount();
+    const int64_t frame = Time::frameIndex();
     const size_t count = m_Routines.size();
     ++m_Depth;
     for (size_t i = 0; i < count; ++i) {

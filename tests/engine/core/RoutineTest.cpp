@@ -112,11 +112,17 @@ TEST_F(RoutineTest, StartRunsAtOnceAndNestedCompletionResumesCallerInSameFrame) 
     EXPECT_EQ(Scheduler::Instance().Count(), 0u);
 }
 
+TEST_F(RoutineTest, RoutineStartedBeforeTheFirstFrameResumesOnTheFirstFrame) {
+    host->StartCoroutine(Child());
+    app.Frames(1);
+    EXPECT_EQ(g_Trace, (std::vector<std::string>{"child-start@0", "child-end@0"}));
+}
+
 TEST_F(RoutineTest, NestedRoutineThatNeverPausesCostsNoFrame) {
     host->StartCoroutine(NestedImmediate());
     EXPECT_EQ(g_Trace, (std::vector<std::string>{"immediate@0", "after-immediate@0"}));
-    app.Frames(2);
-    EXPECT_EQ(g_Trace.back(), "next@1");
+    app.Frames(1);
+    EXPECT_EQ(g_Trace.back(), "next@0") << "started before the first frame: resumes on it";
 }
 
 TEST_F(RoutineTest, DestroyingOrDeactivatingTheOwnerStopsButDisablingDoesNot) {
@@ -181,8 +187,9 @@ TEST_F(RoutineTest, StopCoroutineEndsOneRoutine) {
     app.Frames(2);
     host->StopCoroutine(ca);
     app.Frames(2);
-    EXPECT_EQ(a, 2);
-    EXPECT_EQ(b, 4);
+    // Started before the first frame: one step at once, then one in each of frames 0 and 1.
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 5);
 }
 
 TEST_F(RoutineTest, TasksCompleteAndResumeAwaitersOnTheMainThread) {

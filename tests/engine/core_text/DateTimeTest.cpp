@@ -212,8 +212,10 @@ TEST(DateTime, UtcAndLocalFollowTheTimeZone) {
     }
     {
         ScopedTimeZone tz("CET-1CEST,M3.5.0,M10.5.0/3");
-        EXPECT_EQ(DateTime(2024, 1, 10, 12, 0, 0, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2024, 1, 10, 13, 0, 0));
-        EXPECT_EQ(DateTime(2024, 7, 10, 12, 0, 0, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2024, 7, 10, 14, 0, 0));
+        EXPECT_EQ(DateTime(2024, 1, 10, 12, 0, 0, 0, DateTimeKind::Utc).ToLocalTime(),
+                  DateTime(2024, 1, 10, 13, 0, 0));
+        EXPECT_EQ(DateTime(2024, 7, 10, 12, 0, 0, 0, DateTimeKind::Utc).ToLocalTime(),
+                  DateTime(2024, 7, 10, 14, 0, 0));
         EXPECT_EQ(DateTime(2024, 7, 10, 14, 0, 0, 0, DateTimeKind::Local).ToUniversalTime(),
                   DateTime(2024, 7, 10, 12, 0, 0));
         EXPECT_EQ(DateTime(2024, 1, 10, 13, 0, 0, 0, DateTimeKind::Local).ToUniversalTime(),

@@ -38,9 +38,10 @@ TEST(Format, DefaultFloatsAreShortestRoundTrip) {
         double value;
         const char* text;
     };
-    const Case cases[] = {{1.0, "1"},         {3.5, "3.5"},     {0.1, "0.1"},      {-2.25, "-2.25"},
-                          {100000.0, "100000"}, {1e20, "1E+20"}, {0.0001, "0.0001"}, {0.00001, "1E-05"},
-                          {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {-0.0, "0"}};
+    const Case cases[] = {{1.0, "1"},         {3.5, "3.5"},         {0.1, "0.1"},
+                          {-2.25, "-2.25"},   {100000.0, "100000"}, {1e20, "1E+20"},
+                          {0.0001, "0.0001"}, {0.00001, "1E-05"},   {123456789012345.0, "123456789012345"},
+                          {1e15, "1E+15"},    {-0.0, "0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Format("{0}", c.value), c.text) << c.value;
     }
@@ -74,10 +75,10 @@ TEST(Format, StandardNumberFormats) {
         {"{0:N2}", -1234.567, "-1,234.57"},
         {"{0:F2}", 3.14159, "3.14"},
         {"{0:F2}", 2.5, "2.50"},
-        {"{0:F0}", 2.5, "3"},   // an exact half rounds away from zero
+        {"{0:F0}", 2.5, "3"}, // an exact half rounds away from zero
         {"{0:F0}", -2.5, "-3"},
         {"{0:F2}", 0.125, "0.13"},
-        {"{0:F2}", 1.005, "1.00"}, // 1.005 is stored just below the half
+        {"{0:F2}", 1.005, "1.00"},  // 1.005 is stored just below the half
         {"{0:F2}", -0.001, "0.00"}, // no negative zero
         {"{0:F}", 1.0, "1.00"},
         {"{0:P}", 0.5, "50.00%"},
@@ -124,7 +125,7 @@ TEST(Format, CustomNumberFormats) {
         {"{0:0;(0);zero}", 0, "zero"},
         {"{0:0;(0);zero}", 5, "5"},
         {"{0:.00}", 0.5, ".50"},
-        {"{0:0.00}", 1.005, "1.01"}, // custom formats round the 15-digit form, as the original does
+        {"{0:0.00}", 1.005, "1.01"}, // custom formats round the 15-digit form first
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Format(c.format, c.value), c.text) << c.format << " " << c.value;
@@ -153,8 +154,8 @@ TEST(Format, TypesWithToStringFormatThemselves) {
 }
 
 TEST(Format, MalformedFormatsAreLoggedAndReturnedUnchanged) {
-    const char* bad[] = {"{",          "{0",      "{0,}",   "{a}",   "}",  "x}y",
-                         "{1}",        "{0:F2",   "{0,-}",  "{0:{}", "{99999999}"};
+    const char* bad[] = {"{",   "{0",    "{0,}",  "{a}",   "}",         "x}y",
+                         "{1}", "{0:F2", "{0,-}", "{0:{}", "{99999999}"};
     for (const char* format : bad) {
         Engine::LogCapture log;
         EXPECT_EQ(Format(format, 1), format);
