@@ -1,0 +1,34 @@
+// The shipped translation table and language configuration read as the game reads them.
+#include "TranslationFixture.h"
+
+#include "Localization/Runtime/CSVReader.h"
+#include "engine/core/Paths.h"
+
+using namespace TarnPlugins::Localization;
+using TM = TranslationManager;
+
+namespace {
+
+TEST_F(TranslationTest, ShippedEnglishTableCoversTheGamesTexts) {
+    const auto config = Engine::Paths::ReadContent("Localization/config.json");
+    const auto table = Engine::Paths::ReadContent("Localization/general.csv");
+    ASSERT_TRUE(config && table);
+    TM::Initialize(nullptr, TM::GetOrCreateTranslationConfig(*config));
+    EXPECT_EQ(TM::AvailableLanguages(), (std::vector<SystemLanguage>{SystemLanguage::English}));
+    TM::AddFile(*table, "general");
+    EXPECT_EQ(TM::GetTable("general")->LanguageIndex(), 1);
+    for (const char* key :
+         {"inventory/total", "sellOreWindow/money", "treasureWindow/ticket", "bigTreasureWindow/body",
+          "world/location/tuckets", "world/Full", "task/findPiano", "task/findStatue", "deadWindow/body",
+          "deadWindow/bodyhealth", "time/d", "time/h", "time/m", "time/s"}) {
+        std::string text;
+        EXPECT_TRUE(TM::Translate(key, "general", text)) << key;
+        EXPECT_FALSE(text.empty()) << key;
+    }
+    std::string text;
+    ASSERT_TRUE(TM::Translate("deadWindow/body", "general", text));
+    EXPECT_NE(text.find(", or start again."), std::string::npos);
+    EXPECT_FALSE(m_Log.Contains("Can't parse language"));
+}
+
+} // namespace
