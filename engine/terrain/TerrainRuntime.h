@@ -1,0 +1,90 @@
+#pragma once
+// The scene's terrain: holds the voxel volume, keeps one mesh-collider part per chunk on its object
+// (so the terrain answers physics queries as its object's collider, on its object's layer: Terrain
+// unless the scene gives another) and takes the game's carves. The volume is built in Awake from the
+// settings, with the persisted edits of the scene loaded first.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/terrain/TerrainTypes.h"
+
+namespace Engine {
+
+class MeshCollider;
+namespace Terrain {
+class VoxelTerrain;
+struct TerrainSettings;
+} // namespace Terrain
+
+class TerrainRuntime : public Component {
+public:
+    TerrainRuntime();
+    ~TerrainRuntime() override;
+
+    // The immediate carve: the touched chunks are remeshed and their colliders rebuilt before it
+    // returns. `center` is in world space; `size` is the brush diameter.
+    void Carve(const Vector3& center, Terrain::BrushKind brush, Terrain::ActionKind action,
+               int32_t textureIndex, float opacity, float size, float stalagmiteHeight = 8.0f,
+               bool stalagmiteUpsideDown = false, bool opacityIsTarget = false);
+    // The buffered carve: queued and applied in a later frame; `onApplied` then runs on the main thread
+    // after the meshes and colliders are in place. Returns false when the carve can't be queued (the
+    // terrain is not built).
+    bool CarveBuffered(const Vector3& center, Terrain::BrushKind brush, Terrain::ActionKind action,
+                       int32_t textureIndex, float opacity, float size, float stalagmiteHeight,
+                       bool stalagmiteUpsideDown, bool opacityIsTarget, std::function<void()> onApplied);
+    // Writes every edited chunk of the scene's terrain next to the save files. Logs failures.
+    bool PersistAll();
+
+    [[nodiscard]] size_t pendingCarves() const { return m_Pending.size(); }
+    // The volume and its chunk meshes; null before Awake.
+    [[nodiscard]] Terrain::VoxelTerrain* terrain() const { return m_Terrain.get(); }
+    [[nodiscard]] MeshCollider* collider() const;
+    // Where PersistAll writes; empty when persistence is off (no data folder, unsafe key).
+    [[nodiscard]] std::string PersistencePath() const;
+    // Chunks whose meshes changed (rebuilt or emptied), for the renderer.
+    [[nodiscard]] Event<std::span<const Terrain::ChunkCoord>>& meshesChanged() { return m_MeshesChanged; }
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Content-relative path of a settings JSON; empty uses the fields below.
+    std::string m_SettingsFile;
+    float m_VoxelSize = 0.25f;
+    Vector3 m_ExtentMin{-32.0f, -120.0f, -32.0f};
+    Vector3 m_ExtentMax{32.0f, 16.0f, 32.0f};
+    float m_SurfaceHeight = 0.0f;
+    int32_t m_Material = 1;
+    // The name the edits are persisted under; empty: the scene's name.
+    std::string m_PersistenceKey;
+    // Main-thread time per frame for applying buffered carves; at least one is applied each frame.
+    float m_ApplyBudgetMs = 4.0f;
+
+private:
+    struct Pending {
+        Terrain::CarveOp op;
+        std::function<void()> onApplied;
+        int64_t frame = 0;
+    };
+    [[nodiscard]] Terrain::TerrainSettings ReadSettings() const;
+    [[nodiscard]] Terrain::CarveOp MakeOp(const Vector3& center, Terrain::BrushKind brush,
+                                          Terrain::ActionKind action, int32_t textureIndex, float opacity,
+                                          float size, float stalagmiteHeight, bool stalagmiteUpsideDown,
+                                          bool opacityIsTarget) const;
+    void ChunksChanged(std::span<const Terrain::ChunkCoord> chunks);
+
+    std::unique_ptr<Terrain::VoxelTerrain> m_Terrain;
+    Ref<MeshCollider> m_Collider;
+    std::vector<Pending> m_Pending;
+    Event<std::span<const Terrain::ChunkCoord>> m_MeshesChanged;
+    std::string m_Path;
+};
+
+} // namespace Engine

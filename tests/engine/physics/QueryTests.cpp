@@ -1,0 +1,231 @@
+#include <array>
+
+#include "PhysicsTestUtil.h"
+#include "engine/core/World.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+using namespace Engine;
+using namespace PhysicsTest;
+
+namespace {
+constexpr Vector3 kForward(0.0f, 0.0f, 1.0f);
+}
+
+using Queries = PhysicsFixture;
+
+TEST_F(Queries, RaycastReportsTheFirstHitWithItsObjectAndLayer) {
+    Object* near = Box("Near", {0, 0, 5}, Vector3(1.0f), Layers::Treasure);
+    Box("Far", {0, 0, 9}, Vector3(1.0f), Layers::Terrain);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward * 3.0f, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.collider.Get(), near->GetComponent<BoxCollider>());
+    EXPECT_EQ(hit.gameObject.Get(), near);
+    EXPECT_EQ(hit.bodyObject.Get(), near);
+    EXPECT_TRUE(hit.rigidbody.IsNull());
+    EXPECT_EQ(hit.layer, Layers::Treasure);
+
+    // The mask skips the treasure layer; a short ray reaches nothing.
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f, 1u << Layers::Terrain));
+    EXPECT_EQ(hit.gameObject->name(), "Far");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, 4.0f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3(0.0f), 20.0f));
+
+    // A hit record no longer reaches a destroyed object.
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f));
+    DestroyImmediate(near);
+    EXPECT_TRUE(hit.collider.IsNull());
+    EXPECT_TRUE(hit.gameObject.IsNull());
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f));
+    EXPECT_EQ(hit.gameObject->name(), "Far");
+}
+
+TEST_F(Queries, IgnoreRaycastLayerAndTriggersArePolicies) {
+    Box("Hidden", {0, 0, 3}, Vector3(1.0f), Layers::IgnoreRaycast);
+    Object* trigger = Box("Trigger", {0, 0, 5}, Vector3(1.0f));
+    trigger->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Box("Wall", {0, 0, 8}, Vector3(1.0f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.gameObject->name(), "Wall");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 100.0f, Physics::AllLayers));
+    EXPECT_EQ(hit.gameObject->name(), "Hidden");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 100.0f, Physics::DefaultRaycastLayers,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.gameObject->name(), "Trigger");
+    Physics::SetQueriesHitTriggers(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.gameObject->name(), "Trigger");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 100.0f, Physics::DefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.gameObject->name(), "Wall");
+
+    // A trigger turned solid blocks the ray from then on.
+    Physics::SetQueriesHitTriggers(false);
+    trigger->GetComponent<BoxCollider>()->SetIsTrigger(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
+    EXPECT_EQ(hit.gameObject->name(), "Trigger");
+}
+
+TEST_F(Queries, InactiveObjectsAndDisabledCollidersTakeNoPart) {
+    Object* box = Box("Box", {0, 0, 5}, Vector3(1.0f));
+    std::array<Collider*, 4> buffer{};
+    box->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, 20.0f));
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 5}, 1.0f, buffer), 0);
+    // Moved while hidden (a teleport): it is found at its new place once shown again.
+    box->transform().SetPosition({0, 0, 2});
+    box->SetActive(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+    box->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, 20.0f));
+    box->GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, kForward, 20.0f));
+}
+
+TEST_F(Queries, MovedCollidersAreSeenAfterSyncOrTheNextFrame) {
+    Object* box = Box("Box", {0, 0, 5}, Vector3(1.0f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f));
+    box->transform().SetPosition({0, 0, 10});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    box->transform().SetPosition({0, 0, 7});
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+}
+
+TEST_F(Queries, RaycastAllIsNearestFirstIntoTheBuffer) {
+    Box("C", {0, 0, 9}, Vector3(1.0f));
+    Box("A", {0, 0, 3}, Vector3(1.0f));
+    Box("B", {0, 0, 6}, Vector3(1.0f));
+    std::array<RaycastHit, 2> two;
+    ASSERT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, kForward, two, 100.0f), 2);
+    EXPECT_EQ(two[0].gameObject->name(), "A");
+    EXPECT_EQ(two[1].gameObject->name(), "B");
+    const auto all = Physics::RaycastAll({0, 0, 0}, kForward, 100.0f);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2].gameObject->name(), "C");
+    EXPECT_LT(all[0].distance, all[1].distance);
+}
+
+TEST_F(Queries, SphereCastHitsWhatARayMisses) {
+    Box("Side", {0.8f, 0, 5}, Vector3(1.0f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, 20.0f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, kForward, hit, 20.0f));
+    EXPECT_EQ(hit.gameObject->name(), "Side");
+    EXPECT_GT(hit.distance, 3.5f);
+    EXPECT_LT(hit.distance, 4.6f);
+}
+
+TEST_F(Queries, OverlapSphereFillsTheBufferUpToItsSize) {
+    for (int i = 0; i < 5; ++i) {
+        Sphere("T" + std::to_string(i), {float(i) * 0.3f, 0, 0}, 0.1f, Layers::Treasure);
+    }
+    Sphere("Other", {0, 0.3f, 0}, 0.1f, Layers::Default);
+    Object* trig = Sphere("Trigger", {0, -0.3f, 0}, 0.1f, Layers::Treasure);
+    trig->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    std::array<Collider*, 20> big{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0.6f, 0, 0}, 2.0f, big, 1u << Layers::Treasure), 5);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0.6f, 0, 0}, 2.0f, big, 1u << Layers::Treasure,
+                                             QueryTriggerInteraction::Collide),
+              6);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0.6f, 0, 0}, 2.0f, big), 6);
+    std::array<Collider*, 2> two{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0.6f, 0, 0}, 2.0f, two, 1u << Layers::Treasure), 2);
+    EXPECT_NE(two[0], two[1]);
+    // Only what touches the sphere: T4 sits 1.2 away from the origin.
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.0f, big, 1u << Layers::Treasure), 4);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.0f, std::span<Collider*>{}), 0);
+}
+
+TEST_F(Queries, OverlapBoxFollowsItsOrientation) {
+    Sphere("Target", {0.7f, 0, 0.7f}, 0.05f);
+    std::array<Collider*, 2> buffer{};
+    const Vector3 half(1.0f, 0.5f, 0.1f);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, half, buffer), 0);
+    const Quaternion turned = glm::angleAxis(glm::radians(-45.0f), Vector3(0, 1, 0));
+    ASSERT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, half, buffer, turned), 1);
+    EXPECT_EQ(buffer[0]->gameObject().name(), "Target");
+}
+
+TEST_F(Queries, CompoundBodyReportsTheColliderThatWasHit) {
+    Object* o = Make("Body", {0, 0, 5});
+    auto* front = o->AddComponent<BoxCollider>();
+    front->SetCenter({0, 0, -1});
+    auto* back = o->AddComponent<SphereCollider>();
+    back->SetCenter({0, 2, 1});
+    auto* body = o->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit, 20.0f));
+    EXPECT_EQ(hit.collider.Get(), front);
+    EXPECT_EQ(hit.rigidbody.Get(), body);
+    EXPECT_EQ(front->attachedRigidbody(), body);
+    ASSERT_TRUE(Physics::Raycast({0, 2, 0}, kForward, hit, 20.0f));
+    EXPECT_EQ(hit.collider.Get(), back);
+    std::array<Collider*, 4> buffer{};
+    ASSERT_EQ(Physics::OverlapSphereNonAlloc({0, 2, 6}, 0.2f, buffer), 1);
+    EXPECT_EQ(buffer[0], back);
+}
+
+TEST_F(Queries, MeshColliderHitsBothSidesAndCanBeSolidInside) {
+    Object* ground = Make("Ground", {0, 0, 0}, Layers::Terrain);
+    auto* mesh = ground->AddComponent<MeshCollider>();
+    const std::vector<Vector3> v = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    const std::vector<uint32_t> idx = {0, 2, 1, 0, 3, 2};
+    mesh->SetMesh(v, idx);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 2, 1}, {0, -1, 0}, hit, 5.0f));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({1, -2, 1}, {0, 1, 0}, hit, 5.0f));
+    EXPECT_NEAR(hit.normal.y, -1.0f, 1e-4f);
+
+    ASSERT_TRUE(Physics::SphereCast({1, 2, 1}, 0.5f, {0, -1, 0}, hit, 5.0f));
+    EXPECT_NEAR(hit.distance, 1.5f, 0.02f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 0.01f);
+    EXPECT_EQ(hit.collider.Get(), mesh);
+
+    std::array<Collider*, 2> buffer{};
+    const uint32_t terrain = 1u << Layers::Terrain;
+    EXPECT_EQ(
+        Physics::OverlapBoxNonAlloc({1, 0.05f, 1}, Vector3(0.2f), buffer, Quaternion(1, 0, 0, 0), terrain),
+        1);
+    // Buried under the sheet: no triangle crosses the box.
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1, -1, 1}, Vector3(0.2f), buffer, Quaternion(1, 0, 0, 0), terrain),
+              0);
+    mesh->SetSolidTest([](const Vector3& p) { return p.y < 0.0f; });
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1, -1, 1}, Vector3(0.2f), buffer, Quaternion(1, 0, 0, 0), terrain),
+              1);
+    EXPECT_EQ(buffer[0], mesh);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({1, 1, 1}, 0.3f, buffer, terrain), 0);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({1, -1, 1}, 0.3f, buffer, 1u << Layers::Treasure), 0);
+
+    // Exact shapes: a thin box over the sheet touches it only when tilted; a sphere when it reaches.
+    const Vector3 stick(1.0f, 0.05f, 0.05f);
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1, 0.5f, 1}, stick, buffer, Quaternion(1, 0, 0, 0), terrain), 0);
+    const Quaternion tilted = glm::angleAxis(glm::radians(45.0f), Vector3(0, 0, 1));
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({1, 0.5f, 1}, stick, buffer, tilted, terrain), 1);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({2, 0.29f, 2}, 0.3f, buffer, terrain), 1);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({2, 0.31f, 2}, 0.3f, buffer, terrain), 0);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({5.2f, 0.0f, 2}, 0.3f, buffer, terrain), 1); // at the edge
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({5.4f, 0.0f, 2}, 0.3f, buffer, terrain), 0);
+
+    // Parts come and go one by one.
+    mesh->SetPart(7, std::vector<Vector3>{{20, 0, 20}, {22, 0, 20}, {20, 0, 22}},
+                  std::vector<uint32_t>{0, 2, 1});
+    EXPECT_EQ(mesh->PartCount(), 2u);
+    EXPECT_TRUE(Physics::Raycast({20.5f, 1, 20.5f}, {0, -1, 0}, 2.0f));
+    mesh->RemovePart(7);
+    EXPECT_FALSE(Physics::Raycast({20.5f, 1, 20.5f}, {0, -1, 0}, 2.0f));
+    EXPECT_TRUE(Physics::Raycast({1, 2, 1}, {0, -1, 0}, 5.0f));
+}
