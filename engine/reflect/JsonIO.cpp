@@ -43,6 +43,18 @@ Json WriteFloats(const float* in, int count, const char* const* names) {
 
 std::string TypeNameOf(const Json& value) { return value.type_name(); }
 
+const IValueConverter* FindConverter(const ValueConverters* converters, std::type_index type) {
+    if (!converters) {
+        return nullptr;
+    }
+    for (const IValueConverter* c : *converters) {
+        if (c->CanConvert(type)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace Detail
 
 bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadContext& ctx,
@@ -62,8 +74,14 @@ bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadC
         ctx.fieldPrefix = saved + field + ".";
     }
     for (auto it = value.begin(); it != value.end(); ++it) {
+        if (it.key() == "$type") {
+            continue; // chosen by the owning pointer's reader
+        }
         const FieldInfo* f = info->FindField(it.key());
         if (!f) {
+            if (ctx.lenient) {
+                continue;
+            }
             ctx.Error(it.key(), "unknown field of " + info->key);
             ok = false;
             continue;
@@ -77,6 +95,7 @@ bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadC
 Json WriteRegistered(std::type_index type, const void* object, WriteContext& ctx) {
     const TypeInfo* info = Registry::Instance().Find(type);
     if (!info) {
+        ctx.errors.push_back(std::string("type is not registered: ") + type.name());
         return Json(nullptr);
     }
     Json obj = Json::object();
@@ -85,6 +104,69 @@ Json WriteRegistered(std::type_index type, const void* object, WriteContext& ctx
         if (!v.is_null()) {
             obj[f->jsonName] = std::move(v);
         }
+    }
+    return obj;
+}
+
+bool CreatePointee(std::type_index declared, bool virtualDestructor, const Json& value, ReadContext& ctx,
+                   const std::string& field, void*& object, const TypeInfo*& info) {
+    const Registry& registry = Registry::Instance();
+    const TypeInfo* declaredInfo = registry.Find(declared);
+    const std::string declaredName = declaredInfo ? declaredInfo->key : std::string(declared.name());
+    if (!value.is_object()) {
+        ctx.Error(field, "expected an object for " + declaredName + ", got " + Detail::TypeNameOf(value));
+        return false;
+    }
+    info = declaredInfo;
+    if (auto it = value.find("$type"); it != value.end()) {
+        if (!it->is_string()) {
+            ctx.Error(field, "\"$type\" must be a string");
+            return false;
+        }
+        const std::string name = it->get<std::string>();
+        info = registry.FindByName(name);
+        if (!info || !info->IsAssignableTo(declared)) {
+            ctx.Error(field, "\"$type\" '" + name + "' is not a registered type assignable to " + declaredName);
+            return false;
+        }
+        if (info->type != declared && !virtualDestructor) {
+            ctx.Error(field, "\"$type\" '" + name + "' can't stand for " + declaredName +
+                                 " (no virtual destructor)");
+            return false;
+        }
+    }
+    if (!info) {
+        ctx.Error(field, "field type is not registered: " + declaredName);
+        return false;
+    }
+    if (info->isAbstract || !info->create) {
+        ctx.Error(field, info->key + " can't be created without \"$type\"");
+        return false;
+    }
+    object = info->create();
+    if (!info->CastTo(object, declared)) {
+        info->destroy(object);
+        object = nullptr;
+        ctx.Error(field, info->key + " does not reach " + declaredName + " through its registered bases");
+        return false;
+    }
+    return true;
+}
+
+Json WritePointee(std::type_index declared, std::type_index actual, const void* object, WriteContext& ctx) {
+    const TypeInfo* info = Registry::Instance().Find(actual);
+    if (!info) {
+        ctx.errors.push_back(std::string("type is not registered: ") + actual.name());
+        return Json(nullptr);
+    }
+    Json fields = WriteRegistered(actual, object, ctx);
+    if (actual == declared) {
+        return fields;
+    }
+    Json obj = Json::object();
+    obj["$type"] = info->QualifiedName();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        obj[it.key()] = std::move(it.value());
     }
     return obj;
 }

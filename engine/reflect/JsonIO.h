@@ -1,8 +1,10 @@
 #pragma once
 // How a field's value is read from JSON, written to JSON and copied when an object tree is cloned.
 // Covers numbers, booleans, strings, enums (as numbers), engine maths types, colours, containers,
-// optionals, engine references (as object paths) and registered classes (field by field).
+// optionals, engine references (as object paths), registered classes (field by field) and owning pointers
+// to registered classes (with "$type" where the object's class differs from the declared one).
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -23,6 +25,12 @@ bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadC
 Json WriteRegistered(std::type_index type, const void* object, WriteContext& ctx);
 void CopyRegistered(std::type_index type, void* dst, const void* src, CopyContext& ctx);
 
+// Owning pointers: "$type" only creates registered classes assignable to the declared type (and only the
+// declared class itself when it has no virtual destructor).
+bool CreatePointee(std::type_index declared, bool virtualDestructor, const Json& value, ReadContext& ctx,
+                   const std::string& field, void*& object, const TypeInfo*& info);
+Json WritePointee(std::type_index declared, std::type_index actual, const void* object, WriteContext& ctx);
+
 namespace Detail {
 template <typename T> struct IsVector : std::false_type {};
 template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -32,6 +40,25 @@ template <typename T> struct IsOptional : std::false_type {};
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <typename T> struct IsRef : std::false_type {};
 template <typename T> struct IsRef<Ref<T>> : std::true_type {};
+template <typename T> struct IsOwningPtr : std::false_type {};
+template <typename T> struct IsOwningPtr<std::unique_ptr<T>> : std::true_type {};
+template <typename T> struct IsOwningPtr<std::shared_ptr<T>> : std::true_type {};
+
+const IValueConverter* FindConverter(const ValueConverters* converters, std::type_index type);
+
+// Strings, containers and registered classes: what a null may stand for in the game's JSON form.
+template <typename T> constexpr bool NullableInLenientForm() {
+    if constexpr (std::is_same_v<T, std::string> || IsVector<T>::value || IsStringMap<T>::value) {
+        return true;
+    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+                         std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> ||
+                         std::is_same_v<T, Color> || std::is_same_v<T, Rect>) {
+        return false;
+    } else {
+        return std::is_class_v<T> && std::is_default_constructible_v<T> && std::is_move_assignable_v<T> &&
+               !IsOptional<T>::value && !IsRef<T>::value && !IsOwningPtr<T>::value;
+    }
+}
 
 bool ReadFloats(const Json& value, float* out, int count, const char* const* names);
 Json WriteFloats(const float* in, int count, const char* const* names);
@@ -40,6 +67,20 @@ std::string TypeNameOf(const Json& value);
 
 template <typename T> struct JsonIO {
     static bool Read(const Json& value, T& out, ReadContext& ctx, const std::string& field) {
+        if (const IValueConverter* c = Detail::FindConverter(ctx.converters, typeid(T))) {
+            std::string error;
+            if (!c->Read(typeid(T), value, &out, error)) {
+                ctx.Error(field, error);
+                return false;
+            }
+            return true;
+        }
+        if constexpr (Detail::NullableInLenientForm<T>()) {
+            if (ctx.lenient && value.is_null()) {
+                out = T{};
+                return true;
+            }
+        }
         if constexpr (std::is_same_v<T, bool>) {
             if (!value.is_boolean()) {
                 ctx.Error(field, "expected a boolean, got " + Detail::TypeNameOf(value));
@@ -111,16 +152,22 @@ template <typename T> struct JsonIO {
             out = Rect{v[0], v[1], v[2], v[3]};
             return true;
         } else if constexpr (Detail::IsVector<T>::value) {
-            if (!value.is_array()) {
-                ctx.Error(field, "expected an array, got " + Detail::TypeNameOf(value));
+            const Json* items = &value;
+            if (ctx.lenient && value.is_object()) {
+                if (auto it = value.find("$values"); it != value.end()) {
+                    items = &*it;
+                }
+            }
+            if (!items->is_array()) {
+                ctx.Error(field, "expected an array, got " + Detail::TypeNameOf(*items));
                 return false;
             }
             // References in the elements are fixed up later, so the storage must not move after this.
             out.clear();
-            out.resize(value.size());
+            out.resize(items->size());
             bool ok = true;
-            for (size_t i = 0; i < value.size(); ++i) {
-                ok = JsonIO<typename T::value_type>::Read(value[i], out[i], ctx,
+            for (size_t i = 0; i < items->size(); ++i) {
+                ok = JsonIO<typename T::value_type>::Read((*items)[i], out[i], ctx,
                                                           field + "[" + std::to_string(i) + "]") &&
                      ok;
             }
@@ -147,6 +194,26 @@ template <typename T> struct JsonIO {
             return JsonIO<typename T::value_type>::Read(value, *out, ctx, field);
         } else if constexpr (Detail::IsRef<T>::value) {
             return ReadRef(value, out, ctx, field);
+        } else if constexpr (Detail::IsOwningPtr<T>::value) {
+            using E = typename T::element_type;
+            if (value.is_null()) {
+                out.reset();
+                return true;
+            }
+            void* raw = nullptr;
+            const TypeInfo* info = nullptr;
+            if (!CreatePointee(typeid(E), std::has_virtual_destructor_v<E>, value, ctx, field, raw, info)) {
+                return false;
+            }
+            // CreatePointee checked that the class reaches E through its recorded casts.
+            out = T(static_cast<E*>(info->CastTo(raw, typeid(E))));
+            return ReadRegistered(info->type, raw, value, ctx, field);
+        } else if constexpr (std::is_pointer_v<T>) {
+            // A plain pointer refers to a service that the program wires (a container bean); files
+            // can't name one.
+            (void)out;
+            ctx.Error(field, "a reference to a service can't be read from JSON");
+            return false;
         } else if constexpr (std::is_class_v<T> && std::is_default_constructible_v<T>) {
             return ReadRegistered(typeid(T), &out, value, ctx, field);
         } else {
@@ -155,6 +222,9 @@ template <typename T> struct JsonIO {
     }
 
     static Json Write(const T& in, WriteContext& ctx) {
+        if (const IValueConverter* c = Detail::FindConverter(ctx.converters, typeid(T))) {
+            return c->Write(typeid(T), &in);
+        }
         if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
             return Json(in);
         } else if constexpr (std::is_enum_v<T>) {
@@ -189,6 +259,19 @@ template <typename T> struct JsonIO {
             return obj;
         } else if constexpr (Detail::IsOptional<T>::value) {
             return in ? JsonIO<typename T::value_type>::Write(*in, ctx) : Json(nullptr);
+        } else if constexpr (std::is_pointer_v<T>) {
+            return Json(nullptr);
+        } else if constexpr (Detail::IsOwningPtr<T>::value) {
+            using E = typename T::element_type;
+            if (!in) {
+                return Json(nullptr);
+            }
+            if constexpr (std::is_polymorphic_v<E>) {
+                const E& object = *in;
+                return WritePointee(typeid(E), typeid(object), dynamic_cast<const void*>(&object), ctx);
+            } else {
+                return WritePointee(typeid(E), typeid(E), in.get(), ctx);
+            }
         } else if constexpr (Detail::IsRef<T>::value) {
             auto* p = in.Get();
             if (!p) {

@@ -24,6 +24,19 @@ namespace Engine::Reflect {
 using Json = nlohmann::ordered_json;
 struct TypeInfo;
 
+// A JSON form that replaces the built-in one for one exact type. The game's JSON settings bring their
+// own (vectors, rotations, float text, dates); scene files use none.
+class IValueConverter {
+public:
+    virtual ~IValueConverter() = default;
+    [[nodiscard]] virtual bool CanConvert(std::type_index type) const = 0;
+    [[nodiscard]] virtual Json Write(std::type_index type, const void* value) const = 0;
+    // False, with `error` set, when `json` doesn't hold a value of the type.
+    [[nodiscard]] virtual bool Read(std::type_index type, const Json& json, void* value,
+                                    std::string& error) const = 0;
+};
+using ValueConverters = std::vector<const IValueConverter*>;
+
 // Collects errors while reading JSON into fields, and resolves references to scene objects.
 struct ReadContext {
     // Where the data came from, for messages: a file name.
@@ -39,6 +52,11 @@ struct ReadContext {
         resolve;
     // Reference fields are filled after every object exists; readers queue their fix-ups here.
     std::vector<std::function<void()>> deferred;
+    // Consulted before the built-in forms; none for scene files.
+    const ValueConverters* converters = nullptr;
+    // The game's JSON settings: members a class doesn't know are skipped, a null leaves a string, list,
+    // map or class member empty, and a list may come as {"$type": ..., "$values": [...]}.
+    bool lenient = false;
 
     void Error(const std::string& field, const std::string& message);
 };
@@ -46,6 +64,10 @@ struct ReadContext {
 // Turns references into paths when writing.
 struct WriteContext {
     std::function<std::string(const EngineObject*)> pathOf;
+    // Consulted before the built-in forms; none for scene files.
+    const ValueConverters* converters = nullptr;
+    // Values that could not be written (an object of an unregistered class).
+    std::vector<std::string> errors;
 };
 
 // Copies fields between two instances; references inside a cloned tree are mapped to the clone.

@@ -26,6 +26,17 @@ struct Registration {
 
 template <typename T> struct Describe;
 
+namespace Detail {
+// A field marker that needs the field's type (to fill the field with a typed value later) declares
+// `template <typename F> void BindField()`; Field() calls it with the field's type.
+template <typename F, typename M> M BindFieldMarker(M marker) {
+    if constexpr (requires { marker.template BindField<F>(); }) {
+        marker.template BindField<F>();
+    }
+    return marker;
+}
+} // namespace Detail
+
 template <typename T> class TypeBuilder {
 public:
     explicit TypeBuilder(std::string key, std::string module = "App") : m_Info(std::make_unique<TypeInfo>()) {
@@ -82,7 +93,7 @@ public:
         f.jsonName = name;
         f.name = name;
         f.type = typeid(F);
-        (f.markers.emplace_back(std::move(markers)), ...);
+        (f.markers.emplace_back(Detail::BindFieldMarker<F>(std::move(markers))), ...);
         f.address = [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); };
         f.read = [member, name](void* object, const Json& value, ReadContext& ctx) {
             return JsonIO<F>::Read(value, static_cast<T*>(object)->*member, ctx, name);
@@ -105,6 +116,8 @@ public:
     }
     // Adds a marker to the field registered last.
     template <typename M> TypeBuilder& FieldMarker(M marker) {
+        static_assert(!requires { marker.template BindField<int>(); },
+                      "this marker needs the field's type: pass it to Field(...)");
         if (!m_Info->fields.empty()) {
             m_Info->fields.back().markers.emplace_back(std::move(marker));
         }

@@ -1,0 +1,151 @@
+// The automation commands that work on the UI: "click" and "hold" press an element through the event
+// system at the centre of its rectangle, so an element that is covered, or under a canvas group that lets
+// pointers through, can't be clicked by a script either; "dump-ui" writes the UI with its rectangles.
+#include <string>
+#include <vector>
+
+#include "engine/core/Automation.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine::UI {
+
+namespace {
+
+// Scripted presses use their own pointer, clear of touches and the mouse.
+constexpr int kScriptPointer = -100;
+
+struct Press {
+    Object* object = nullptr;
+    IClickTarget* target = nullptr;
+    bool viaPointer = false;
+    Vector2 point{0, 0};
+};
+
+IClickTarget* ClickTargetOn(Object& o) {
+    for (const auto& c : o.components()) {
+        if (auto* t = dynamic_cast<IClickTarget*>(c.get())) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+std::string Number(float v) {
+    return Engine::ToString(v);
+}
+
+CommandResult Prepare(const std::string& path, Press& press) {
+    Object* o = FindObjectByPath(path);
+    if (!o) {
+        return CommandResult::Fail("no object at '" + path + "'");
+    }
+    if (!o->activeInHierarchy()) {
+        return CommandResult::Fail("'" + path + "' is inactive");
+    }
+    press.object = o;
+    press.target = ClickTargetOn(*o);
+    const bool handler = ExecuteEvents::CanHandle<IPointerClickHandler>(*o);
+    if (!press.target && !handler) {
+        return CommandResult::Fail("'" + path + "' can't be clicked");
+    }
+    if (press.target) {
+        std::string why;
+        if (!press.target->CanClick(why)) {
+            return CommandResult::Fail("'" + path + "' is not interactable" +
+                                       (why.empty() ? "" : ": " + why));
+        }
+    }
+    UISystem::ForceUpdate();
+    Rect rect;
+    if (!handler || !UISystem::TryGetScreenRect(*o, rect)) {
+        // Not a pointer target on the screen: the element is clicked directly.
+        return CommandResult::Ok();
+    }
+    if (!EventSystem::Current().enabled()) {
+        return CommandResult::Fail("'" + path + "' can't be clicked: the event system is off");
+    }
+    press.point = rect.center();
+    const RaycastResult hit = UISystem::Raycast(press.point);
+    Object* reached = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject.Get());
+    if (reached != o) {
+        const std::string at = " at (" + Number(press.point.x) + ", " + Number(press.point.y) + ")";
+        if (!hit.isValid()) {
+            return CommandResult::Fail("'" + path + "' can't be reached" + at +
+                                       ": no UI element takes pointers there");
+        }
+        return CommandResult::Fail("'" + path + "' is covered by '" + hit.gameObject->transform().GetPath() +
+                                   "'" + at);
+    }
+    press.viaPointer = true;
+    return CommandResult::Ok();
+}
+
+const bool g_Registered = [] {
+    // The core's commands come first, so that these replace its "click" and "hold".
+    (void)Automation::Find("click");
+    Automation::Register("click", "click PATH", [](const std::vector<std::string>& a, ScriptRunner& r) {
+        if (a.size() != 1) {
+            return CommandResult::Fail("usage: click PATH");
+        }
+        Press press;
+        CommandResult res = Prepare(a[0], press);
+        if (!res.ok) {
+            return res;
+        }
+        if (press.viaPointer) {
+            EventSystem::Current().PointerDown(kScriptPointer, press.point);
+            EventSystem::Current().PointerUp(kScriptPointer, press.point);
+        } else {
+            press.target->Click();
+        }
+        r.Frame();
+        return CommandResult::Ok();
+    });
+    Automation::Register("hold", "hold PATH S", [](const std::vector<std::string>& a, ScriptRunner& r) {
+        double seconds = 0;
+        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[1], seconds) || seconds < 0) {
+            return CommandResult::Fail("usage: hold PATH S");
+        }
+        Press press;
+        CommandResult res = Prepare(a[0], press);
+        if (!res.ok) {
+            return res;
+        }
+        Ref<Object> alive(press.object);
+        if (press.viaPointer) {
+            EventSystem::Current().PointerDown(kScriptPointer, press.point);
+        } else {
+            press.target->Press(true);
+        }
+        const double end = Time::timeAsDouble() + seconds;
+        r.AdvanceUntil([end] { return Time::timeAsDouble() + 1e-9 >= end; }, seconds + 1);
+        if (press.viaPointer) {
+            // Released where it was pressed, even if the element has gone: its handlers say what that means.
+            EventSystem::Current().PointerUp(kScriptPointer, press.point);
+        } else if (alive) {
+            press.target->Press(false);
+        }
+        r.Frame();
+        return CommandResult::Ok();
+    });
+    Automation::Register("dump-ui", "dump-ui FILE", [](const std::vector<std::string>& a, ScriptRunner&) {
+        if (a.size() != 1) {
+            return CommandResult::Fail("usage: dump-ui FILE");
+        }
+        if (!Files::WriteAtomic(a[0], UISystem::Dump().dump(2))) {
+            return CommandResult::Fail("can't write " + a[0]);
+        }
+        return CommandResult::Ok();
+    });
+    return true;
+}();
+
+} // namespace
+
+} // namespace Engine::UI

@@ -1,0 +1,10 @@
+#pragma once
+// A phase of the scene's start-up machine; controllers name it in their Stage markers.
+
+namespace Core::SceneManagers::MetaScene::Phases {
+
+struct MetaTesselPhase {
+    static constexpr const char* Name = "MetaTesselPhase";
+};
+
+} // namespace Core::SceneManagers::MetaScene::Phases

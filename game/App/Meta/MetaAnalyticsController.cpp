@@ -1,0 +1,45 @@
+#include "App/Meta/MetaAnalyticsController.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "App/Core/SceneManagers/MetaScene/Phases/MetaSceneInitPhase.h"
+#include "Korvex/Scripts/Stage.h"
+#include "Tessel/Runtime/Attributes/MonoController.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/reflect/Type.h"
+
+DIGSITE_TYPE(Meta::MetaAnalyticsController, "Meta.MetaAnalyticsController")
+    .Implements<Korvex::IControlEntity>()
+    .Marker(Tessel::MonoController())
+    .Marker(Korvex::Stage::Of<Core::SceneManagers::MetaScene::Phases::MetaSceneInitPhase>(0));
+
+namespace Meta {
+
+void MetaAnalyticsController::Send(const std::string& key) {
+    m_Queue.push_back(key);
+}
+
+void MetaAnalyticsController::Update() {
+    if (m_Queue.empty()) {
+        return;
+    }
+    const std::string path = Engine::Files::Join(Engine::Paths::PersistentDataPath(), "analytics.jsonl");
+    std::ofstream out(path, std::ios::app);
+    for (size_t sent = 0; sent < MaxEventsPerFrame && !m_Queue.empty(); ++sent) {
+        nlohmann::ordered_json line = {{"event", m_Queue.front()},
+                                       {"params", nlohmann::ordered_json::object()},
+                                       {"time", Engine::WallClock::UtcNow().ToString()}};
+        out << line.dump() << '\n';
+        m_Queue.pop_front();
+    }
+    if (!out) {
+        Engine::Debug::LogError("analytics: can't append to " + path);
+    }
+}
+
+} // namespace Meta

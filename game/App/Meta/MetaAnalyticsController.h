@@ -1,0 +1,29 @@
+#pragma once
+// Analytics events of the meta scene, sent by name. Events wait in a queue and leave at most 100 a
+// frame; until the analytics service exists they are appended to "analytics.jsonl" in the data folder.
+#include <deque>
+#include <string>
+
+#include "Korvex/Scripts/IControlEntity.h"
+#include "engine/core/Component.h"
+
+namespace Meta {
+
+class MetaAnalyticsController : public Engine::Component, public Korvex::IControlEntity {
+public:
+    static constexpr size_t MaxEventsPerFrame = 100;
+
+    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
+    Korvex::OperationStatus Initing() override { return Korvex::OperationStatus::Success(); }
+    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
+
+    // Queues the event named `key`, without parameters; it is sent on a later frame.
+    void Send(const std::string& key);
+    void Update() override;
+    [[nodiscard]] size_t QueuedCount() const { return m_Queue.size(); }
+
+private:
+    std::deque<std::string> m_Queue;
+};
+
+} // namespace Meta

@@ -1,0 +1,10 @@
+#pragma once
+// Marker of a parsed configuration.
+namespace Common::Config {
+
+class IConfig {
+public:
+    virtual ~IConfig() = default;
+};
+
+} // namespace Common::Config

@@ -1,0 +1,25 @@
+#pragma once
+// The location controller's start-up steps: it moves the loading bar through the start scene and, after
+// the last stage, sends the game on to the next scene. Until locations exist, that is "MetaScene".
+#include "App/Core/Scene/SceneController.h"
+#include "App/Core/Scene/StartSceneLoadingController.h"
+#include "Korvex/Scripts/IControlEntity.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Core::Locations {
+
+class LocationsController : public Engine::Component, public Korvex::IControlEntity {
+public:
+    Korvex::OperationStatus PreInit() override;
+    Korvex::OperationStatus Initing() override;
+    Korvex::OperationStatus PostInit() override;
+
+    Engine::Ref<Core::Scene::SceneController> m_SceneController;
+    Engine::Ref<Core::Scene::StartSceneLoadingController> m_SceneLoadingController;
+
+private:
+    void LoadCurrentLocation();
+};
+
+} // namespace Core::Locations

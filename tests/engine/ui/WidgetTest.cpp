@@ -1,0 +1,245 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "UiFixture.h"
+#include "engine/core/Files.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using Engine::Input;
+using Engine::Object;
+using Engine::Vector2;
+using namespace Engine::UI;
+
+// A menu from a scene file: a button with a label, a toggle and a slider.
+constexpr const char* kMenu = R"({"objects":[
+  {"name":"Canvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"}],
+   "children":[
+    {"name":"Play","components":[
+        {"type":"Engine.UI.RectTransform","fields":{"m_AnchoredPosition":{"x":-300,"y":0},"m_SizeDelta":{"x":200,"y":80}}},
+        {"type":"Engine.UI.Image"},{"type":"Engine.UI.Button"}],
+     "children":[{"name":"Label","components":[
+        {"type":"Engine.UI.RectTransform","fields":{"m_AnchorMin":{"x":0,"y":0},"m_AnchorMax":{"x":1,"y":1},"m_SizeDelta":{"x":0,"y":0}}},
+        {"type":"Engine.UI.Text","fields":{"m_Text":"<b>Play</b> now","m_RaycastTarget":false}}]}]},
+    {"name":"Sound","components":[
+        {"type":"Engine.UI.RectTransform","fields":{"m_AnchoredPosition":{"x":0,"y":0},"m_SizeDelta":{"x":80,"y":80}}},
+        {"type":"Engine.UI.Image"},
+        {"type":"Engine.UI.Toggle","fields":{"m_IsOn":false,"m_Graphic":"Canvas/Sound/Check"}}],
+     "children":[{"name":"Check","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Image"}]}]},
+    {"name":"Volume","components":[
+        {"type":"Engine.UI.RectTransform","fields":{"m_AnchoredPosition":{"x":300,"y":0},"m_SizeDelta":{"x":200,"y":40}}},
+        {"type":"Engine.UI.Image"},
+        {"type":"Engine.UI.Slider","fields":{"m_MaxValue":10,"m_WholeNumbers":true,
+            "m_FillRect":"Canvas/Volume/Fill","m_HandleRect":"Canvas/Volume/Handle"}}],
+     "children":[
+        {"name":"Fill","components":[{"type":"Engine.UI.RectTransform","fields":{"m_SizeDelta":{"x":0,"y":0}}},{"type":"Engine.UI.Image","fields":{"m_RaycastTarget":false}}]},
+        {"name":"Handle","components":[{"type":"Engine.UI.RectTransform","fields":{"m_SizeDelta":{"x":20,"y":0}}},{"type":"Engine.UI.Image"}]}]}
+   ]}]})";
+
+class WidgetTest : public ::testing::Test {
+protected:
+    WidgetTest() {
+        app.LoadScene("Menu", kMenu);
+        app.Frames(1);
+        play = app.Find("Canvas/Play")->GetComponent<Button>();
+        play->onClick().AddListener([this] { ++clicks; });
+    }
+    void Tap(Vector2 p) {
+        Input::FeedTouchDown(3, p);
+        app.Frames(1);
+        Input::FeedTouchUp(3, p);
+        app.Frames(1);
+    }
+
+    Testing::HeadlessApp app;
+    Button* play = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(WidgetTest, ScriptsClickButtonsByPathAndReadTheirTexts) {
+    EXPECT_EQ(app.Command("click Canvas/Play"), "");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(app.Command("expect-text Canvas/Play/Label \"Play now\""), "");
+
+    struct Case {
+        std::function<void()> change;
+        const char* failure;
+    };
+    Object* canvas = app.Find("Canvas");
+    const Case cases[] = {
+        {[&] { play->SetInteractable(false); },
+         "'Canvas/Play' is not interactable: the button is not interactable"},
+        {[&] { canvas->AddComponent<CanvasGroup>()->SetInteractable(false); },
+         "'Canvas/Play' is not interactable: a canvas group above it is not interactable"},
+        {[&] { app.Find("Canvas/Play")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         "'Canvas/Play' can't be reached at (660, 540): no UI element takes pointers there"},
+        {[&] {
+             // A full-screen panel over the menu takes the pointer.
+             Object* cover = Object::Create("Cover", canvas);
+             auto& rt = RectTransform::Ensure(*cover);
+             rt.SetAnchors({0, 0}, {1, 1});
+             rt.SetSizeDelta({0, 0});
+             cover->AddComponent<Image>();
+         },
+         "'Canvas/Play' is covered by 'Canvas/Cover'"},
+        {[&] { app.Find("Canvas/Play")->SetActive(false); }, "'Canvas/Play' is inactive"},
+        {[&] {}, "no object at 'Canvas/Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        // Each case starts from a fresh menu.
+        app.LoadScene("Menu", kMenu);
+        app.Frames(1);
+        play = app.Find("Canvas/Play")->GetComponent<Button>();
+        canvas = app.Find("Canvas");
+        clicks = 0;
+        play->onClick().AddListener([this] { ++clicks; });
+        c.change();
+        const std::string path =
+            std::string(c.failure).find("Nowhere") != std::string::npos ? "Canvas/Nowhere" : "Canvas/Play";
+        const std::string failure = app.Command("click " + path);
+        EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+        EXPECT_EQ(clicks, 0) << c.failure;
+    }
+}
+
+TEST_F(WidgetTest, TouchesPressAndClickTheElementUnderThem) {
+    Tap({660, 540});
+    EXPECT_EQ(clicks, 1);
+    // Pressed on the button, released elsewhere: no click.
+    Input::FeedTouchDown(3, {660, 540});
+    app.Frames(1);
+    EXPECT_EQ(play->currentSelectionState(), SelectionState::Pressed);
+    Input::FeedTouchMove(3, {100, 100});
+    app.Frames(1);
+    Input::FeedTouchUp(3, {100, 100});
+    app.Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(play->currentSelectionState(), SelectionState::Normal);
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject(3));
+}
+
+TEST_F(WidgetTest, EventTriggerEntriesSeeEnterDownUpClickAndExitInOrder) {
+    std::vector<std::string> seen;
+    auto* trigger = app.Find("Canvas/Play")->AddComponent<EventTrigger>();
+    for (const auto& [type, name] :
+         {std::pair{EventTriggerType::PointerEnter, "enter"},
+          std::pair{EventTriggerType::PointerDown, "down"}, std::pair{EventTriggerType::PointerUp, "up"},
+          std::pair{EventTriggerType::PointerClick, "click"},
+          std::pair{EventTriggerType::PointerExit, "exit"}}) {
+        trigger->AddListener(type, [&seen, n = std::string(name)](PointerEventData&) { seen.push_back(n); });
+    }
+    EXPECT_EQ(app.Command("click Canvas/Play"), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, ToggleFlipsOnClickAndCanBeSetQuietly) {
+    auto* toggle = app.Find("Canvas/Sound")->GetComponent<Toggle>();
+    auto* check = app.Find("Canvas/Sound/Check")->GetComponent<Image>();
+    std::vector<bool> changes;
+    toggle->onValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+    EXPECT_FALSE(check->enabled());
+    EXPECT_EQ(app.Command("click Canvas/Sound"), "");
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(check->enabled());
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(check->enabled());
+    toggle->SetIsOn(false);
+    EXPECT_EQ(app.Command("click Canvas/Sound"), "");
+    EXPECT_EQ(changes, (std::vector<bool>{true, true}));
+}
+
+TEST_F(WidgetTest, SliderClampsRoundsAndFollowsThePointer) {
+    auto* slider = app.Find("Canvas/Volume")->GetComponent<Slider>();
+    auto* fill = app.Find("Canvas/Volume/Fill")->GetComponent<RectTransform>();
+    std::vector<float> values;
+    slider->onValueChanged().AddListener([&](float v) { values.push_back(v); });
+    slider->SetValue(3.4f);
+    EXPECT_EQ(slider->value(), 3);
+    slider->SetValue(42);
+    EXPECT_EQ(slider->value(), 10);
+    slider->SetValueWithoutNotify(-1);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(values, (std::vector<float>{3, 10}));
+    EXPECT_EQ(fill->anchorMax().x, 0);
+
+    // The track is 200 wide from x 1160: a press at three quarters, then a drag to the left end.
+    Input::FeedTouchDown(1, {1160 + 150, 540});
+    app.Frames(1);
+    EXPECT_EQ(slider->value(), 8);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.8f);
+    Input::FeedTouchMove(1, {1100, 540});
+    app.Frames(1);
+    EXPECT_EQ(slider->value(), 0);
+    Input::FeedTouchUp(1, {1100, 540});
+    app.Frames(1);
+
+    slider->SetDirection(SliderDirection::RightToLeft);
+    slider->SetValue(2);
+    EXPECT_FLOAT_EQ(fill->anchorMin().x, 0.8f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 1.0f);
+    EXPECT_FLOAT_EQ(app.Find("Canvas/Volume/Handle")->GetComponent<RectTransform>()->anchorMin().x, 0.8f);
+}
+
+TEST_F(WidgetTest, ScrollRectDragMovesContentWithinItsBounds) {
+    Object* canvas = app.Find("Canvas");
+    Object* view = Object::Create("View", canvas);
+    auto& vr = RectTransform::Ensure(*view);
+    vr.SetAnchors({0, 0}, {0, 0});
+    vr.SetPivot({0, 0});
+    vr.SetSizeDelta({200, 300});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(MovementType::Clamped);
+    scroll->SetInertia(false);
+    Object* content = Object::Create("Content", view);
+    auto& cr = RectTransform::Ensure(*content);
+    cr.SetAnchors({0, 1}, {1, 1});
+    cr.SetPivot({0.5f, 1});
+    cr.SetSizeDelta({0, 900});
+    scroll->SetContent(&cr);
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+
+    // Drag up by 400: the content moves 400 up (of 600 it can move).
+    Input::FeedTouchDown(2, {100, 50});
+    app.Frames(1);
+    Input::FeedTouchMove(2, {100, 450});
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(cr.anchoredPosition().y, 400);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f / 3.0f, 1e-4f);
+    // Further than the content reaches: held at the end.
+    Input::FeedTouchMove(2, {100, 1050});
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(cr.anchoredPosition().y, 600);
+    Input::FeedTouchUp(2, {100, 1050});
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+}
+
+TEST_F(WidgetTest, DumpUiWritesRectanglesAndTexts) {
+    const std::string file = app.dataDir() + "/ui.json";
+    EXPECT_EQ(app.Command("dump-ui " + file), "");
+    std::ifstream in(file);
+    const auto dump = nlohmann::json::parse(in);
+    ASSERT_EQ(dump.size(), 1u);
+    EXPECT_EQ(dump[0]["canvas"], "Canvas");
+    const auto& play = dump[0]["root"]["children"][0];
+    EXPECT_EQ(play["path"], "Canvas/Play");
+    EXPECT_EQ(play["rect"], (nlohmann::json{{"x", 560}, {"y", 500}, {"width", 200}, {"height", 80}}));
+    EXPECT_EQ(play["interactable"], true);
+    EXPECT_EQ(play["children"][0]["text"], "Play now");
+}
+
+} // namespace
