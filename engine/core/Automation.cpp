@@ -52,12 +52,19 @@ template <typename T> T* FindOn(Object& o) {
     return nullptr;
 }
 
+// The engine's own commands, added once; a module that registered a command of the same name first keeps
+// its own.
+void AddBuiltin(const std::string& name, std::string usage, CommandHandler handler) {
+    Table().try_emplace(name, Entry{std::move(usage), std::move(handler)});
+}
+
 void RegisterBuiltins() {
-    auto& t = Table();
-    if (!t.empty()) {
+    static bool done = false;
+    if (done) {
         return;
     }
-    Automation::Register("frames", "frames N", [](const auto& a, ScriptRunner& r) {
+    done = true;
+    AddBuiltin("frames", "frames N", [](const auto& a, ScriptRunner& r) {
         CommandResult res;
         long n = 0;
         if (!Need(a, 1, 1, res, "frames") || !ScriptRunner::ParseInt(a[0], n) || n < 0) {
@@ -68,7 +75,7 @@ void RegisterBuiltins() {
         }
         return CommandResult::Ok();
     });
-    Automation::Register("seconds", "seconds S", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("seconds", "seconds S", [](const auto& a, ScriptRunner& r) {
         double s = 0;
         if (a.size() != 1 || !ScriptRunner::ParseFloat(a[0], s) || s < 0) {
             return CommandResult::Fail("usage: seconds S");
@@ -77,7 +84,7 @@ void RegisterBuiltins() {
         r.AdvanceUntil([end] { return Time::timeAsDouble() + 1e-9 >= end; }, s + 1);
         return CommandResult::Ok();
     });
-    Automation::Register("wait-scene", "wait-scene NAME [S]", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("wait-scene", "wait-scene NAME [S]", [](const auto& a, ScriptRunner& r) {
         CommandResult res;
         if (!Need(a, 1, 2, res, "wait-scene")) {
             return res;
@@ -95,7 +102,7 @@ void RegisterBuiltins() {
         }
         return CommandResult::Ok();
     });
-    Automation::Register("wait-log", "wait-log TEXT [S]", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("wait-log", "wait-log TEXT [S]", [](const auto& a, ScriptRunner& r) {
         CommandResult res;
         if (!Need(a, 1, 2, res, "wait-log")) {
             return res;
@@ -106,7 +113,7 @@ void RegisterBuiltins() {
         }
         return CommandResult::Ok();
     });
-    Automation::Register("wait-active", "wait-active PATH [S]", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("wait-active", "wait-active PATH [S]", [](const auto& a, ScriptRunner& r) {
         CommandResult res;
         if (!Need(a, 1, 2, res, "wait-active")) {
             return res;
@@ -121,14 +128,14 @@ void RegisterBuiltins() {
         }
         return CommandResult::Ok();
     });
-    Automation::Register("expect-log", "expect-log TEXT", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("expect-log", "expect-log TEXT", [](const auto& a, ScriptRunner& r) {
         if (a.size() != 1) {
             return CommandResult::Fail("usage: expect-log TEXT");
         }
         return r.log().Contains(a[0]) ? CommandResult::Ok()
                                       : CommandResult::Fail("no log line contains '" + a[0] + "'");
     });
-    Automation::Register("expect-no-log", "expect-no-log TEXT", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("expect-no-log", "expect-no-log TEXT", [](const auto& a, ScriptRunner& r) {
         if (a.size() != 1) {
             return CommandResult::Fail("usage: expect-no-log TEXT");
         }
@@ -136,7 +143,7 @@ void RegisterBuiltins() {
         return i < 0 ? CommandResult::Ok()
                      : CommandResult::Fail("a log line contains '" + a[0] + "': " + r.log().Lines()[i]);
     });
-    Automation::Register("expect-active", "expect-active PATH", [](const auto& a, ScriptRunner&) {
+    AddBuiltin("expect-active", "expect-active PATH", [](const auto& a, ScriptRunner&) {
         if (a.size() != 1) {
             return CommandResult::Fail("usage: expect-active PATH");
         }
@@ -146,7 +153,7 @@ void RegisterBuiltins() {
         }
         return o->activeInHierarchy() ? CommandResult::Ok() : CommandResult::Fail("'" + a[0] + "' is inactive");
     });
-    Automation::Register("expect-inactive", "expect-inactive PATH", [](const auto& a, ScriptRunner&) {
+    AddBuiltin("expect-inactive", "expect-inactive PATH", [](const auto& a, ScriptRunner&) {
         if (a.size() != 1) {
             return CommandResult::Fail("usage: expect-inactive PATH");
         }
@@ -156,7 +163,7 @@ void RegisterBuiltins() {
         }
         return CommandResult::Ok();
     });
-    Automation::Register("expect-text", "expect-text PATH TEXT", [](const auto& a, ScriptRunner&) {
+    AddBuiltin("expect-text", "expect-text PATH TEXT", [](const auto& a, ScriptRunner&) {
         if (a.size() != 2) {
             return CommandResult::Fail("usage: expect-text PATH TEXT");
         }
@@ -190,7 +197,7 @@ void RegisterBuiltins() {
         }
         return CommandResult::Ok();
     };
-    Automation::Register("click", "click PATH", [clickTarget](const auto& a, ScriptRunner& r) {
+    AddBuiltin("click", "click PATH", [clickTarget](const auto& a, ScriptRunner& r) {
         if (a.size() != 1) {
             return CommandResult::Fail("usage: click PATH");
         }
@@ -203,7 +210,7 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
-    Automation::Register("hold", "hold PATH S", [clickTarget](const auto& a, ScriptRunner& r) {
+    AddBuiltin("hold", "hold PATH S", [clickTarget](const auto& a, ScriptRunner& r) {
         double s = 0;
         if (a.size() != 2 || !ScriptRunner::ParseFloat(a[1], s) || s < 0) {
             return CommandResult::Fail("usage: hold PATH S");
@@ -223,7 +230,7 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
-    Automation::Register("tap", "tap X Y", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("tap", "tap X Y", [](const auto& a, ScriptRunner& r) {
         double x = 0, y = 0;
         if (a.size() != 2 || !ScriptRunner::ParseFloat(a[0], x) || !ScriptRunner::ParseFloat(a[1], y)) {
             return CommandResult::Fail("usage: tap X Y");
@@ -235,7 +242,7 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
-    Automation::Register("drag", "drag X1 Y1 X2 Y2 S", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("drag", "drag X1 Y1 X2 Y2 S", [](const auto& a, ScriptRunner& r) {
         double v[5];
         if (a.size() != 5) {
             return CommandResult::Fail("usage: drag X1 Y1 X2 Y2 S");
@@ -263,17 +270,17 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
-    Automation::Register("focus-lost", "focus-lost", [](const auto&, ScriptRunner& r) {
+    AddBuiltin("focus-lost", "focus-lost", [](const auto&, ScriptRunner& r) {
         r.app().SetFocus(false);
         r.Frame();
         return CommandResult::Ok();
     });
-    Automation::Register("focus-gained", "focus-gained", [](const auto&, ScriptRunner& r) {
+    AddBuiltin("focus-gained", "focus-gained", [](const auto&, ScriptRunner& r) {
         r.app().SetFocus(true);
         r.Frame();
         return CommandResult::Ok();
     });
-    Automation::Register("set-date", "set-date D.M.YYYY HH:MM:SS", [](const auto& a, ScriptRunner&) {
+    AddBuiltin("set-date", "set-date D.M.YYYY HH:MM:SS", [](const auto& a, ScriptRunner&) {
         if (a.size() != 2) {
             return CommandResult::Fail("usage: set-date D.M.YYYY HH:MM:SS");
         }
@@ -284,7 +291,7 @@ void RegisterBuiltins() {
         WallClock::Set(date);
         return CommandResult::Ok();
     });
-    Automation::Register("advance-clock", "advance-clock S", [](const auto& a, ScriptRunner& r) {
+    AddBuiltin("advance-clock", "advance-clock S", [](const auto& a, ScriptRunner& r) {
         double s = 0;
         if (a.size() != 1 || !ScriptRunner::ParseFloat(a[0], s) || s < 0) {
             return CommandResult::Fail("usage: advance-clock S");
@@ -297,7 +304,7 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
-    Automation::Register("dump-scene", "dump-scene FILE", [](const auto& a, ScriptRunner&) {
+    AddBuiltin("dump-scene", "dump-scene FILE", [](const auto& a, ScriptRunner&) {
         if (a.size() != 1) {
             return CommandResult::Fail("usage: dump-scene FILE");
         }
@@ -312,11 +319,11 @@ void RegisterBuiltins() {
         }
         return CommandResult::Ok();
     });
-    Automation::Register("screenshot", "screenshot FILE",
+    AddBuiltin("screenshot", "screenshot FILE",
                          [](const auto&, ScriptRunner&) { return CommandResult::Fail("no renderer"); });
-    Automation::Register("dump-ui", "dump-ui FILE",
+    AddBuiltin("dump-ui", "dump-ui FILE",
                          [](const auto&, ScriptRunner&) { return CommandResult::Fail("no UI system"); });
-    Automation::Register("quit", "quit", [](const auto&, ScriptRunner&) {
+    AddBuiltin("quit", "quit", [](const auto&, ScriptRunner&) {
         CommandResult r;
         r.quit = true;
         return r;
@@ -437,7 +444,8 @@ bool ScriptRunner::RunLine(const std::string& raw) {
     } catch (const std::exception& e) {
         result = CommandResult::Fail(std::string("command failed: ") + e.what());
     }
-    if (!m_Fatal.empty() && result.ok) {
+    if (!m_Fatal.empty()) {
+        // A scene that can't load explains any wait that timed out because of it.
         result = CommandResult::Fail(m_Fatal);
     }
     if (!result.ok) {

@@ -13,6 +13,11 @@
 // finishes lets its caller go on in the same frame; an exception ends the routine and is logged; a
 // routine belongs to the component that started it and stops when that component is destroyed or its
 // object deactivated. Do not write coroutine lambdas with captures: the captures die with the lambda.
+//
+// g++ 12 destroys the temporaries inside a co_await operand twice. Name an awaiter that is built from a
+// lambda or other object with a destructor before awaiting it:
+//   Engine::WaitUntil ready{[state] { return state->done; }};
+//   co_await ready;
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -35,7 +35,7 @@ void FpsView::Update() {
     }
     const float rate = 1.0f / Engine::Time::unscaledDeltaTime();
     // Truncated toward zero; a rate that is no number or out of range (a zero frame time) is the smallest
-    // integer, as the conversion gives on the platforms the game came from.
+    // integer, which is what an out-of-range conversion gives on x86.
     const int32_t sample = std::isfinite(rate) && rate < 2147483648.0f && rate > -2147483649.0f
                                ? static_cast<int32_t>(rate)
                                : INT32_MIN;

@@ -67,7 +67,8 @@ Routine Realtime(float s) {
 }
 
 Routine Until(bool* flag) {
-    co_await WaitUntil{[flag] { return *flag; }};
+    WaitUntil until{[flag] { return *flag; }};
+    co_await until;
     Mark("until");
 }
 

@@ -117,6 +117,7 @@ TEST(WindowStackTest, OperationsChangeTheStackAndSayWhatToHideCloseAndReveal) {
          "",
          ""},
     };
+    Engine::Debug::SetStderrEnabled(false);
     for (const Case& c : cases) {
         Engine::LogCapture log;
         WindowsStackController stack(Engine::DefaultLogger());
@@ -139,6 +140,7 @@ TEST(WindowStackTest, OperationsChangeTheStackAndSayWhatToHideCloseAndReveal) {
         EXPECT_EQ(peek.OpenedWindowCount(), static_cast<int>(c.after.size())) << c.name;
         EXPECT_EQ(peek.TopWindowKey(), c.after.empty() ? std::string() : c.after.back()) << c.name;
     }
+    Engine::Debug::SetStderrEnabled(true);
 }
 
 } // namespace

@@ -24,10 +24,10 @@ class ScenarioTest : public WindowTest {
 protected:
     void Run(const Scenario& s) {
         settings.WindowAnimationInteraction = s.mode;
-        for (const std::string& spec : s.windows) {
-            const std::string key = spec.substr(0, spec.find(':'));
+        for (const std::string& entry : s.windows) {
+            const std::string key = entry.substr(0, entry.find(':'));
             const std::string option =
-                spec.find(':') == std::string::npos ? "" : spec.substr(spec.find(':') + 1);
+                entry.find(':') == std::string::npos ? "" : entry.substr(entry.find(':') + 1);
             Window(key, [&](W::IWindowBuilder& b) {
                 if (option == "remain") {
                     b.SetRemainVisibleWhenOverlaid(true);

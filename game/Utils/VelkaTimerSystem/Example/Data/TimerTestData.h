@@ -3,19 +3,20 @@
 #include <optional>
 #include <string>
 
+#include "Common/Data/IData.h"
 #include "Utils/VelkaTimerSystem/Runtime/VelkaTimerData.h"
 #include "engine/reflect/Type.h"
 
 namespace Utils::VelkaTimerSystem::Example::Data {
 
-class TimerTestData {
+class TimerTestData : public Common::Data::IData {
 public:
     static constexpr const char* NodeName = "TimerTestData";
 
-    [[nodiscard]] std::string Name() const { return NodeName; }
+    [[nodiscard]] std::string Name() const override { return NodeName; }
     // Nothing to prepare for a new save or before writing.
-    void WhenCreateNewData() {}
-    void BeforeSerialize() {}
+    void WhenCreateNewData() override {}
+    void BeforeSerialize() override {}
 
     [[nodiscard]] const std::optional<Utils::VelkaTimerSystem::Runtime::VelkaTimerData>& VelkaTimer() const {
         return m_VelkaTimer;

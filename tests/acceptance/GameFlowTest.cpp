@@ -1,0 +1,119 @@
+// The first runnable game: StartScene, then MetaScene, then CoreScene on the start button, with the save
+// written on focus loss and read back on the next start.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TempDir.h"
+#include "engine/core/Files.h"
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+ProgramRun RunGame(const std::string& args) {
+    Testing::TempDir out("digsite-run");
+    const std::string log = out.File("out.txt");
+    const int status = std::system((std::string(DIGSITE_BINARY) + " " + args + " >" + log + " 2>&1").c_str());
+    ProgramRun r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.output = Engine::Files::ReadText(log).value_or("");
+    return r;
+}
+
+// Every line of `text` that contains one of the stage prefixes, in order.
+std::vector<std::string> StageLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        for (const char* prefix : {"preload stage: ", "init stage: ", "postInit stage: "}) {
+            const auto at = line.find(prefix);
+            if (at != std::string::npos && (at == 0 || line[at - 1] == ' ')) {
+                out.push_back(line.substr(at));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+long IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == line) {
+            return static_cast<long>(i);
+        }
+    }
+    return -1;
+}
+
+TEST(GameFlowTest, StartMetaCoreThenTheQuitSaveLoadsOnTheNextStart) {
+    Testing::TempDir dir;
+    dir.Write("flow.txt", R"SCRIPT(wait-scene MetaScene 30
+wait-log "postInit stage: Meta init stage" 10
+expect-text StartSceneLoadingController/StartScreen/Version "0.1.0 (1)"
+click MetaCanvas/StartButton
+expect-active MetaCanvas/Loading
+wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 10
+expect-inactive StartSceneLoadingController/StartScreen
+focus-lost
+)SCRIPT");
+    const std::string data = dir.File("data");
+    const ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("flow.txt"));
+    ASSERT_EQ(first.status, 0) << first.output;
+
+    // The stages of the three scenes, each scene's passes in order and the scenes one after the other.
+    const auto lines = StageLines(first.output);
+    const std::vector<std::string> order = {
+        "preload stage: Start tessel stage", "preload stage: Start final stage", "init stage: Start tessel stage",
+        "init stage: Start final stage",     "postInit stage: Start final stage", "preload stage: Meta tessel stage",
+        "init stage: Meta init stage",       "postInit stage: Meta init stage",  "preload stage: Tessel stage",
+        "init stage: Core init stage",       "postInit stage: Core init stage"};
+    long previous = -1;
+    for (const auto& expected : order) {
+        const long at = IndexOf(lines, expected);
+        ASSERT_GE(at, 0) << "missing: " << expected << "\n" << first.output;
+        EXPECT_GT(at, previous) << expected << " is out of order";
+        previous = at;
+    }
+    EXPECT_NE(first.output.find("DataManager >>> it's user without saves"), std::string::npos);
+
+    ASSERT_TRUE(Engine::Files::Exists(data + "/Data/DataQuit.json"));
+    ASSERT_TRUE(Engine::Files::Exists(data + "/Data/History.json"));
+    const std::string analytics = Engine::Files::ReadText(data + "/analytics.jsonl").value_or("");
+    EXPECT_NE(analytics.find("\"event\":\"ClickStart\""), std::string::npos);
+
+    dir.Write("again.txt", "wait-scene MetaScene 30\n");
+    const ProgramRun second = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("DataManager >>> load by history from file " + data + "/Data/DataQuit.json"),
+              std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("DataManager >>> success"), std::string::npos);
+    EXPECT_EQ(second.output.find("it's user without saves"), std::string::npos);
+}
+
+TEST(GameFlowTest, OpeningAnotherSceneGoesThroughTheStartSceneFirst) {
+    Testing::TempDir dir;
+    dir.Write("detour.txt", R"(wait-scene StartScene 5
+wait-log "postInit stage: Start final stage" 30
+wait-scene MetaScene 30
+)");
+    for (const char* scene : {"CoreScene", "MetaScene"}) {
+        const ProgramRun run = RunGame(std::string("--headless --data-dir ") + dir.File(scene) + " --scene " + scene +
+                                " --script " + dir.File("detour.txt"));
+        EXPECT_EQ(run.status, 0) << scene << "\n" << run.output;
+        // The start scene runs once: the guard doesn't send it round again.
+        const auto lines = StageLines(run.output);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "preload stage: Start tessel stage"), 1) << scene;
+    }
+}
+
+} // namespace
