@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "TempDir.h"
@@ -11,8 +12,10 @@ namespace {
 void BM_HeadlessStartToMetaScene(benchmark::State& state) {
     Testing::TempDir dir;
     dir.Write("script.txt", "wait-scene MetaScene 30\nquit\n");
-    const std::string command = std::string(DIGSITE_BINARY) + " --headless --data-dir " + dir.File("data") +
-                                " --script " + dir.File("script.txt") + " >/dev/null 2>&1";
+    std::ostringstream line;
+    line << DIGSITE_BINARY << " --headless --data-dir " << dir.File("data") << " --script " << dir.File("script.txt")
+         << " >/dev/null 2>&1";
+    const std::string command = line.str();
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("the program failed");

@@ -20,7 +20,9 @@ struct ProgramRun {
 ProgramRun RunGame(const std::string& args) {
     Testing::TempDir out("digsite-run");
     const std::string log = out.File("out.txt");
-    const int status = std::system((std::string(DIGSITE_BINARY) + " " + args + " >" + log + " 2>&1").c_str());
+    std::ostringstream command;
+    command << DIGSITE_BINARY << ' ' << args << " >" << log << " 2>&1";
+    const int status = std::system(command.str().c_str());
     ProgramRun r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.output = Engine::Files::ReadText(log).value_or("");
