@@ -27,7 +27,21 @@ using Json = nlohmann::ordered_json;
 
 struct SceneStartFixture : ::testing::Test {
     Testing::HeadlessApp app;
-    void SetUp() override { SceneTests::g_Inits.clear(); }
+    // The machine's pacing is checked on scenes of this test's own, so it doesn't move when the shipped
+    // scenes gain controllers (the acceptance test runs those).
+    void SetUp() override {
+        SceneTests::g_Inits.clear();
+        app.AddContent("Scenes/StartScene.json", R"({"name":"StartScene","objects":[
+            {"name":"TesselController","components":[{"type":"Core.TesselControllers.TesselController"}]},
+            {"name":"AdsController","components":[{"type":"Common.Advertisement.AdsController","fields":{"m_IsDebug":false}}]},
+            {"name":"StartSceneManager","components":[{"type":"Core.SceneManagers.StartScene.StartSceneManager"}]}]})");
+        app.AddContent("Scenes/MetaScene.json", R"({"name":"MetaScene","objects":[
+            {"name":"TesselSecondaryController","components":[{"type":"Core.TesselControllers.TesselSecondaryController"}]},
+            {"name":"MetaSceneManager","components":[{"type":"Core.SceneManagers.MetaScene.MetaSceneManager"}]}]})");
+        app.AddContent("Scenes/CoreScene.json", R"({"name":"CoreScene","objects":[
+            {"name":"TesselSecondaryController","components":[{"type":"Core.TesselControllers.TesselSecondaryController"}]},
+            {"name":"CoreSceneManager","components":[{"type":"Core.SceneManagers.CoreScene.CoreSceneManager"}]}]})");
+    }
 
     // Frames until `done`; false when `limit` frames pass first.
     bool RunUntil(const std::function<bool()>& done, int limit = 600) {
