@@ -1,6 +1,10 @@
 #include "engine/reflect/Registry.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
 #include <unordered_set>
 
 namespace Engine::Reflect {
@@ -16,6 +20,24 @@ int ModuleRank(const std::string& module) {
     return it == order.end() ? static_cast<int>(order.size()) : static_cast<int>(it - order.begin());
 }
 } // namespace
+
+std::string DottedCxxName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string out;
+    out.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            out.push_back('.');
+            ++i;
+        } else {
+            out.push_back(name[i]);
+        }
+    }
+    return out;
+}
 
 void ReadContext::Error(const std::string& field, const std::string& message) {
     std::string text = file.empty() ? std::string() : file + ": ";

@@ -212,6 +212,9 @@ template <typename M> const M* TypeInfo::GetInheritedMarker() const {
     return nullptr;
 }
 
+// The C++ name of a type with "." for "::" ("Core.Scene.SceneController"), for types the registry lacks.
+[[nodiscard]] std::string DottedCxxName(std::type_index type);
+
 // The registered key of T, or a placeholder when T is not registered.
 template <typename T> std::string TypeKey() {
     const TypeInfo* info = Registry::Instance().Of<T>();

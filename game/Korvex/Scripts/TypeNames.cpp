@@ -1,32 +1,11 @@
 #include "Korvex/Scripts/TypeNames.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "engine/reflect/Registry.h"
 
 namespace Korvex::Detail {
 
 namespace {
-std::string CxxName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            out.push_back('.');
-            ++i;
-        } else {
-            out.push_back(name[i]);
-        }
-    }
-    return out;
-}
+std::string CxxName(const std::type_info& type) { return Engine::Reflect::DottedCxxName(std::type_index(type)); }
 } // namespace
 
 std::string FullClassName(const std::type_info& type) {

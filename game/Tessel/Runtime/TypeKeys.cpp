@@ -1,32 +1,11 @@
 #include "Tessel/Runtime/TypeKeys.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "engine/reflect/Registry.h"
 
 namespace Tessel {
 
 namespace {
-std::string CxxName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            out.push_back('.');
-            ++i;
-        } else {
-            out.push_back(name[i]);
-        }
-    }
-    return out;
-}
+std::string CxxName(std::type_index type) { return Engine::Reflect::DottedCxxName(type); }
 } // namespace
 
 std::string TypeKeyOf(const Engine::Reflect::TypeInfo& info) {
