@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Common::Plugins {
 
@@ -54,6 +55,7 @@ public:
     using RectTarget = Target<Engine::UI::RectTransform>;
     using GroupTarget = Target<Engine::UI::CanvasGroup>;
     using ImageTarget = Target<Engine::UI::Image>;
+    using TextTarget = Target<Engine::UI::Text>;
 
     // Error texts of the target kinds.
     static constexpr std::string_view TransformGone = "опять трансформ кто-то убил, а твину нет";
@@ -337,6 +339,9 @@ public:
     }
     static Engine::Tween TweenDOFade(ImageTarget target, float endValue, float duration) {
         return Alpha<GraphicColor>(target, endValue, duration, ImageGone);
+    }
+    static Engine::Tween TweenDOFade(TextTarget target, float endValue, float duration) {
+        return Alpha<GraphicColor>(target, endValue, duration, TextGone);
     }
     static Engine::Tween TweenDOColor(ImageTarget target, const Engine::Color& endValue, float duration) {
         return Property<GraphicColor>(target, endValue, endValue, duration, Engine::TweenAxis::All, false,

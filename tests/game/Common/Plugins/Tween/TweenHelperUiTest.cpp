@@ -43,6 +43,7 @@ protected:
 
 const std::string GroupGone(TweenHelper::CanvasGroupGone);
 const std::string ImageGone(TweenHelper::ImageGone);
+const std::string TextGone(TweenHelper::TextGone);
 
 } // namespace
 
@@ -117,6 +118,22 @@ TEST_F(TweenHelperUiTest, ImageFadeMovesOnlyTheAlphaAndColourMovesEverything) {
     TweenHelper::TweenDOColor(image, Engine::Color(1, 0, 0, 1), 0.5f);
     Step(6);
     EXPECT_EQ(image->color(), Engine::Color(1, 0, 0, 1));
+}
+
+TEST_F(TweenHelperUiTest, TextFadeMovesOnlyTheAlphaAndAGoneTextIsReported) {
+    auto textObject = Engine::Object::CreateDetached("label");
+    auto* text = textObject->AddComponent<Engine::UI::Text>();
+    text->SetColor(Engine::Color(0.1f, 0.2f, 0.3f, 1.0f));
+    TweenHelper::TweenDOFade(text, 0.25f, 0.5f);
+    Step(7);
+    EXPECT_EQ(text->color(), Engine::Color(0.1f, 0.2f, 0.3f, 0.25f));
+
+    const Engine::Ref<Engine::UI::Text> handle(text);
+    textObject.reset();
+    Engine::LogCapture log;
+    TweenHelper::TweenDOFade(handle, 0.5f, 0.3f);
+    Step(5);
+    EXPECT_EQ(log.Count(TextGone), 4u);
 }
 
 TEST_F(TweenHelperUiTest, AnImageGoneAtTheStartIsReportedByItsGetterAndEveryWrite) {
