@@ -190,61 +190,40 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdate() {
+// Calls `f` on every started, enabled component of an active object (`startedOnly`), or on every enabled
+// one. Components added meanwhile wait for the next pass; destroyed ones are skipped.
+template <typename F> void World::ForEachEnabled(bool startedOnly, const char* hook, F&& f) {
     const size_t n = m_Live.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = m_Live[i];
-        if (c && c->m_Started && c->m_EnableCalled) {
-            Guarded(*c, "Update", [&] { c->Update(); });
+        if (c && c->m_EnableCalled && (!startedOnly || c->m_Started)) {
+            Guarded(*c, hook, [&] { f(*c); });
         }
     }
+}
+
+void World::RunUpdate() {
+    ForEachEnabled(true, "Update", [](Component& c) { c.Update(); });
 }
 
 void World::RunFixedUpdate() {
-    const size_t n = m_Live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = m_Live[i];
-        if (c && c->m_Started && c->m_EnableCalled) {
-            Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        }
-    }
+    ForEachEnabled(true, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunLateUpdate() {
-    const size_t n = m_Live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = m_Live[i];
-        if (c && c->m_Started && c->m_EnableCalled) {
-            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
-        }
-    }
+    ForEachEnabled(true, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void World::SendFocus(bool focus) {
-    const size_t n = m_Live.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (Component* c = m_Live[i]; c && c->m_EnableCalled) {
-            Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focus); });
-        }
-    }
+    ForEachEnabled(false, "OnApplicationFocus", [focus](Component& c) { c.OnApplicationFocus(focus); });
 }
 
 void World::SendPause(bool paused) {
-    const size_t n = m_Live.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (Component* c = m_Live[i]; c && c->m_EnableCalled) {
-            Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-        }
-    }
+    ForEachEnabled(false, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendQuit() {
-    const size_t n = m_Live.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (Component* c = m_Live[i]; c && c->m_EnableCalled) {
-            Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-        }
-    }
+    ForEachEnabled(false, "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::QueueDestroy(EngineObject& target, float delay) {

@@ -78,6 +78,7 @@ private:
     void Retire(Object& o);
     void Unregister(Component& c);
     void Compact();
+    template <typename F> void ForEachEnabled(bool startedOnly, const char* hook, F&& f);
     template <typename F> static void Walk(Object& o, F& f, bool includeInactive);
 
     std::vector<Component*> m_Live;

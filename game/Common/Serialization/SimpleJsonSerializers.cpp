@@ -3,6 +3,7 @@
 
 #include "Common/Serialization/JsonText.h"
 #include "Common/Serialization/PlainJson.h"
+#include "Common/Serialization/SerializedFile.h"
 #include "Common/Serialization/SimpleJsonFileSerializer.h"
 #include "Common/Serialization/SimpleJsonMemorySerializer.h"
 #include "Common/Serialization/StubEncoder.h"
@@ -47,52 +48,20 @@ bool SimpleJsonMemorySerializer::LoadObject(std::string_view text, const Engine:
 
 bool SimpleJsonFileSerializer::SaveObject(const void* object, const Engine::Reflect::TypeInfo& type,
                                           const std::string& path) {
-    std::string text;
-    try {
-        text = PlainJson::ToJson(object, type).dump(-1, ' ', false, Json::error_handler_t::strict);
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(e.what());
-        Engine::Debug::LogError("Serialization >>> " + type.key + " has incorrect format");
-        return false;
-    }
-    if (!Engine::Files::WriteAtomic(path, text)) {
-        Engine::Debug::LogError("Serialization >>> File " + path +
-                                " could not be written; the old file is kept");
-        return false;
-    }
-    return true;
+    return SerializedFile::Save(path, type, [&] {
+        return PlainJson::ToJson(object, type).dump(-1, ' ', false, Json::error_handler_t::strict);
+    });
 }
 
 FileReadResult SimpleJsonFileSerializer::LoadObject(const std::string& path,
                                                     const Engine::Reflect::TypeInfo& type, void* object) {
-    if (!Engine::Files::Exists(path)) {
-        Engine::Debug::Log("Serialization >>> File " + path + " not Existing in Load");
-        return FileReadResult::Missing;
-    }
-    auto text = Engine::Files::ReadText(path);
-    if (!text) {
-        Engine::Debug::LogError("Serialization >>> File " + path + " can't be read");
-        return FileReadResult::Failed;
-    }
-    try {
-        return PlainJson::FromJson(JsonText::Parse(*text), type, object) ? FileReadResult::Read
-                                                                         : FileReadResult::Nothing;
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("Serialization >>> ") + e.what());
-        return FileReadResult::Failed;
-    }
+    return SerializedFile::Load(path, [&](const std::string& text) {
+        return PlainJson::FromJson(JsonText::Parse(text), type, object);
+    });
 }
 
 std::optional<std::string> SimpleJsonFileSerializer::GetJson(const std::string& path) {
-    if (!Engine::Files::Exists(path)) {
-        Engine::Debug::Log("Serialization >>> File " + path + " not Existing in GetJson");
-        return std::nullopt;
-    }
-    auto text = Engine::Files::ReadText(path);
-    if (!text) {
-        Engine::Debug::LogError("Serialization >>> File " + path + " can't be read");
-    }
-    return text;
+    return SerializedFile::Text(path);
 }
 
 } // namespace Common::Serialization
