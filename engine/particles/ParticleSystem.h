@@ -64,9 +64,10 @@ public:
     // Advances the simulation by `dt` seconds; Update calls it with the frame's delta time.
     void Simulate(float dt);
 
-    // Emitting, or not yet past its duration.
+    // Played and not stopped; a one-shot past its duration plays on until its last particle dies.
     [[nodiscard]] bool isPlaying() const { return m_Playing; }
-    [[nodiscard]] bool isEmitting() const { return m_Playing; }
+    // Playing and not past its duration.
+    [[nodiscard]] bool isEmitting() const { return m_Emitting; }
     // Not playing and no particle alive.
     [[nodiscard]] bool isStopped() const { return !m_Playing && m_Count == 0; }
     [[nodiscard]] int particleCount() const { return static_cast<int>(m_Count); }
@@ -148,6 +149,7 @@ private:
     std::vector<Particle> m_Pool;
     size_t m_Count = 0;
     bool m_Playing = false;
+    bool m_Emitting = false;
     bool m_Sanitized = false;
     double m_CycleTime = 0;
     double m_EmitDebt = 0;
