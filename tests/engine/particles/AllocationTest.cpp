@@ -35,6 +35,6 @@ TEST(ParticleAllocationTest, SimulatingAWarmSystemAllocatesNothing) {
             ps->Play();
         }
     }
-    EXPECT_EQ(counting.count(), 0u)
+    EXPECT_EQ(counting.count(), 0u);
     EXPECT_GT(peak, 300);
 }
