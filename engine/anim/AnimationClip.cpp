@@ -22,9 +22,10 @@ std::unordered_map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
 
 bool FiniteVector(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Catmull-Rom slope at key i over its neighbours' times; flat at either end.
+// Catmull-Rom slope at key i over its neighbours' times; flat at either end and beside a step, so a
+// smooth curve never overshoots a jump.
 Vector3 Tangent(const std::vector<Keyframe>& keys, size_t i) {
-    if (i == 0 || i + 1 >= keys.size()) {
+    if (i == 0 || i + 1 >= keys.size() || keys[i - 1].time == keys[i].time || keys[i + 1].time == keys[i].time) {
         return Vector3(0.0f);
     }
     const float span = keys[i + 1].time - keys[i - 1].time;
@@ -110,11 +111,12 @@ Vector3 TransformCurve::Sample(float time) const {
     if (keys.empty()) {
         return Vector3(0.0f);
     }
-    if (!(time > keys.front().time)) {
-        return keys.front().value; // also NaN
-    }
+    // Keys at one time make a step; at that time the later key holds.
     if (time >= keys.back().time) {
         return keys.back().value;
+    }
+    if (!(time > keys.front().time)) {
+        return keys.front().value; // also NaN
     }
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });
