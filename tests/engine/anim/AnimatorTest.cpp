@@ -1,9 +1,11 @@
 // Animators inside the application's frame (1/60 s a frame, headless): state enter and exit frames,
 // the way back to the default state, replays, speeds, poses and behaviours.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -11,7 +13,9 @@
 
 #include "HeadlessApp.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimJson.h"
 #include "engine/core/Object.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Type.h"
@@ -437,4 +441,40 @@ TEST_F(AnimatorTest, AnAnimatorLoadsFromASceneFile) {
     a->Play("dig", -1, 0);
     app.Frames(15);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+}
+
+TEST_F(AnimatorTest, OnlyRegularFilesOfASaneSizeAreRead) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(*Engine::Paths::FindContent("Resources/Animation/Test.json")).parent_path();
+    ASSERT_EQ(::mkfifo((folder / "Fifo.json").c_str(), 0600), 0);
+    fs::create_directory(folder / "Folder.json");
+    fs::create_symlink(folder / "Test.json", folder / "Linked.json");
+    fs::create_symlink(folder / "Gone.json", folder / "Dangling.json");
+    fs::create_symlink(folder / "Loop.json", folder / "Loop.json");
+    app.AddContent("Resources/Animation/Huge.json", std::string(Engine::kMaxAnimDocumentBytes + 1, ' '));
+    struct Case {
+        const char* path;
+        const char* logged; // null: loads
+    };
+    const Case cases[] = {
+        {"Animation/Fifo", "AnimatorController 'Animation/Fifo': not a regular file; refused"},
+        {"Animation/Folder", "AnimatorController 'Animation/Folder': not a regular file; refused"},
+        {"Animation/Dangling", "AnimatorController 'Animation/Dangling': no such resource"},
+        {"Animation/Loop", "AnimatorController 'Animation/Loop': no such resource"},
+        {"Animation/Huge", "AnimatorController 'Animation/Huge': larger than 16777216 bytes; refused"},
+        {"../Scenes/CoreScene", "content path refused"},
+        {"Animation/Linked", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        app.log().Clear();
+        const auto controller = Engine::AnimatorController::Load(c.path);
+        if (c.logged) {
+            EXPECT_EQ(controller, nullptr);
+            EXPECT_TRUE(app.log().Contains(c.logged)) << (app.log().Lines().empty() ? "" : app.log().Lines().front());
+        } else {
+            ASSERT_NE(controller, nullptr);
+            EXPECT_EQ(controller->layers().at(0).states.size(), 5u);
+        }
+    }
 }
