@@ -132,10 +132,17 @@ Random::State SeededState(int32_t seed) {
 void ParticleSystem::Awake() {
     Sanitize();
     EnsurePool();
+}
+
+// A pooled effect plays afresh each time its object is taken out and switched on.
+void ParticleSystem::OnEnable() {
     if (m_PlayOnAwake) {
         Play();
     }
 }
+
+// Switched off, an effect keeps nothing for later: it would show stale particles when switched on.
+void ParticleSystem::OnDisable() { Stop(ParticleStopBehavior::StopEmittingAndClear); }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 

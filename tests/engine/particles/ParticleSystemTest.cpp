@@ -471,3 +471,30 @@ TEST_F(ParticleSystemTest, OutOfRangeNumbersInASceneFileAreLoggedAndReplaced) {
     app.Frames(3);
     EXPECT_EQ(ps->particleCount(), 0);
 }
+
+TEST_F(ParticleSystemTest, APooledEffectPlaysAfreshEachTimeItIsSwitchedOn) {
+    auto* ps = Make([](ParticleSystem& p) {
+        p.SetPlayOnAwake(true);
+        p.SetLooping(false);
+        p.SetDuration(3);
+        p.SetBursts({{0, 6, 1, 0.01f}});
+    });
+    EXPECT_EQ(ps->particleCount(), 6);
+    app.Frames(30);
+    ps->gameObject().SetActive(false); // back to its pool mid-effect
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isPlaying());
+    app.Frames(10);
+    ps->gameObject().SetActive(true); // taken again
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_EQ(ps->time(), 0.0f);
+    app.Frames(1);
+    EXPECT_EQ(ps->particleCount(), 6);
+
+    auto* manual = Make([](ParticleSystem& p) { p.SetBursts({{0, 2, 1, 0.01f}}); });
+    manual->gameObject().SetActive(false);
+    manual->gameObject().SetActive(true);
+    app.Frames(1);
+    EXPECT_FALSE(manual->isPlaying()); // without playOnAwake it waits for Play
+    EXPECT_EQ(manual->particleCount(), 0);
+}
