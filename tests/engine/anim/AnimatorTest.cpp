@@ -335,6 +335,8 @@ TEST_F(AnimatorTest, HostileControllersAreLoggedAndLeaveASafeAnimator) {
         {"empty file", "", "not valid JSON", ""},
         {"zero-filled", std::string(64, '\0'), "not valid JSON", ""},
         {"deep nesting", deep, "not a JSON object; no states", ""},
+        {"number overflow", R"({"defaultState": "dig", "states": [{"name": "dig", "length": 1e999}]})",
+         "not valid JSON", ""},
         {"layers not a list", R"({"layers": 3})", "\"layers\" is not an array; no states", ""},
         {"missing default", R"({"states": [{"name": "a"}, {"name": "dig"}]})",
          "layer 'Layer 0' has no default state; using 'a'", "a"},
