@@ -379,6 +379,12 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return !PhysicsWorld::Instance().Collides(layer1, layer2);
 }
 
+void Physics::WakeBodiesInBounds(const Vector3& min, const Vector3& max) {
+    if (Finite(min) && Finite(max)) {
+        PhysicsWorld::Instance().WakeBodiesInBounds(min, max);
+    }
+}
+
 void Physics::SyncTransforms() {
     PhysicsWorld::Instance().SyncTransforms();
 }

@@ -98,6 +98,10 @@ public:
                       const MeshCollider::ParallelFor& parallel);
     void RemoveMeshPart(MeshCollider& m, uint64_t id);
     void SolidTestChanged(MeshCollider& m);
+    // Wakes the sleeping bodies whose bounds touch the box (or the object's bounds): static geometry
+    // that changes under a body must not leave it floating.
+    void WakeBodiesInBounds(const Vector3& min, const Vector3& max);
+    void WakeBodiesTouching(const btCollisionObject& o);
 
     void SyncTransforms();
     // Queries call this: the first one of each frame reads the transforms in.

@@ -275,6 +275,12 @@ void TriangleGridShape::SweepTriangle(btTriangleConvexcastCallback& cast, const 
                                 cast.m_triangleToWorld, result) &&
         result.m_normal.length2() > btScalar(0.0001) && result.m_fraction < cast.m_hitFraction) {
         result.m_normal.normalize();
+        // Triangles are two-sided: the normal faces the shape that ran into them.
+        const btVector3 motion = cast.m_triangleToWorld.getBasis().transpose() *
+                                 (cast.m_convexShapeTo.getOrigin() - cast.m_convexShapeFrom.getOrigin());
+        if (result.m_normal.dot(motion) > 0) {
+            result.m_normal = -result.m_normal;
+        }
         cast.reportHit(result.m_normal, result.m_hitPoint, result.m_fraction, 0, int(tri));
     }
 }
