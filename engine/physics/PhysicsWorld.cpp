@@ -172,12 +172,33 @@ void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
         return;
     }
+    if (Collides(a, b) == !ignore) {
+        return;
+    }
     if (ignore) {
         m_LayerMasks[a] &= ~(1u << b);
         m_LayerMasks[b] &= ~(1u << a);
     } else {
         m_LayerMasks[a] |= 1u << b;
         m_LayerMasks[b] |= 1u << a;
+    }
+    // The broadphase filters pairs only when they form: objects on either layer are put back into it,
+    // which drops the pairs now ignored and forms those now allowed. Their bodies wake to react.
+    btCollisionObjectArray& objects = m_World->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        const auto* p = static_cast<const Proxy*>(o->getUserPointer());
+        if (!p || !o->getBroadphaseHandle()) {
+            continue;
+        }
+        const int layer = ObjectOf(*p).layer();
+        if (layer != a && layer != b) {
+            continue;
+        }
+        m_World->refreshBroadphaseProxy(o);
+        if (auto* body = btRigidBody::upcast(o); body && !body->isStaticOrKinematicObject()) {
+            body->activate(true);
+        }
     }
 }
 

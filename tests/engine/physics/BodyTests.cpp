@@ -235,3 +235,33 @@ TEST_F(Sleepers, WakeBodiesInBoundsWakesOnlyTheBodiesInTheBox) {
     Physics::WakeBodiesInBounds({NAN, 0, 0}, {1e30f, INFINITY, 0});
     EXPECT_TRUE(outside->IsSleeping());
 }
+
+TEST_F(Sleepers, CollisionMatrixChangesApplyToBodiesAlreadyInContact) {
+    // Resting (and asleep) on the ground when its layer pair is then ignored: it falls through.
+    Box("Ground", {0, -2, 0}, {20, 4, 20}, Layers::Terrain);
+    Rigidbody* crate = Crate("Crate", {0, 0.2f, 0});
+    Rigidbody* other = Crate("Other", {3, 0.2f, 0});
+    other->gameObject().SetLayer(Layers::Default);
+    UntilAsleep({crate, other});
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain);
+    Steps(25);
+    EXPECT_LT(Y(crate), -0.5f);
+    EXPECT_NEAR(Y(other), 0.2f, 0.01f); // other layers keep colliding
+    // Inside the ground when the pair collides again: the ground takes it back instead of letting it
+    // fall out of the bottom.
+    ASSERT_GT(Y(crate), -3.0f);
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain, false);
+    Steps(100);
+    EXPECT_GT(Y(crate), -4.0f);
+
+    // A weightless body left still inside the ground while the pair is ignored is pushed out of it
+    // once the pair collides again.
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain);
+    Rigidbody* buried = Crate("Buried", {-3, -0.1f, 0});
+    buried->SetUseGravity(false);
+    Steps(10);
+    EXPECT_NEAR(Y(buried), -0.1f, 1e-4f);
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain, false);
+    Steps(50);
+    EXPECT_GT(Y(buried), 0.05f);
+}
