@@ -75,13 +75,7 @@ struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct AllRays final : btCollisionWorld::RayResultCallback {
-    struct Hit {
-        const btCollisionObject* object;
-        int child;
-        btScalar fraction;
-        btVector3 normal;
-    };
-    explicit AllRays(QueryFilter f) : filter(f) {}
+    AllRays(QueryFilter f, std::vector<RayHitRecord>& out) : filter(f), hits(out) { hits.clear(); }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -89,13 +83,13 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hits.push_back(
-            {r.m_collisionObject, ChildIndexOf(r.m_collisionObject, r.m_localShapeInfo), r.m_hitFraction, n});
+        hits.push_back({r.m_collisionObject, ChildIndexOf(r.m_collisionObject, r.m_localShapeInfo),
+                        r.m_hitFraction, n, int(hits.size())});
         m_collisionObject = r.m_collisionObject;
         return m_closestHitFraction; // keep looking
     }
     QueryFilter filter;
-    std::vector<Hit> hits;
+    std::vector<RayHitRecord>& hits;
 };
 
 struct ClosestSweep final : btCollisionWorld::ClosestConvexResultCallback {
@@ -143,7 +137,9 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 
 // Mesh parts found by the broadphase; tested exactly against the query shape.
 struct MeshPartCollector final : btBroadphaseAabbCallback {
-    explicit MeshPartCollector(QueryFilter f) : filter(f) {}
+    MeshPartCollector(QueryFilter f, std::vector<const btCollisionObject*>& out) : filter(f), parts(out) {
+        parts.clear();
+    }
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o->getCollisionShape()->getShapeType() == FAST_CONCAVE_MESH_PROXYTYPE && filter.Accepts(o)) {
@@ -152,7 +148,7 @@ struct MeshPartCollector final : btBroadphaseAabbCallback {
         return true;
     }
     QueryFilter filter;
-    std::vector<const btCollisionObject*> parts;
+    std::vector<const btCollisionObject*>& parts;
 };
 
 struct SphereQuery {
@@ -181,7 +177,7 @@ int Overlap(btCollisionShape& shape, const Query& query, const Vector3& center, 
     // Triangle meshes: exact triangle tests, in the order the broadphase finds their parts.
     btVector3 lo, hi;
     shape.getAabb(probe.getWorldTransform(), lo, hi);
-    MeshPartCollector meshes(filter);
+    MeshPartCollector meshes(filter, w.ScratchObjects());
     w.bullet().getBroadphase()->aabbTest(lo, hi, meshes);
     for (const btCollisionObject* part : meshes.parts) {
         if (collector.count >= results.size()) {
@@ -259,26 +255,26 @@ int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, st
     PhysicsWorld& w = PhysicsWorld::Instance();
     w.SyncOncePerFrame();
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    AllRays cb(QueryFilter{layerMask, HitTriggers(triggers), nullptr, -1});
+    AllRays cb(QueryFilter{layerMask, HitTriggers(triggers), nullptr, -1}, w.ScratchRayHits());
     w.bullet().rayTest(from, to, cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(),
-                     [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.order < b.order);
+    });
     // One hit per collider: the nearest.
-    std::vector<Collider*> seen;
-    int n = 0;
-    for (const auto& h : cb.hits) {
-        if (size_t(n) >= results.size()) {
+    size_t n = 0;
+    for (const RayHitRecord& h : cb.hits) {
+        if (n >= results.size()) {
             break;
         }
         Collider* c = PhysicsWorld::ColliderOf(h.object, h.child);
-        if (std::find(seen.begin(), seen.end(), c) != seen.end()) {
+        const auto same = [c](const RaycastHit& r) { return r.collider.Raw() == c; };
+        if (std::any_of(results.begin(), results.begin() + long(n), same)) {
             continue;
         }
-        seen.push_back(c);
         const btVector3 point = from.lerp(to, h.fraction);
-        FillHit(results[size_t(n++)], h.object, h.child, point, h.normal, float(h.fraction) * length);
+        FillHit(results[n++], h.object, h.child, point, h.normal, float(h.fraction) * length);
     }
-    return n;
+    return int(n);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,

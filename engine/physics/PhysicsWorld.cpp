@@ -132,6 +132,8 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    m_ScratchObjects.reserve(256);
+    m_ScratchRayHits.reserve(256);
     Reset();
 }
 

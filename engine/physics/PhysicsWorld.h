@@ -76,6 +76,15 @@ struct PairState {
     Vector3 relativeVelocity{0.0f};        // velocity of A relative to B
 };
 
+// One hit of a ray that collects every hit.
+struct RayHitRecord {
+    const btCollisionObject* object = nullptr;
+    int child = -1;
+    btScalar fraction = 0;
+    btVector3 normal{0, 0, 0};
+    int order = 0; // found order: equal fractions keep it
+};
+
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
@@ -122,6 +131,11 @@ public:
     // Moves on whenever something solid appears or moves: a controller then checks for overlaps.
     [[nodiscard]] uint64_t GeometryVersion() const { return m_GeometryVersion; }
 
+    // Scratch space of the queries, kept between calls so that they don't allocate once grown. Queries
+    // run on the main thread one at a time (none is made from inside another).
+    [[nodiscard]] std::vector<const btCollisionObject*>& ScratchObjects() { return m_ScratchObjects; }
+    [[nodiscard]] std::vector<RayHitRecord>& ScratchRayHits() { return m_ScratchRayHits; }
+
     // The collider a Bullet object and child index stand for.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
     static Rigidbody* BodyOf(const btCollisionObject* o);
@@ -150,6 +164,9 @@ private:
     bool m_QueriesHitTriggers = false;
     bool m_FrameSyncPending = true;
     uint64_t m_GeometryVersion = 0;
+
+    std::vector<const btCollisionObject*> m_ScratchObjects;
+    std::vector<RayHitRecord> m_ScratchRayHits;
 
     std::map<PairKey, PairState> m_Pairs;
     struct Event {
