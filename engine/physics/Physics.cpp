@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TriangleGridShape.h"
 
@@ -72,6 +74,34 @@ struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
     }
     QueryFilter filter;
     int child = -1;
+};
+
+// The objects whose bounds the ray enters, with the distance at which it enters them.
+struct RayCandidates final : btBroadphaseRayCallback {
+    RayCandidates(const btVector3& from, const btVector3& to, QueryFilter f, std::vector<RayCandidate>& out)
+        : origin(from), filter(f), found(out) {
+        found.clear();
+        btVector3 dir = to - from;
+        m_lambda_max = dir.length();
+        dir /= m_lambda_max;
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < btScalar(0) ? 1u : 0u;
+        }
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        btScalar entry = 0;
+        if (filter.Accepts(o) &&
+            btRayAabb2(origin, m_rayDirectionInverse, m_signs, bounds, entry, btScalar(0), m_lambda_max)) {
+            found.push_back({o, std::max(btScalar(0), entry)});
+        }
+        return true;
+    }
+    btVector3 origin;
+    QueryFilter filter;
+    std::vector<RayCandidate>& found;
 };
 
 struct AllRays final : btCollisionWorld::RayResultCallback {
@@ -229,8 +259,22 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     PhysicsWorld& w = PhysicsWorld::Instance();
     w.SyncOncePerFrame();
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    ClosestRay cb(from, to, QueryFilter{layerMask, HitTriggers(triggers), nullptr, -1});
-    w.bullet().rayTest(from, to, cb);
+    const QueryFilter filter{layerMask, HitTriggers(triggers), nullptr, -1};
+    ClosestRay cb(from, to, filter);
+    // Nearest bounds first, and none beyond the nearest hit so far: a long ray over the terrain
+    // meets many chunk parts, and the broadphase lists them in no particular order.
+    RayCandidates candidates(from, to, filter, w.ScratchRayCandidates());
+    w.bullet().getBroadphase()->rayTest(from, to, candidates);
+    std::sort(candidates.found.begin(), candidates.found.end(),
+              [](const RayCandidate& a, const RayCandidate& b) { return a.entry < b.entry; });
+    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    for (const RayCandidate& c : candidates.found) {
+        if (c.entry > cb.m_closestHitFraction * length) {
+            break;
+        }
+        btCollisionWorld::rayTestSingle(fromT, toT, c.object, c.object->getCollisionShape(),
+                                        c.object->getWorldTransform(), cb);
+    }
     if (!cb.hasHit()) {
         return false;
     }

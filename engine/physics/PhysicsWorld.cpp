@@ -134,6 +134,7 @@ PhysicsWorld& PhysicsWorld::Instance() {
 PhysicsWorld::PhysicsWorld() {
     m_ScratchObjects.reserve(256);
     m_ScratchRayHits.reserve(256);
+    m_ScratchRayCandidates.reserve(256);
     Reset();
 }
 

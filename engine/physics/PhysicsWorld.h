@@ -85,6 +85,12 @@ struct RayHitRecord {
     int order = 0; // found order: equal fractions keep it
 };
 
+// An object whose bounds a ray enters, and where along the ray (world units).
+struct RayCandidate {
+    btCollisionObject* object = nullptr;
+    btScalar entry = 0;
+};
+
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
@@ -135,6 +141,7 @@ public:
     // run on the main thread one at a time (none is made from inside another).
     [[nodiscard]] std::vector<const btCollisionObject*>& ScratchObjects() { return m_ScratchObjects; }
     [[nodiscard]] std::vector<RayHitRecord>& ScratchRayHits() { return m_ScratchRayHits; }
+    [[nodiscard]] std::vector<RayCandidate>& ScratchRayCandidates() { return m_ScratchRayCandidates; }
 
     // The collider a Bullet object and child index stand for.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
@@ -167,6 +174,7 @@ private:
 
     std::vector<const btCollisionObject*> m_ScratchObjects;
     std::vector<RayHitRecord> m_ScratchRayHits;
+    std::vector<RayCandidate> m_ScratchRayCandidates;
 
     std::map<PairKey, PairState> m_Pairs;
     struct Event {
