@@ -22,17 +22,18 @@ void BulletFree(void* p) {
 }
 } // namespace
 
-void* operator new(size_t size) {
+// Out of line, so that the compiler never sees free() meet a pointer from operator new.
+[[gnu::noinline]] void* operator new(size_t size) {
     ++g_Allocations;
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept {
     std::free(p);
 }
 
