@@ -15,6 +15,14 @@ using namespace PhysicsInternal;
 
 namespace {
 
+// Sizes read from scene data may be anything: out-of-range values are clamped, NaN gives the least.
+float Sane(float v, float lo, float hi) {
+    return std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
+}
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 struct SweepHit {
     bool hit = false;
     float distance = 0.0f;
@@ -60,11 +68,11 @@ struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
 class Mover {
 public:
     Mover(CharacterController& cc, const btCollisionObject* self)
-        : m_World(PhysicsWorld::Instance()), m_Radius(std::max(1e-3f, cc.radius())),
-          m_Skin(std::clamp(cc.skinWidth(), 1e-3f, 0.5f * m_Radius)), m_Gap(0.25f * m_Skin),
-          m_HalfCylinder(std::max(0.0f, cc.height() * 0.5f - m_Radius)),
+        : m_World(PhysicsWorld::Instance()), m_Radius(Sane(cc.radius(), 1e-3f, 1e4f)),
+          m_Skin(Sane(cc.skinWidth(), 1e-3f, 0.5f * m_Radius)), m_Gap(0.25f * m_Skin),
+          m_HalfCylinder(Sane(cc.height() * 0.5f - m_Radius, 0.0f, 1e4f)),
           m_Shape(m_Radius - m_Skin, 2.0f * m_HalfCylinder),
-          m_Filter{~0u, false, self, cc.gameObject().layer()}, m_Offset(cc.center()) {}
+          m_Filter{~0u, false, self, cc.gameObject().layer()}, m_Offset(Finite(cc.center()) ? cc.center() : Vector3(0.0f)) {}
 
     // How far the shrunk capsule keeps from what it touches, and how far sweeps reach past a move to
     // find a resting contact.

@@ -268,3 +268,31 @@ TEST_F(Idle, GroundProbeReachesFlatGroundAndGentleSlopes) {
         DestroyImmediate(Engine::FindObjectByPath(c.degrees < 0.0f ? "Ground" : "Ramp"));
     }
 }
+
+TEST_F(Idle, HostileSizesFromSceneDataStillGiveAStandingCapsule) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40}, Layers::Terrain);
+    auto* cc = Player({0, 0.2f, 0});
+    struct Case {
+        const char* name;
+        float radius, height, skin;
+        Vector3 center;
+    };
+    for (const Case& c : {Case{"NaN skin", 0.4f, 2.0f, NAN, {0, 1, 0}}, Case{"huge skin", 0.4f, 2.0f, 1e30f, {0, 1, 0}},
+                          Case{"NaN radius", NAN, 2.0f, 0.02f, {0, 1, 0}},
+                          Case{"infinite height", 0.4f, INFINITY, 0.02f, {0, 1, 0}},
+                          Case{"NaN centre", 0.4f, 2.0f, 0.02f, {NAN, 1, 0}}}) {
+        SCOPED_TRACE(c.name);
+        // Fields written directly, as a scene file would.
+        cc->m_Radius = c.radius;
+        cc->m_Height = c.height;
+        cc->m_SkinWidth = c.skin;
+        cc->m_Center = c.center;
+        for (int i = 0; i < 20; ++i) {
+            IdleFrame(cc);
+        }
+        const Vector3 p = m_Player->transform().position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_GT(p.y, -1.0f); // never through the floor
+        m_Player->transform().SetPosition({0, 0.2f, 0});
+    }
+}
