@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/ContinuousWorld.h"
 #include "engine/physics/TriangleGridShape.h"
 
 namespace Engine::PhysicsInternal {
@@ -13,8 +13,6 @@ namespace Engine::PhysicsInternal {
 namespace {
 
 constexpr float kDefaultGravity = -9.81f;
-// Contacts closer than this count as touching for trigger and collision reports.
-constexpr btScalar kTouching = 0.005f;
 
 Object& ObjectOf(const Proxy& p) {
     return p.collider ? p.collider->gameObject() : p.body->gameObject();
@@ -131,6 +129,9 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    m_ScratchObjects.reserve(256);
+    m_ScratchRayHits.reserve(256);
+    m_ScratchRayCandidates.reserve(256);
     Reset();
 }
 
@@ -157,7 +158,7 @@ void PhysicsWorld::Reset() {
     m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
     m_Broadphase = std::make_unique<btDbvtBroadphase>();
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
+    m_World = std::make_unique<ContinuousWorld>(m_Dispatcher.get(), m_Broadphase.get(),
                                                         m_Solver.get(), m_Config.get());
     m_World->setGravity(btVector3(0, kDefaultGravity, 0));
     m_Filter = std::make_unique<PairFilter>();
@@ -171,12 +172,33 @@ void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
         return;
     }
+    if (Collides(a, b) == !ignore) {
+        return;
+    }
     if (ignore) {
         m_LayerMasks[a] &= ~(1u << b);
         m_LayerMasks[b] &= ~(1u << a);
     } else {
         m_LayerMasks[a] |= 1u << b;
         m_LayerMasks[b] |= 1u << a;
+    }
+    // The broadphase filters pairs only when they form: objects on either layer are put back into it,
+    // which drops the pairs now ignored and forms those now allowed. Their bodies wake to react.
+    btCollisionObjectArray& objects = m_World->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        const auto* p = static_cast<const Proxy*>(o->getUserPointer());
+        if (!p || !o->getBroadphaseHandle()) {
+            continue;
+        }
+        const int layer = ObjectOf(*p).layer();
+        if (layer != a && layer != b) {
+            continue;
+        }
+        m_World->refreshBroadphaseProxy(o);
+        if (auto* body = btRigidBody::upcast(o); body && !body->isStaticOrKinematicObject()) {
+            body->activate(true);
+        }
     }
 }
 
@@ -334,6 +356,7 @@ void PhysicsWorld::AddMeshParts(MeshCollider& m, std::span<MeshCollider::Part* c
         mp->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         mp->object->setUserPointer(&d.proxy);
         m_World->addCollisionObject(mp->object.get());
+        WakeBodiesTouching(*mp->object);
         d.parts.push_back(std::move(mp));
     }
 }
@@ -345,8 +368,36 @@ void PhysicsWorld::RemoveMeshPart(MeshCollider& m, uint64_t id) {
     auto& parts = m.m_Data->parts;
     auto it = std::find_if(parts.begin(), parts.end(), [id](const auto& p) { return p->id == id; });
     if (it != parts.end()) {
+        WakeBodiesTouching(*(*it)->object);
         m_World->removeCollisionObject((*it)->object.get());
         parts.erase(it);
+    }
+}
+
+namespace {
+// Wakes the sleeping dynamic bodies whose bounds the broadphase finds in a box.
+struct WakeCallback final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (body && !body->isStaticOrKinematicObject() && !body->isActive()) {
+            body->activate(true);
+        }
+        return true;
+    }
+};
+// Bodies resting on a surface have bounds that just touch it.
+constexpr btScalar kWakeMargin = 0.05f;
+} // namespace
+
+void PhysicsWorld::WakeBodiesInBounds(const Vector3& min, const Vector3& max) {
+    const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
+    WakeCallback wake;
+    m_Broadphase->aabbTest(ToBt(glm::min(min, max)) - margin, ToBt(glm::max(min, max)) + margin, wake);
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& o) {
+    if (const btBroadphaseProxy* proxy = o.getBroadphaseHandle()) {
+        WakeBodiesInBounds(ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax));
     }
 }
 
@@ -360,10 +411,12 @@ void PhysicsWorld::SolidTestChanged(MeshCollider& m) {
 void PhysicsWorld::RemoveCollider(Collider& c) {
     ColliderData& d = *c.m_Data;
     if (d.object) {
+        WakeBodiesTouching(*d.object);
         m_World->removeCollisionObject(d.object.get());
         d.object.reset();
     }
     for (auto& part : d.parts) {
+        WakeBodiesTouching(*part->object);
         m_World->removeCollisionObject(part->object.get());
     }
     d.parts.clear();
@@ -534,6 +587,9 @@ void PhysicsWorld::AddBody(Rigidbody& b, const std::vector<Collider*>& children)
     if (b.freezeRotation()) {
         d.body->setAngularFactor(0.0f);
     }
+    if (!d.kinematic && !d.children.empty()) {
+        ContinuousWorld::EnableContinuousCollision(*d.body);
+    }
     if (!d.kinematic) {
         d.body->setLinearVelocity(ToBt(b.m_Velocity));
         d.body->setAngularVelocity(ToBt(b.m_AngularVelocity));
@@ -586,15 +642,21 @@ void PhysicsWorld::SyncTransforms() {
             if (auto* cc = dynamic_cast<CharacterController*>(c)) {
                 d.object->setWorldTransform(
                     ToBtTransform(pose.position + cc->center(), Quaternion(1, 0, 0, 0)));
+                m_World->updateSingleAabb(d.object.get());
             } else {
+                // Bodies resting on it or about to be hit by it wake up, at both places.
+                WakeBodiesTouching(*d.object);
                 d.object->setWorldTransform(
                     ToBtTransform(pose.position + pose.rotation * offset, pose.rotation));
+                m_World->updateSingleAabb(d.object.get());
+                WakeBodiesTouching(*d.object);
             }
-            m_World->updateSingleAabb(d.object.get());
         }
         for (auto& part : d.parts) {
+            WakeBodiesTouching(*part->object);
             part->object->setWorldTransform(ToBtTransform(pose.position, pose.rotation));
             m_World->updateSingleAabb(part->object.get());
+            WakeBodiesTouching(*part->object);
         }
     }
     for (Rigidbody* b : m_Bodies) {
@@ -660,145 +722,6 @@ void PhysicsWorld::Simulate(float step) {
     // Triggers riding on bodies follow them.
     SyncTransforms();
     CollectContacts();
-}
-
-void PhysicsWorld::CollectContacts() {
-    std::map<PairKey, PairState> current;
-    const int manifolds = m_Dispatcher->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = m_Dispatcher->getManifoldByIndexInternal(i);
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.getDistance() > kTouching) {
-                continue;
-            }
-            Collider* c0 = ColliderOf(o0, pt.m_index0);
-            Collider* c1 = ColliderOf(o1, pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) {
-                continue;
-            }
-            const bool trigger = c0->isTrigger() || c1->isTrigger();
-            const bool swap = c1->GetInstanceID() < c0->GetInstanceID();
-            Collider* a = swap ? c1 : c0;
-            Collider* b = swap ? c0 : c1;
-            PairKey key{a->GetInstanceID(), b->GetInstanceID(), trigger};
-            auto [it, added] = current.try_emplace(key);
-            PairState& s = it->second;
-            if (added) {
-                s.a = Ref<Collider>(a);
-                s.b = Ref<Collider>(b);
-                const Rigidbody* ra = BodyOf(swap ? o1 : o0);
-                const Rigidbody* rb = BodyOf(swap ? o0 : o1);
-                s.relativeVelocity =
-                    (ra ? ra->velocity() : Vector3(0.0f)) - (rb ? rb->velocity() : Vector3(0.0f));
-            }
-            if (!trigger) {
-                // normalWorldOnB points from body 1 towards body 0.
-                const Vector3 n = ToGlm(pt.m_normalWorldOnB);
-                ContactPoint cp;
-                cp.point = ToGlm(pt.getPositionWorldOnB());
-                cp.normal = swap ? -n : n;
-                cp.separation = float(pt.getDistance());
-                s.contactsOnA.push_back(cp);
-            }
-        }
-    }
-    for (auto& [key, state] : current) {
-        const bool existed = m_Pairs.count(key) != 0;
-        m_Events.push_back({existed ? Event::Phase::Stay : Event::Phase::Enter, key, state});
-    }
-    for (auto& [key, state] : m_Pairs) {
-        if (current.count(key) == 0) {
-            m_Events.push_back({Event::Phase::Exit, key, state});
-        }
-    }
-    m_Pairs = std::move(current);
-}
-
-namespace {
-
-template <typename F> void SendTo(Object& o, F&& call) {
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : o.components()) {
-        targets.emplace_back(c.get());
-    }
-    for (auto& ref : targets) {
-        Component* c = ref.Get();
-        if (!c || !c->gameObject().activeInHierarchy()) {
-            continue;
-        }
-        try {
-            call(*c);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, c->ToString());
-        }
-    }
-}
-
-Collision MakeCollision(Collider& other, const PairState& s, bool forA) {
-    Collision col;
-    col.collider = Ref<Collider>(&other);
-    col.gameObject = Ref<Object>(&other.gameObject());
-    col.rigidbody = Ref<Rigidbody>(other.attachedRigidbody());
-    col.relativeVelocity = forA ? s.relativeVelocity : -s.relativeVelocity;
-    col.contacts = s.contactsOnA;
-    if (!forA) {
-        for (auto& cp : col.contacts) {
-            cp.normal = -cp.normal;
-        }
-    }
-    return col;
-}
-
-} // namespace
-
-void PhysicsWorld::DispatchEvents() {
-    std::vector<Event> events = std::move(m_Events);
-    m_Events.clear();
-    for (const Event& e : events) {
-        Collider* a = e.state.a.Get();
-        Collider* b = e.state.b.Get();
-        if (!a || !b || !a->gameObject().activeInHierarchy() || !b->gameObject().activeInHierarchy()) {
-            continue;
-        }
-        if (e.key.trigger) {
-            SendTo(a->gameObject(), [&](Component& c) {
-                if (Collider* other = e.state.b.Get()) {
-                    e.phase == Event::Phase::Enter  ? c.OnTriggerEnter(*other)
-                    : e.phase == Event::Phase::Stay ? c.OnTriggerStay(*other)
-                                                    : c.OnTriggerExit(*other);
-                }
-            });
-            if (!(b = e.state.b.Get()) || !e.state.a.Get()) {
-                continue;
-            }
-            SendTo(b->gameObject(), [&](Component& c) {
-                if (Collider* other = e.state.a.Get()) {
-                    e.phase == Event::Phase::Enter  ? c.OnTriggerEnter(*other)
-                    : e.phase == Event::Phase::Stay ? c.OnTriggerStay(*other)
-                                                    : c.OnTriggerExit(*other);
-                }
-            });
-            continue;
-        }
-        const Collision forA = MakeCollision(*b, e.state, true);
-        const Collision forB = MakeCollision(*a, e.state, false);
-        SendTo(a->gameObject(), [&](Component& c) {
-            e.phase == Event::Phase::Enter  ? c.OnCollisionEnter(forA)
-            : e.phase == Event::Phase::Stay ? c.OnCollisionStay(forA)
-                                            : c.OnCollisionExit(forA);
-        });
-        if (!(b = e.state.b.Get())) {
-            continue;
-        }
-        SendTo(b->gameObject(), [&](Component& c) {
-            e.phase == Event::Phase::Enter  ? c.OnCollisionEnter(forB)
-            : e.phase == Event::Phase::Stay ? c.OnCollisionStay(forB)
-                                            : c.OnCollisionExit(forB);
-        });
-    }
 }
 
 bool QueryFilter::Accepts(const btCollisionObject* o) const {
