@@ -182,6 +182,7 @@ void GlRenderer::UploadTerrain(TerrainGpu& t) {
 }
 
 void GlRenderer::SyncTerrain() {
+    m_Stats.chunkUploads = 0;
     FindTerrains();
     for (auto& t : m_Terrains) {
         if (t->terrain) {
