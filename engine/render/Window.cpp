@@ -232,6 +232,8 @@ bool Window::Open(Application& app, std::string& error, int width, int height) {
         Screen::SetDpi(dpi);
     }
     Screen::ResetSafeArea();
+    Debug::Log("Window open: " + std::to_string(w) + "x" + std::to_string(h) + " (" +
+               std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + ")");
     s.render = Application::Phase(FramePhase::Render).Connect([] { OnRender(); });
     s.shutdown = Application::shutdown().Connect([] { S().app = nullptr; });
     return true;
