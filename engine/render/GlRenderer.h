@@ -173,6 +173,7 @@ private:
     GLuint m_UiVao = 0, m_UiVbo = 0;
     std::vector<UiVertex> m_UiVerts;
     std::vector<UiBatch> m_UiBatches;
+    std::vector<UI::Graphic*> m_UiGraphics;
     std::unique_ptr<TextAtlases> m_Atlases;
     UI::VertexHelper* m_UiMesh = nullptr;
     Rect m_Clip{};

@@ -33,6 +33,49 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The next code point of UTF-8 text at `i` (advanced past it); invalid bytes read as U+FFFD, as the
+// text's own measuring reads them. No allocation, unlike decoding the whole text.
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra == 0) {
+        ++i;
+        return c;
+    }
+    if (extra < 0) {
+        ++i;
+        return U'\uFFFD';
+    }
+    if (i + static_cast<size_t>(extra) >= s.size()) {
+        // A sequence cut off at the end: one replacement, and the text ends.
+        i = s.size();
+        return U'\uFFFD';
+    }
+    char32_t cp = c & (0x7F >> (extra + 1));
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        cp = cp << 6 | (b & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+// The graphic's nearest enabled canvas, as the UI finds it, without building lists.
+const UI::Canvas* CanvasOf(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (const auto* canvas = dynamic_cast<const UI::Canvas*>(c.get()); canvas && canvas->enabled()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
 UI::VertexHelper& Scratch() {
     static UI::VertexHelper mesh;
     return mesh;
@@ -159,7 +202,8 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
             BeginBatch(TextAtlases::Texture(*atlas), 1, nullptr);
             const float px = 1.0f / scale;
             const float baseline = y - TextAtlases::Ascent(*atlas) * px;
-            for (char32_t cp : UI::DecodeUtf8(piece.text)) {
+            for (size_t i = 0; i < piece.text.size();) {
+                const char32_t cp = NextCodePoint(piece.text, i);
                 const float advance = font->Advance(cp, size, runBold);
                 GlyphQuad g;
                 if (cp != U' ' && TextAtlases::Quad(*atlas, cp, g)) {
@@ -183,7 +227,7 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
 void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     const Object& object = graphic.gameObject();
     const UI::RectTransform* rt = graphic.rectTransform();
-    const UI::Canvas* canvas = graphic.canvas();
+    const UI::Canvas* canvas = CanvasOf(object);
     if (!rt || !canvas || !graphic.isActiveAndEnabled() || !object.activeInHierarchy()) {
         return;
     }
@@ -250,7 +294,8 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
 void GlRenderer::DrawUi(int width, int height) {
     m_UiVerts.clear();
     m_UiBatches.clear();
-    for (UI::Graphic* g : UI::UISystem::GraphicsInDrawOrder()) {
+    UI::UISystem::GraphicsInDrawOrder(m_UiGraphics);
+    for (UI::Graphic* g : m_UiGraphics) {
         AppendGraphic(*g);
     }
     FlushUi(width, height);
