@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace Testing {
 namespace {
@@ -164,6 +165,30 @@ TEST(MeshRenderers, ChangingOneRenderersColourLeavesTheSharedMaterialAlone) {
     EXPECT_EQ(Materials::Load("Ore")->color(), Color(0, 0, 1, 1));
     a->SetSharedMaterial(Materials::Load("Ore"));
     EXPECT_FLOAT_EQ(a->alpha(), 1.0f);
+    Materials::Clear();
+}
+
+TEST(MeshRenderers, AColourTweenFadesOneRendererThroughItsOwnMaterial) {
+    HeadlessApp app;
+    app.LoadScene("S", R"({"objects":[]})");
+    app.AddContent("Materials/Ore.json", R"({"color": [0, 0, 1, 1]})");
+    auto* a = Object::Create("A")->AddComponent<MeshRenderer>();
+    a->SetMaterial("Ore");
+    const Ref<MeshRenderer> ref(a);
+    Tweens::ToAlpha([ref] { return ref ? ref->color() : Color::White(); },
+                    [ref](const Color& c) {
+                        if (ref) {
+                            ref->SetColor(c);
+                        }
+                    },
+                    0.0f, 1.0f)
+        .SetEase(Ease::Linear);
+    app.Seconds(0.5);
+    EXPECT_NEAR(a->alpha(), 0.5f, 0.05f);
+    EXPECT_EQ(a->color().b, 1.0f);
+    app.Seconds(0.6);
+    EXPECT_FLOAT_EQ(a->alpha(), 0.0f);
+    EXPECT_EQ(Materials::Load("Ore")->color().a, 1.0f);
     Materials::Clear();
 }
 

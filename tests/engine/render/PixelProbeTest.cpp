@@ -3,6 +3,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -304,6 +305,42 @@ TEST_F(RenderTest, ASwappedMaterialAndATweenedColourShowOnlyOnTheirRenderer) {
     const Vector3 b = Camera::main()->WorldToScreenPoint({1.5f, 0, 0});
     EXPECT_LT(Distance(p.At(static_cast<int>(a.x), static_cast<int>(a.y)), {0, 1, 0, 1}), 0.05f);
     EXPECT_LT(Distance(p.At(static_cast<int>(b.x), static_cast<int>(b.y)), {1, 0, 0, 1}), 0.05f);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+TEST_F(RenderTest, ParticlesAreDrawnAsCameraFacingQuadsWhereTheyAre) {
+    MakeCamera({0, 0, -10}, {0, 0, 0}, {0, 0, 0, 1});
+    Object* o = Object::Create("Sparks");
+    o->transform().SetPosition({2, 1, 0});
+    auto* sparks = o->AddComponent<ParticleSystem>();
+    sparks->SetPlayOnAwake(false);
+    sparks->SetRateOverTime(0);
+    sparks->SetStartSpeed({0, 0});
+    sparks->SetStartSize({0.8f, 0.8f});
+    sparks->SetStartColor({1, 0.5f, 0, 1});
+    sparks->SetGravityModifier(0);
+    sparks->SetShapeRadius(0.01f);
+    app.Frames(1);
+    const Pixels before = Capture();
+    sparks->Emit(5);
+    app.Frames(1);
+    ASSERT_EQ(sparks->particleCount(), 5);
+    const Pixels after = Capture();
+    const Vector3 at = Camera::main()->WorldToScreenPoint(sparks->Particles()[0].position);
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    EXPECT_LT(before.Brightness(x, y), 0.01f);
+    EXPECT_GT(after.At(x, y).r, 0.5f);
+    EXPECT_GT(after.At(x, y).r, after.At(x, y).b + 0.4f);
+    // Nothing far from the particles.
+    EXPECT_LT(after.Brightness(x - 60, y), 0.01f);
+    EXPECT_LT(after.Brightness(40, 40), 0.01f);
 }
 
 } // namespace
