@@ -82,7 +82,8 @@ const TextAtlases::Atlas* TextAtlases::Get(bool bold, int pixelSize) {
     int offset = 0;
     for (int r = 0; r < kRangeCount; ++r) {
         ranges[r] = {};
-        ranges[r].font_size = static_cast<float>(pixelSize);
+        // Sizes are em sizes, as the texts' measuring takes them.
+        ranges[r].font_size = STBTT_POINT_SIZE(static_cast<float>(pixelSize));
         ranges[r].first_unicode_codepoint_in_range = kRanges[r].first;
         ranges[r].num_chars = kRanges[r].count;
         ranges[r].chardata_for_range = &atlas->chars[static_cast<size_t>(offset)];
@@ -97,7 +98,7 @@ const TextAtlases::Atlas* TextAtlases::Get(bool bold, int pixelSize) {
     if (ok && stbtt_InitFont(&info, font->data(), stbtt_GetFontOffsetForIndex(font->data(), 0))) {
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-        atlas->ascent = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelSize));
+        atlas->ascent = static_cast<float>(ascent) * stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
     }
     glGenTextures(1, &atlas->texture);
     glBindTexture(GL_TEXTURE_2D, atlas->texture);
