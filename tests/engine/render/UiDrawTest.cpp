@@ -2,6 +2,9 @@
 // darkening overlay with a clear spot.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <functional>
 
 #include "RenderFixture.h"
@@ -110,6 +113,39 @@ TEST_F(UiDraw, ARawImageShowsThePartOfItsTextureInItsUvRect) {
     EXPECT_LT(Distance(p.At(30, 40), {1, 0, 0, 1}), 0.05f);
     EXPECT_LT(Distance(p.At(90, 40), {0, 1, 0, 1}), 0.05f);
     EXPECT_GT(Share(p, {170, 20, 70, 40}, {0, 1, 0, 1}), 0.95f);
+}
+
+TEST_F(UiDraw, UnreadableTexturesAreLoggedAndDrawnPlain) {
+    app.AddContent("Textures/Zero.png", std::string(64, '\0'));
+    app.AddContent("Textures/Cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x7f\xff");
+    app.AddContent("Textures/Fifo.png", "");
+    const std::string fifo = *Paths::FindContent("Textures/Fifo.png");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* key;
+        const char* reason;
+    };
+    const Case cases[] = {{"Textures/Zero.png", "not a PNG image"},
+                          {"Textures/Cut.png", "not a PNG image"},
+                          {"Textures/Fifo.png", "not a regular file"},
+                          {"Textures/Missing.png", "no such file"},
+                          {"../Textures/Up.png", "not a safe relative path"}};
+    float x = 10;
+    for (const Case& c : cases) {
+        Object* o = Rect(nullptr, {x, 10, 40, 40});
+        auto* raw = o->AddComponent<UI::RawImage>();
+        raw->SetTexture(c.key);
+        raw->SetColor({0, 1, 1, 1});
+        x += 60;
+    }
+    app.Frames(1);
+    const Pixels p = Capture();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(app.log().Count(std::string("Texture '") + cases[i].key + "' can't be loaded: " + cases[i].reason), 1u)
+            << cases[i].key;
+        EXPECT_LT(Distance(p.At(30 + 60 * static_cast<int>(i), 30), {0, 1, 1, 1}), 0.05f) << cases[i].key;
+    }
 }
 
 TEST_F(UiDraw, ASlicedSpriteKeepsItsBordersAndStretchesItsMiddle) {
