@@ -47,6 +47,7 @@ using namespace Engine;
 struct Scene {
     Testing::HeadlessApp app;
     TerrainRuntime* terrain = nullptr;
+    Camera* camera = nullptr;
     Render::Renderer* renderer = nullptr;
 
     Scene() {
@@ -60,7 +61,7 @@ struct Scene {
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 6, -30});
         cam->transform().SetEulerAngles({15, 0, 0});
-        cam->AddComponent<Camera>();
+        camera = cam->AddComponent<Camera>();
         Object* sun = Object::Create("Sun");
         sun->transform().SetEulerAngles({50, 30, 0});
         sun->AddComponent<Light>()->SetType(LightType::Directional);
@@ -116,8 +117,12 @@ Scene& TheScene() {
     return s;
 }
 
+// Arg 0: the whole scene; 1: without the terrain; 2: the UI alone (no camera). The split shows where the
+// submission time goes.
 void BM_SubmitFrame(benchmark::State& state) {
     Scene& s = TheScene();
+    s.terrain->gameObject().SetActive(state.range(0) == 0);
+    s.camera->SetEnabled(state.range(0) != 2);
     long allocations = 0;
     for (auto _ : state) {
         const long before = g_Allocations.load();
@@ -132,8 +137,10 @@ void BM_SubmitFrame(benchmark::State& state) {
     state.counters["triangles"] = stats.triangles;
     state.counters["culled"] = stats.culled;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    s.terrain->gameObject().SetActive(true);
+    s.camera->SetEnabled(true);
 }
-BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_FullFrame(benchmark::State& state) {
     Scene& s = TheScene();

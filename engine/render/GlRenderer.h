@@ -86,7 +86,7 @@ struct UiBatch {
     GLint first = 0;
     GLsizei count = 0;
     GLuint texture = 0;
-    int mode = 0; // 0 image, 1 glyphs, 2 darken with a clear spot
+    int mode = 0; // 0 images and glyphs, 2 darken with a clear spot
     bool scissor = false;
     GLint sx = 0, sy = 0;
     GLsizei sw = 0, sh = 0;

@@ -140,15 +140,14 @@ uniform vec2 uSpot;
 uniform float uSpotRadius;
 out vec4 oColor;
 void main() {
-    if (uMode == 1) {
-        oColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUV).r);
-    } else if (uMode == 2) {
+    if (uMode == 2) {
         vec2 aspect = vec2(uScreen.x / uScreen.y, 1.0);
         float d = distance(gl_FragCoord.xy / uScreen * aspect, uSpot * aspect);
         float a = uDarken * smoothstep(uSpotRadius, uSpotRadius * 1.6, d);
         oColor = vec4(vColor.rgb * 0.0, a * vColor.a);
     } else {
-        oColor = vColor * texture(uTex, vUV);
+        // Plain-colour vertices carry a negative UV and read no texture.
+        oColor = vUV.x < -0.5 ? vColor : vColor * texture(uTex, vUV);
     }
 }
 )";

@@ -108,6 +108,9 @@ const TextAtlases::Atlas* TextAtlases::Get(bool bold, int pixelSize) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Coverage reads as white with alpha, so glyphs draw with the images' shader and batch with them.
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     const Atlas* result = atlas.get();
     m_Atlases.emplace(key, std::move(atlas));
     return result;

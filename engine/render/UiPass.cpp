@@ -112,18 +112,21 @@ bool GlRenderer::ClipFor(const Object& object, Rect& clip) const {
     return clipped;
 }
 
+// Texture 0 asks for none (plain colour): such vertices join a batch of any texture, so a run of panels
+// and labels draws in one call.
 void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) {
     const float darken = material ? material->GetFloat("_DarkenAmount") : 0.0f;
     const Vector4 spot = material ? material->GetVector("_SpotPosition") : Vector4(0);
+    const GLint sx = static_cast<GLint>(std::floor(m_Clip.x)), sy = static_cast<GLint>(std::floor(m_Clip.y));
+    const auto sw = static_cast<GLsizei>(std::ceil(m_Clip.width)), sh = static_cast<GLsizei>(std::ceil(m_Clip.height));
     if (!m_UiBatches.empty()) {
-        const UiBatch& b = m_UiBatches.back();
-        const bool sameClip = b.scissor == m_Clipped &&
-                              (!m_Clipped || (b.sx == static_cast<GLint>(std::floor(m_Clip.x)) &&
-                                              b.sy == static_cast<GLint>(std::floor(m_Clip.y)) &&
-                                              b.sw == static_cast<GLsizei>(std::ceil(m_Clip.width)) &&
-                                              b.sh == static_cast<GLsizei>(std::ceil(m_Clip.height))));
-        if (b.texture == texture && b.mode == mode && sameClip && b.darken == darken &&
-            b.spot == Vector2(spot.x, spot.y)) {
+        UiBatch& b = m_UiBatches.back();
+        const bool sameClip = b.scissor == m_Clipped && (!m_Clipped || (b.sx == sx && b.sy == sy && b.sw == sw && b.sh == sh));
+        const bool sameTexture = b.texture == texture || texture == 0 || b.texture == 0;
+        if (sameTexture && b.mode == mode && sameClip && b.darken == darken && b.spot == Vector2(spot.x, spot.y)) {
+            if (b.texture == 0) {
+                b.texture = texture;
+            }
             return;
         }
     }
@@ -132,10 +135,10 @@ void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) 
     b.texture = texture;
     b.mode = mode;
     b.scissor = m_Clipped;
-    b.sx = static_cast<GLint>(std::floor(m_Clip.x));
-    b.sy = static_cast<GLint>(std::floor(m_Clip.y));
-    b.sw = static_cast<GLsizei>(std::ceil(m_Clip.width));
-    b.sh = static_cast<GLsizei>(std::ceil(m_Clip.height));
+    b.sx = sx;
+    b.sy = sy;
+    b.sw = sw;
+    b.sh = sh;
     b.darken = darken;
     b.spot = {spot.x, spot.y};
     m_UiBatches.push_back(b);
@@ -199,7 +202,7 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
             if (!atlas) {
                 return;
             }
-            BeginBatch(TextAtlases::Texture(*atlas), 1, nullptr);
+            BeginBatch(TextAtlases::Texture(*atlas), 0, nullptr);
             const float px = 1.0f / scale;
             const float baseline = y - TextAtlases::Ascent(*atlas) * px;
             for (size_t i = 0; i < piece.text.size();) {
@@ -267,7 +270,8 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic); raw && !raw->texture().empty()) {
         texture = TextureFor(raw->texture());
     }
-    BeginBatch(texture, mode, material);
+    const bool plain = texture == m_White && mode == 0;
+    BeginBatch(plain ? 0 : texture, mode, material);
     if (image && image->type() == UI::ImageType::Sliced && image->sprite() &&
         image->sprite()->border != Vector4(0)) {
         AppendSliced(graphic, m, tint);
@@ -284,7 +288,7 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
                 return;
             }
             const UI::UIVertex& src = mesh.vertices[idx];
-            tmp[k] = MakeVertex(m, {src.position.x, src.position.y}, src.color, tint, src.uv);
+            tmp[k] = MakeVertex(m, {src.position.x, src.position.y}, src.color, tint, plain ? Vector2(-1, -1) : src.uv);
             v[k] = &tmp[k];
         }
         AddUiTriangle(*v[0], *v[1], *v[2]);
@@ -328,7 +332,7 @@ void GlRenderer::FlushUi(int width, int height) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : m_White);
         glUniform1i(m_Ui.mode, b.mode);
         glUniform1f(m_Ui.darken, b.darken);
         glUniform2f(m_Ui.spot, b.spot.x, b.spot.y);
