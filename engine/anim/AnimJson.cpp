@@ -1,9 +1,11 @@
 #include "engine/anim/AnimJson.h"
 
 #include <cstdio>
+#include <filesystem>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Paths.h"
 
 namespace Engine {
 
@@ -38,10 +40,27 @@ bool ParseAnimDocument(std::string_view text, const AnimLog& log, nlohmann::orde
     return true;
 }
 
+// Only regular files of a sane size are read: a FIFO would block the frame, a directory or a device
+// has no document in it.
 bool ReadAnimDocument(const std::string& path, const AnimLog& log, nlohmann::ordered_json& out) {
-    const auto text = Resources::LoadText(path);
-    if (!text) {
+    const auto file = Paths::FindContent("Resources/" + path + ".json");
+    if (!file) {
         log.Error("no such resource");
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) {
+        log.Error("not a regular file; refused");
+        return false;
+    }
+    const auto size = std::filesystem::file_size(*file, ec);
+    if (ec || size > kMaxAnimDocumentBytes) {
+        log.Error("larger than " + std::to_string(kMaxAnimDocumentBytes) + " bytes; refused");
+        return false;
+    }
+    const auto text = Files::ReadText(*file);
+    if (!text) {
+        log.Error("can't be read");
         return false;
     }
     return ParseAnimDocument(*text, log, out);

@@ -6,25 +6,25 @@
 
 #include "engine/anim/AnimJson.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/reflect/JsonIO.h"
 
 namespace Engine {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+constexpr double kMaxSeconds = 1e6;
+// Positions, angles and scales beyond this are data faults, not poses.
+constexpr double kMaxValue = 1e9;
 
 std::unordered_map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
     static std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> cache;
     return cache;
 }
 
-bool FiniteVector(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// Catmull-Rom slope at key i over its neighbours' times; flat at either end.
+// Catmull-Rom slope at key i over its neighbours' times; flat at either end and beside a step, so a
+// smooth curve never overshoots a jump.
 Vector3 Tangent(const std::vector<Keyframe>& keys, size_t i) {
-    if (i == 0 || i + 1 >= keys.size()) {
+    if (i == 0 || i + 1 >= keys.size() || keys[i - 1].time == keys[i].time || keys[i + 1].time == keys[i].time) {
         return Vector3(0.0f);
     }
     const float span = keys[i + 1].time - keys[i - 1].time;
@@ -43,19 +43,53 @@ bool ReadProperty(const Json& v, CurveProperty& out) {
     return false;
 }
 
+// A number kept as a double until it is known to fit: a float conversion of 1e300 is not defined.
+bool ReadFinite(const Json& v, double limit, float& out) {
+    if (!v.is_number()) {
+        return false;
+    }
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > limit) {
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+// [x, y, z] or {"x": .., "y": .., "z": ..} (missing members 0).
+bool ReadVector(const Json& v, Vector3& out) {
+    static const char* const names[] = {"x", "y", "z"};
+    out = Vector3(0.0f);
+    if (v.is_array()) {
+        if (v.size() != 3) {
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (!ReadFinite(v[static_cast<size_t>(i)], kMaxValue, out[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (!v.is_object()) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (auto it = v.find(names[i]); it != v.end() && !ReadFinite(*it, kMaxValue, out[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ReadKey(const Json& k, Keyframe& out) {
     if (!k.is_object()) {
         return false;
     }
     const auto t = k.find("time");
     const auto v = k.find("value");
-    if (t == k.end() || v == k.end() || !t->is_number()) {
-        return false;
-    }
-    static const char* const names[] = {"x", "y", "z"};
-    out.time = t->get<float>();
-    return std::isfinite(out.time) && out.time >= 0 && Reflect::Detail::ReadFloats(*v, &out.value[0], 3, names) &&
-           FiniteVector(out.value);
+    return t != k.end() && v != k.end() && ReadFinite(*t, kMaxSeconds, out.time) && out.time >= 0 &&
+           ReadVector(*v, out.value);
 }
 
 // One curve of the document; false (logged) when it can't be used at all.
@@ -110,11 +144,12 @@ Vector3 TransformCurve::Sample(float time) const {
     if (keys.empty()) {
         return Vector3(0.0f);
     }
-    if (!(time > keys.front().time)) {
-        return keys.front().value; // also NaN
-    }
+    // Keys at one time make a step; at that time the later key holds.
     if (time >= keys.back().time) {
         return keys.back().value;
+    }
+    if (!(time > keys.front().time)) {
+        return keys.front().value; // also NaN
     }
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });
@@ -156,7 +191,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const Json& doc, co
     }
     if (auto len = doc.find("length"); len != doc.end()) {
         const double v = len->is_number() ? len->get<double>() : std::nan("");
-        if (std::isfinite(v) && v > 0 && v < 1e6) {
+        if (std::isfinite(v) && v > 0 && v <= kMaxSeconds) {
             clip->m_Length = static_cast<float>(v);
         } else {
             log.Warn("length " + AnimLog::Text(*len) + " is not usable; using " + AnimLog::Number(clip->m_Length));

@@ -268,6 +268,12 @@ void Animator::ChangeState(int layer, int state, double normalized) {
                 exiting[i]->OnStateExit(*this, leaving, layer);
             }
         }
+        if (m_Pending.set && m_Pending.layer == layer) {
+            // A Play from an exit callback decides where the layer goes instead.
+            state = m_Pending.state;
+            normalized = m_Pending.normalized;
+            m_Pending = {};
+        }
         m_Layers[layer].state = state;
         m_Layers[layer].normalized = normalized;
         ApplyPose(layer);

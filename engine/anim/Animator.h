@@ -3,8 +3,8 @@
 // whose clip poses the object's children. Every live animator advances once a frame after the
 // components' Update (before routines and LateUpdate), headless too, by the frame's game time times
 // `speed` times the state's speed. State changes are immediate: the old state's behaviours hear
-// OnStateExit, then the new one's hear OnStateEnter; a Play from inside those callbacks waits until
-// they are done.
+// OnStateExit, then the new one's hear OnStateEnter. A Play from an exit callback names the state
+// entered instead; one from an enter or update callback runs once the callbacks are done.
 #include <limits>
 #include <memory>
 #include <string>

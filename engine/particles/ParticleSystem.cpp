@@ -132,10 +132,17 @@ Random::State SeededState(int32_t seed) {
 void ParticleSystem::Awake() {
     Sanitize();
     EnsurePool();
+}
+
+// A pooled effect plays afresh each time its object is taken out and switched on.
+void ParticleSystem::OnEnable() {
     if (m_PlayOnAwake) {
         Play();
     }
 }
+
+// Switched off, an effect keeps nothing for later: it would show stale particles when switched on.
+void ParticleSystem::OnDisable() { Stop(ParticleStopBehavior::StopEmittingAndClear); }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
@@ -357,12 +364,15 @@ void ParticleSystem::EmitOverTime(double dt) {
         const double from = m_CycleTime;
         m_CycleTime += step;
         dt -= step;
+        if (dt < kEmitSlack) {
+            dt = 0; // a frame's rounding past the cycle's end does not start the next cycle early
+        }
         FireBursts(from, m_CycleTime);
         m_EmitDebt += m_RateOverTime * step;
         const double whole = std::floor(m_EmitDebt + kEmitSlack);
         m_EmitDebt = std::max(0.0, m_EmitDebt - whole);
         Emit(static_cast<int>(std::min<double>(whole, kMaxCapacity)));
-        if (m_CycleTime >= duration - 1e-9) {
+        if (m_CycleTime >= duration - kEmitSlack) {
             if (m_Looping) {
                 m_CycleTime = 0;
             } else {
@@ -373,16 +383,19 @@ void ParticleSystem::EmitOverTime(double dt) {
     }
 }
 
-// Bursts due in [from, to) of the current cycle.
+// Bursts due in (from, to] of the current cycle, a burst at 0 with the cycle's first step: what is due
+// by a frame's end time has happened by then.
 void ParticleSystem::FireBursts(double from, double to) {
+    const double lo = from <= 0 ? -1.0 : from + kEmitSlack;
+    const double hi = to + kEmitSlack;
     for (const ParticleBurst& b : m_Bursts) {
-        const double first = std::ceil((from - b.time) / b.interval - 1e-9);
+        const double first = std::ceil((lo - b.time) / b.interval - 1e-9);
         for (int c = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(b.cycles))); c < b.cycles; ++c) {
             const double at = b.time + static_cast<double>(c) * b.interval;
-            if (at >= to) {
+            if (at >= hi) {
                 break;
             }
-            if (at >= from) {
+            if (at >= lo) {
                 Emit(b.count);
             }
         }

@@ -52,6 +52,9 @@ public:
     static constexpr int kMaxCapacity = 100000;
 
     void Awake() override;
+    // With playOnAwake, each enable plays from the start; a disable stops and clears.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // Starts emitting (restarting a stopped system from time 0); a playing system is left as it is.
