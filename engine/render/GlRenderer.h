@@ -168,6 +168,8 @@ private:
     bool m_BandsLoaded = false;
     FrameLights m_Lights;
     std::vector<std::pair<float, int>> m_LightOrder;
+    std::array<int, kMaxPointLights> m_UploadedLights{};
+    int m_UploadedLightCount = -1;
     std::vector<float> m_ChunkScratch;
 
     GLuint m_UiVao = 0, m_UiVbo = 0;

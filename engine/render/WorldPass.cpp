@@ -86,6 +86,7 @@ void GlRenderer::CollectLights(const Vector3& camPos) {
     glUniform3fv(m_Lit.ambient, 1, glm::value_ptr(f.ambient));
     glUniform3fv(m_Lit.dirDir, 1, glm::value_ptr(f.dirDir));
     glUniform3fv(m_Lit.dirColor, 1, glm::value_ptr(f.dirColor));
+    m_UploadedLightCount = -1;
     glUniform1i(m_Lit.spotCount, f.spotCount);
     if (f.spotCount > 0) {
         glUniform3fv(m_Lit.spotPos, f.spotCount, glm::value_ptr(f.spotPos[0]));
@@ -109,6 +110,18 @@ void GlRenderer::UploadLightsFor(const Vector3& centre, float radius) {
     const size_t n = std::min<size_t>(m_LightOrder.size(), kMaxPointLights);
     std::partial_sort(m_LightOrder.begin(), m_LightOrder.begin() + static_cast<std::ptrdiff_t>(n),
                       m_LightOrder.end());
+    // Neighbouring draws mostly share their lights: upload only when the set changes.
+    bool same = static_cast<int>(n) == m_UploadedLightCount;
+    for (size_t i = 0; same && i < n; ++i) {
+        same = m_UploadedLights[i] == m_LightOrder[i].second;
+    }
+    if (same) {
+        return;
+    }
+    m_UploadedLightCount = static_cast<int>(n);
+    for (size_t i = 0; i < n; ++i) {
+        m_UploadedLights[i] = m_LightOrder[i].second;
+    }
     Vector3 pos[kMaxPointLights], col[kMaxPointLights];
     float range[kMaxPointLights];
     for (size_t i = 0; i < n; ++i) {
