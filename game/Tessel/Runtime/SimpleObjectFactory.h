@@ -112,8 +112,16 @@ private:
     std::unordered_set<std::string> m_NeedReInjectBeans;
     std::vector<Processor> postProcessors;
     std::unordered_map<std::type_index, std::vector<Processor>> m_FastPostProcessors;
-    // Every object the factory made (beans and prototype instances); freed last, newest first.
+    // The context whose bean is being configured: prototype instances made meanwhile belong to it.
+    [[nodiscard]] std::type_index AskingContext() const;
+    class AskingScope;
+
+    // The singletons the factory made; freed last, newest first.
     std::vector<std::shared_ptr<void>> m_Owned;
+    // Prototype instances, held for the context that asked for them (the context of the bean they were
+    // injected into, the scene context for anything else) and freed when that context is cleared.
+    std::unordered_map<std::type_index, std::vector<std::shared_ptr<void>>> m_PrototypeInstances;
+    std::optional<std::type_index> m_Asking;
     int m_PrototypeDepth = 0;
 };
 
