@@ -59,7 +59,8 @@ public:
     }
     // Stores a bean under `name`, tagged global; throws when the name is taken.
     void AddBean(const std::string& name, BeanObject object);
-    // A prototype holder makes and configures a new instance; any other bean comes back as it is.
+    // A prototype holder makes and configures a new instance, which the factory keeps for the context
+    // that asked (see m_PrototypeInstances); any other bean comes back as it is.
     [[nodiscard]] BeanObject PrototypeCheck(const BeanObject& object, const std::string& name);
     [[nodiscard]] BeanObject CreateInstance(const BeanDefinition& definition);
     void AddToInterfaceMapNewBean(const BeanDefinition& definition);
