@@ -44,21 +44,11 @@ template <> struct WrapperKindOf<ActionWrapper> {
 
 // The payload type a trigger sends: text in any form (a literal, a char pointer, a view) goes out as the
 // std::string that text listeners take, so `TriggerEvent<OnText>("bomb")` reaches them.
-template <typename P> struct PayloadOf {
-    using type = P;
-};
-template <size_t N> struct PayloadOf<char[N]> {
-    using type = std::string;
-};
-template <> struct PayloadOf<const char*> {
-    using type = std::string;
-};
-template <> struct PayloadOf<char*> {
-    using type = std::string;
-};
-template <> struct PayloadOf<std::string_view> {
-    using type = std::string;
-};
+template <typename P> struct PayloadOf { using type = P; };
+template <size_t N> struct PayloadOf<char[N]> { using type = std::string; };
+template <> struct PayloadOf<const char*> { using type = std::string; };
+template <> struct PayloadOf<char*> { using type = std::string; };
+template <> struct PayloadOf<std::string_view> { using type = std::string; };
 template <typename P> using PayloadType = typename PayloadOf<std::remove_cv_t<P>>::type;
 
 template <typename S> [[nodiscard]] const Signal& SignalOf() {

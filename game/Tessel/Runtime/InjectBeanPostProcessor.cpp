@@ -66,9 +66,10 @@ void InjectBeanPostProcessor::InjectToField(const BeanObject& bean, const Inject
     // A component would dangle in a plain pointer once its scene is gone.
     auto refuseComponent = [&](const BeanObject& found) {
         if (field.marker->plainPointer && found.IsComponent()) {
-            throw TesselException("bean with name: " + field.element.key + " is a scene component and can't be " +
-                                  "held by the plain pointer field " + field.field.field->name +
-                                  " of bean: " + beanName + "; hold it through Engine::Ref");
+            throw TesselException("bean with name: " + field.element.key +
+                                  " is a scene component and can't be held by the plain pointer field " +
+                                  field.field.field->name + " of bean: " + beanName +
+                                  "; hold it through Engine::Ref");
         }
     };
     switch (field.marker->kind) {

@@ -1,8 +1,8 @@
 #pragma once
 // A frame of the screen saver: paints its image with the container's colour when configured.
 #include "engine/core/Component.h"
-#include "engine/reflect/Type.h"
 #include "engine/core/Math.h"
+#include "engine/reflect/Type.h"
 
 namespace ScreenSaver {
 

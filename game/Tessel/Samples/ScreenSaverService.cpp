@@ -32,7 +32,8 @@ void ScreenSaverService::Update() {
     }
     const Engine::Vector3 at(static_cast<float>(Engine::Random::Range(0, 500)),
                              static_cast<float>(Engine::Random::Range(0, 300)), 0.0f);
-    ImageFrame* clone = Tessel::TesselUtils::Instantiate(*frame, at, Engine::Quaternion(1, 0, 0, 0), &gameObject());
+    ImageFrame* clone =
+        Tessel::TesselUtils::Instantiate(*frame, at, Engine::Quaternion(1, 0, 0, 0), &gameObject());
     if (clone) {
         // The template waits inactive in the scene; its clones are the frames on show.
         clone->gameObject().SetActive(true);

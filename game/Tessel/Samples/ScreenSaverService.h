@@ -3,8 +3,8 @@
 // at a random place under this object.
 #include "Tessel/Samples/ImageFrame.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Type.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Type.h"
 
 namespace ScreenSaver {
 

@@ -207,7 +207,8 @@ TEST_F(SequenceFixture, EachCallbackFiresOncePerPassWhateverTheEase) {
                          .SetLoops(c.loops, c.type);
         Run(20 * c.loops + 5, 0.05f);
         const std::string label = "ease " + std::to_string(static_cast<int>(c.ease)) + " loops " +
-                                  std::to_string(c.loops) + " type " + std::to_string(static_cast<int>(c.type));
+                                  std::to_string(c.loops) + " type " +
+                                  std::to_string(static_cast<int>(c.type));
         EXPECT_FALSE(s.IsActive()) << label;
         EXPECT_EQ(rec.Count("middle"), c.loops) << label;
         if (c.type == LoopType::Restart) {

@@ -309,7 +309,7 @@ TEST_F(ValueTweenTest, CallbacksFireInTheDocumentedOrder) {
     Step(1, 0.5f);
     Step(1, 0.75f); // crosses the first loop's end
     Step(1, 1.0f);  // ends
-    const std::vector<std::string> expected = {"start",  "play", "update", "update",   "step",
+    const std::vector<std::string> expected = {"start",  "play", "update",   "update", "step",
                                                "update", "step", "complete", "kill"};
     EXPECT_EQ(r.events, expected);
 }
@@ -328,7 +328,7 @@ TEST_F(ValueTweenTest, ASequenceCallsBackInTheSameOrderAsAValueTween) {
     Step(1, 0.5f);
     Step(1, 0.75f);
     Step(1, 1.0f);
-    const std::vector<std::string> expected = {"start",  "play", "update", "update",   "step",
+    const std::vector<std::string> expected = {"start",  "play", "update",   "update", "step",
                                                "update", "step", "complete", "kill"};
     EXPECT_EQ(r.events, expected);
 }
@@ -782,7 +782,8 @@ TEST_F(LinkTest, ALinkedTweenIsDroppedBeforeItsNextUpdateWhereverItPlays) {
 TEST_F(LinkTest, ASequenceWhoseTweensLiveGoesOn) {
     LinkedValue v;
     Prop other;
-    Engine::Sequence s = Tweens::NewSequence().Append(v.To(1, 1).SetLink(v.object.get())).Append(other.To(1, 1));
+    Engine::Sequence s =
+        Tweens::NewSequence().Append(v.To(1, 1).SetLink(v.object.get())).Append(other.To(1, 1));
     Step(15, 0.25f);
     EXPECT_FALSE(s.IsActive());
     EXPECT_EQ(*v.value, 1.0f);

@@ -15,8 +15,8 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/InjectConfig.h"
 #include "Tessel/Runtime/Attributes/Qualifier.h"
-#include "Tessel/Runtime/IBeanPostProcessor.h"
 #include "Tessel/Runtime/Context/IContext.h"
+#include "Tessel/Runtime/IBeanPostProcessor.h"
 #include "Tessel/Runtime/IConfigSource.h"
 #include "Tessel/Runtime/IScope.h"
 #include "Tessel/Runtime/TesselException.h"
@@ -285,7 +285,9 @@ DIGSITE_TYPE(Inj::TicketOffice, "Inj.TicketOffice")
 
 // Module "Inj.Owners".
 DIGSITE_TYPE(Inj::Part, "Inj.Part").Module("Inj.Shared");
-DIGSITE_TYPE(Inj::Sticker, "Inj.Sticker").Module("Inj.Shared").Field("m_Part", &Sticker::m_Part, Tessel::Inject{});
+DIGSITE_TYPE(Inj::Sticker, "Inj.Sticker")
+    .Module("Inj.Shared")
+    .Field("m_Part", &Sticker::m_Part, Tessel::Inject{});
 DIGSITE_TYPE(Inj::StickerShop, "Inj.StickerShop")
     .Module("Inj.Owners")
     .Marker(Tessel::Configurator{})

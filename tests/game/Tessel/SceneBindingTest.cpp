@@ -160,14 +160,16 @@ TEST_F(BindingFixture, SceneComponentsBecomeBeansOfTheirContext) {
 TEST_F(BindingFixture, APlainPointerFieldRefusesASceneComponent) {
     app.LoadScene("First", R"({"name": "First", "objects": [
         {"name": "PanelA", "components": [{"type": "Bind.Panel"}]}]})");
-    for (const std::type_index user : {std::type_index(typeid(PlainUser)), std::type_index(typeid(PlainListUser))}) {
+    for (const std::type_index user :
+         {std::type_index(typeid(PlainUser)), std::type_index(typeid(PlainListUser))}) {
         context = Tessel::ApplicationContext::Create(
             std::nullopt, std::vector<std::type_index>{typeid(Service), user}, true);
         try {
             context->InitContext(ComponentsOf("First"));
             ADD_FAILURE() << user.name() << ": a component went into a plain pointer";
         } catch (const Tessel::TesselException& e) {
-            EXPECT_NE(std::string(e.what()).find("is a scene component and can't be held by the plain pointer field"),
+            EXPECT_NE(std::string(e.what()).find(
+                          "is a scene component and can't be held by the plain pointer field"),
                       std::string::npos)
                 << e.what();
         }

@@ -120,7 +120,8 @@ TEST_F(BusFixture, TextInAnyFormReachesATextListener) {
     bus.TriggerEvent<OnText>(std::string("string"));
     bus.TriggerEvent<OnText, std::string>("typed");
     EventManager::Trigger<OnText>("static");
-    EXPECT_EQ(heard, (std::vector<std::string>{"bomb", "pointer", "buffer", "view", "string", "typed", "static"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"bomb", "pointer", "buffer", "view", "string", "typed", "static"}));
     EXPECT_FALSE(app.log().Contains("illegal number of arguments"));
 }
 

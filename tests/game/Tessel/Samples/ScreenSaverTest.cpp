@@ -113,7 +113,8 @@ TEST_F(PeriodicalScopeTest, AnObjectIsRenewedOnceItIsMoreThanFiveSecondsOld) {
     Engine::WallClock::Set(Engine::DateTime(2026, 3, 1, 12, 0, 0));
     auto context = Tessel::ApplicationContext::Create(
         std::nullopt, std::vector<std::type_index>{typeid(SamplesTest::Tick)}, true);
-    context->AddScope(ScreenSaver::MainConfigurator::PeriodicalScope, std::make_shared<ScreenSaver::PeriodicalScope>());
+    context->AddScope(ScreenSaver::MainConfigurator::PeriodicalScope,
+                      std::make_shared<ScreenSaver::PeriodicalScope>());
     context->AddBeanDefinition("Tick", "SamplesTest.Tick, SamplesTest.Periodical", "Periodical");
     context->InitContext({});
     auto tick = [&] { return context->GetBean("Tick").As<SamplesTest::Tick>(); };
