@@ -108,6 +108,22 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data) {
     return true;
 }
 
+int Files::RemoveLeftTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().string() + ".tmp.";
+    int removed = 0;
+    for (const std::string& name : List(folder.string())) {
+        const bool ours = name.size() == prefix.size() + 16 && name.compare(0, prefix.size(), prefix) == 0 &&
+                          name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+        // unlink removes a link itself, never what it points to.
+        if (ours && ::unlink((folder / name).c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 std::optional<std::string> Files::ReadText(const std::string& path) { return ReadText(path, ReadOptions{}); }
 
 std::optional<std::string> Files::ReadOwnData(const std::string& path) {

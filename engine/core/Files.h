@@ -23,6 +23,9 @@ public:
     // so nothing placed there beforehand is written through), flushes it, renames it over `path` and
     // syncs the folder. On failure the old file is left as it was and false is returned.
     [[nodiscard]] static bool WriteAtomic(const std::string& path, std::string_view data);
+    // Removes the temporary files a write of `path` left when the process died mid-write; the number
+    // removed. Only names of WriteAtomic's own form are touched.
+    static int RemoveLeftTemporaries(const std::string& path);
     // The whole file; nothing when it is missing or can't be read. Only regular files are read: a FIFO,
     // a device, a folder, a file over the cap (and, without followLinks, a link) is refused with an
     // error line. A missing file is not logged: callers say what its absence means.

@@ -57,13 +57,24 @@ void MainDataManager::PrepareFiles() {
         return;
     }
     m_Prepared = true;
-    m_SavePath = Engine::Paths::PersistentDataPath() + "/Data/";
+    // "dir/" names the same folder as "dir"; the file names don't double the slash.
+    std::string folder = Engine::Paths::PersistentDataPath();
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    m_SavePath = folder + "/Data/";
     m_FileLoop60Name = m_SavePath + m_FileLoop60Name;
     m_FileQuit = m_SavePath + m_FileQuit;
     m_FileLoop600Name = m_SavePath + m_FileLoop600Name;
     m_FileHistory = m_SavePath + m_FileHistory;
     if (!Engine::Files::EnsureDirectory(m_SavePath)) {
         Debug::LogError("DataManager >>> can't create the folder " + m_SavePath);
+    }
+    // A process killed mid-save leaves its temporary file; the finished files are what count.
+    for (const std::string* file : {&m_FileLoop60Name, &m_FileQuit, &m_FileLoop600Name, &m_FileHistory}) {
+        if (const int left = Engine::Files::RemoveLeftTemporaries(*file); left > 0) {
+            Debug::LogWarning("DataManager >>> removed " + std::to_string(left) + " unfinished save(s) of " + *file);
+        }
     }
     if (m_FileSerializer) {
         m_DataLoader = std::make_unique<FileDataLoader>(*m_FileSerializer);

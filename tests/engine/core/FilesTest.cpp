@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "TempDir.h"
@@ -163,6 +164,27 @@ TEST(FilesNames, PrintableEscapesWhatCouldForgeALine) {
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(Files::Printable(in), out);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(FilesWrite, TemporariesLeftByADeadWriterAreRemovedAndNothingElse) {
+    Testing::TempDir dir;
+    dir.Write("outside.txt", "precious");
+    const std::string keep[] = {"save.json", "save.json.tmp", "save.json.tmp.notours", "other.json.tmp.0123456789abcdef",
+                                "save.json.tmp.0123456789abcdeg"};
+    for (const auto& name : keep) {
+        dir.Write("data/" + name, "x");
+    }
+    dir.Write("data/save.json.tmp.0123456789abcdef", "half a sa");
+    fs::create_symlink(dir.File("outside.txt"), dir.File("data/save.json.tmp.fedcba9876543210"));
+    EXPECT_EQ(Files::RemoveLeftTemporaries(dir.File("data/save.json")), 2);
+    std::vector<std::string> expected(std::begin(keep), std::end(keep));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files::List(dir.File("data")), expected);
+    EXPECT_EQ(Files::ReadText(dir.File("outside.txt")), "precious");
 }
 
 } // namespace

@@ -146,4 +146,14 @@ TEST_F(SaveSafetyTest, ASaveOnAFullDiskKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(Engine::Files::List(DataDir()), std::vector<std::string>{"DataQuit.json"});
 }
 
+TEST_F(SaveSafetyTest, UnfinishedSavesOfAKilledRunAreClearedAtStart) {
+    Write("Data60.json", Good(60));
+    Write("Data60.json.tmp.00000000000000aa", "{\"ObjectRepositories\": [");
+    Write("History.json.tmp.00000000000000bb", "{");
+    Start();
+    EXPECT_EQ(LoadedCoins(), 60);
+    EXPECT_EQ(Engine::Files::List(DataDir()), std::vector<std::string>{"Data60.json"});
+    EXPECT_TRUE(app.log().Contains("removed 1 unfinished save(s) of " + PathOf("Data60.json"), LogType::Warning));
+}
+
 } // namespace
