@@ -1,6 +1,8 @@
 // Table reading throughput over a 10 MB text, and translation look-ups.
 //   bench_csv --benchmark_filter=ParseTable   (goal: at least 100 MB/s)
 //   bench_csv --benchmark_filter=Translate    (goal: under 50 ns a look-up)
+// A peer in the same binary gives a ratio that does not drift with the machine's load:
+//   bench_csv --benchmark_filter='ParseTable|LibcsvTable'
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +13,10 @@
 #include "Localization/Runtime/CSVReader.h"
 #include "Localization/Runtime/TranslationManager.h"
 #include "engine/core/Log.h"
+
+#ifdef DIGSITE_HAVE_LIBCSV
+#include <csv.h>
+#endif
 
 namespace {
 
@@ -61,6 +67,47 @@ void ParseTable(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(ParseTable)->Unit(benchmark::kMillisecond);
+
+#ifdef DIGSITE_HAVE_LIBCSV
+// The same text through libcsv into the same shape our reader gives: rows of cell strings.
+struct PeerTable {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+};
+
+void PeerCell(void* cell, size_t length, void* data) {
+    static_cast<PeerTable*>(data)->row.emplace_back(static_cast<const char*>(cell), length);
+}
+
+void PeerRowEnd(int, void* data) {
+    auto* table = static_cast<PeerTable*>(data);
+    table->rows.push_back(std::move(table->row));
+    table->row.clear();
+}
+
+void LibcsvTable(benchmark::State& state) {
+    const std::string& text = TenMegabytes();
+    size_t rows = 0;
+    for (auto _ : state) {
+        csv_parser parser;
+        if (csv_init(&parser, CSV_APPEND_NULL) != 0) {
+            state.SkipWithError("csv_init failed");
+            return;
+        }
+        PeerTable table;
+        if (csv_parse(&parser, text.data(), text.size(), PeerCell, PeerRowEnd, &table) != text.size()) {
+            state.SkipWithError(csv_strerror(csv_error(&parser)));
+        }
+        csv_fini(&parser, PeerCell, PeerRowEnd, &table);
+        csv_free(&parser);
+        rows = table.rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(LibcsvTable)->Unit(benchmark::kMillisecond);
+#endif
 
 void SplitTranslationGrid(benchmark::State& state) {
     const std::string& text = TenMegabytes();

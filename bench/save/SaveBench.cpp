@@ -18,6 +18,8 @@
 #include "Common/Serialization/JsonFileSerializer.h"
 #include "Common/Serialization/JsonMemorySerializer.h"
 #include "Common/Serialization/JsonText.h"
+#include <nlohmann/json.hpp>
+
 #include "HeadlessApp.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
@@ -226,6 +228,27 @@ void BM_Load40Records(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Load40Records)->Unit(benchmark::kMicrosecond);
+
+// The peer of the load, in the same binary: the same file read and parsed by nlohmann alone, the container
+// and every record text inside it, with nothing mapped onto records.
+void BM_BareParseOfTheSameFile(benchmark::State& state) {
+    SaveWorld world;
+    world.manager->Save(world.manager->FileQuit());
+    for (auto _ : state) {
+        const auto text = Engine::Files::ReadText(world.manager->FileQuit());
+        if (!text) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        const auto document = nlohmann::ordered_json::parse(*text);
+        size_t members = 0;
+        for (const auto& entry : document.at("ObjectRepositories")) {
+            members += nlohmann::ordered_json::parse(entry.at("m_Object").get_ref<const std::string&>()).size();
+        }
+        benchmark::DoNotOptimize(members);
+    }
+}
+BENCHMARK(BM_BareParseOfTheSameFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

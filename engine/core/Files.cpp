@@ -1,29 +1,53 @@
 #include "engine/core/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <random>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
 namespace fs = std::filesystem;
 
-bool Files::WriteAtomic(const std::string& path, std::string_view data) {
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
+namespace {
+
+std::string Describe(const std::string& path) { return "Files >>> " + Files::Printable(path); }
+
+// A fresh name beside `path`; the caller creates it with O_EXCL, so a name taken meanwhile is just retried.
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<uint64_t> counter{0};
+    static const uint64_t seed = [] {
+        std::random_device device;
+        return (uint64_t{device()} << 32) ^ device();
+    }();
+    const uint64_t n = seed ^ (uint64_t(::getpid()) << 40) ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".tmp.%016llx", static_cast<unsigned long long>(n));
+    return path + suffix;
+}
+
+int CreateTemporary(const std::string& path, std::string& tmp) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        tmp = TemporaryName(path);
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
     }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view data) {
     size_t written = 0;
     while (written < data.size()) {
         const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
@@ -31,22 +55,48 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data) {
             if (errno == EINTR) {
                 continue;
             }
-            ::close(fd);
-            ::unlink(tmp.c_str());
             return false;
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
+    return true;
+}
+
+// Reads at most `cap` + 1 bytes, so a file that grows past the cap while it is read is still caught.
+std::optional<std::string> ReadAll(int fd, size_t expected, size_t cap) {
+    std::string out;
+    out.reserve(std::min(expected, cap));
+    char buffer[1 << 16];
+    while (out.size() <= cap) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, cap + 1 - out.size()));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (n == 0) {
+            return out;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Files::WriteAtomic(const std::string& path, std::string_view data) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::string tmp;
+    const int fd = CreateTemporary(path, tmp);
+    if (fd < 0) {
         return false;
     }
-    if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
@@ -58,17 +108,58 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data) {
     return true;
 }
 
-std::optional<std::string> Files::ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+int Files::RemoveLeftTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().string() + ".tmp.";
+    int removed = 0;
+    for (const std::string& name : List(folder.string())) {
+        const bool ours = name.size() == prefix.size() + 16 && name.compare(0, prefix.size(), prefix) == 0 &&
+                          name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+        // unlink removes a link itself, never what it points to.
+        if (ours && ::unlink((folder / name).c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path) { return ReadText(path, ReadOptions{}); }
+
+std::optional<std::string> Files::ReadOwnData(const std::string& path) {
+    ReadOptions options;
+    options.followLinks = false;
+    return ReadText(path, options);
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path, const ReadOptions& options) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below like any non-file.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (options.followLinks ? 0 : O_NOFOLLOW);
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        if (errno == ELOOP && !options.followLinks) {
+            Debug::LogError(Describe(path) + " is a link; it is not read");
+        } else if (errno != ENOENT) {
+            Debug::LogError(Describe(path) + " can't be opened: " + std::strerror(errno));
+        }
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Debug::LogError(Describe(path) + " is not a regular file; it is not read");
+    } else if (static_cast<uint64_t>(st.st_size) > options.maxSize) {
+        Debug::LogError(Describe(path) + " is larger than " + std::to_string(options.maxSize) +
+                        " bytes; it is not read");
+    } else {
+        text = ReadAll(fd, static_cast<size_t>(st.st_size), options.maxSize);
+        if (!text) {
+            Debug::LogError(Describe(path) + " could not be read whole (read error, or it grew past " +
+                            std::to_string(options.maxSize) + " bytes)");
+        }
     }
-    return buffer.str();
+    ::close(fd);
+    return text;
 }
 
 bool Files::Exists(const std::string& path) {
@@ -136,6 +227,43 @@ std::string Files::Join(const std::string& folder, std::string_view name) {
         return folder + std::string(name);
     }
     return folder + "/" + std::string(name);
+}
+
+std::string Files::Resolved(const std::string& path) {
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) {
+        resolved = fs::absolute(path, ec).lexically_normal();
+    }
+    std::string out = resolved.string();
+    // "dir/" and "dir" name one folder.
+    while (out.size() > 1 && out.back() == '/') {
+        out.pop_back();
+    }
+    return out;
+}
+
+std::string Files::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02x", c);
+                out += hex;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace Engine

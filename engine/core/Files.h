@@ -1,5 +1,7 @@
 #pragma once
-// File helpers with the safety rules of the project: atomic writes and paths that stay in their folder.
+// File helpers with the safety rules of the project: atomic writes, reads of regular files only under a
+// size cap, and paths that stay in their folder. Every read and write of saved data goes through here.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +11,28 @@ namespace Engine {
 
 class Files {
 public:
-    // Writes to a temporary file in the same folder, flushes it, renames it over `path` and syncs the
-    // folder. On failure the old file is left as it was and false is returned.
+    // What a read takes: beyond the cap a file is refused (so a huge or endless file can't exhaust memory).
+    static constexpr size_t kMaxReadSize = size_t{64} << 20;
+    struct ReadOptions {
+        // False for data the program wrote itself: a link there is refused, never followed.
+        bool followLinks = true;
+        size_t maxSize = kMaxReadSize;
+    };
+
+    // Writes to a temporary file with a unique name in the same folder (created with O_EXCL | O_NOFOLLOW,
+    // so nothing placed there beforehand is written through), flushes it, renames it over `path` and
+    // syncs the folder. On failure the old file is left as it was and false is returned.
     [[nodiscard]] static bool WriteAtomic(const std::string& path, std::string_view data);
+    // Removes the temporary files a write of `path` left when the process died mid-write; the number
+    // removed. Only names of WriteAtomic's own form are touched.
+    static int RemoveLeftTemporaries(const std::string& path);
+    // The whole file; nothing when it is missing or can't be read. Only regular files are read: a FIFO,
+    // a device, a folder, a file over the cap (and, without followLinks, a link) is refused with an
+    // error line. A missing file is not logged: callers say what its absence means.
     [[nodiscard]] static std::optional<std::string> ReadText(const std::string& path);
+    [[nodiscard]] static std::optional<std::string> ReadText(const std::string& path, const ReadOptions& options);
+    // Links refused: for files in the program's own data folder.
+    [[nodiscard]] static std::optional<std::string> ReadOwnData(const std::string& path);
     [[nodiscard]] static bool Exists(const std::string& path);
     // Creates the folder and its parents; true when it exists afterwards.
     static bool EnsureDirectory(const std::string& path);
@@ -24,6 +44,12 @@ public:
     // no backslashes, no control characters, no empty segments.
     [[nodiscard]] static bool IsSafeRelativePath(std::string_view path);
     [[nodiscard]] static std::string Join(const std::string& folder, std::string_view name);
+    // The absolute, normalised form of `path` ("a/./b/../c/" -> "/cwd/a/c"), links in the existing part
+    // resolved; for comparing two spellings of one file.
+    [[nodiscard]] static std::string Resolved(const std::string& path);
+    // Text from a file made safe for one log line: control characters and backslashes as escapes
+    // ("\n", "\x1b"), so a file can't forge lines or terminal sequences.
+    [[nodiscard]] static std::string Printable(std::string_view text);
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/reflect/JsonIO.h"
 
+#include <utility>
+
 namespace Engine::Reflect {
 
 namespace Detail {
@@ -59,6 +61,8 @@ const IValueConverter* FindConverter(const ValueConverters* converters, std::typ
 
 bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadContext& ctx,
                     const std::string& field) {
+    // Only an owning pointer's "$type" chooses a class; on a value held directly it can't.
+    const bool typeChosen = std::exchange(ctx.typeChosen, false);
     const TypeInfo* info = Registry::Instance().Find(type);
     if (!info) {
         ctx.Error(field, std::string("field type is not registered: ") + type.name());
@@ -69,13 +73,16 @@ bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadC
         return false;
     }
     bool ok = true;
+    if (!typeChosen && value.contains("$type")) {
+        ctx.Warn(field, "\"$type\" is ignored: a " + info->key + " is read here as declared");
+    }
     const std::string saved = ctx.fieldPrefix;
     if (!field.empty()) {
         ctx.fieldPrefix = saved + field + ".";
     }
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (it.key() == "$type") {
-            continue; // chosen by the owning pointer's reader
+            continue;
         }
         const FieldInfo* f = info->FindField(it.key());
         if (!f) {

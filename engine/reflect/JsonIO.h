@@ -207,6 +207,7 @@ template <typename T> struct JsonIO {
             }
             // CreatePointee checked that the class reaches E through its recorded casts.
             out = T(static_cast<E*>(info->CastTo(raw, typeid(E))));
+            ctx.typeChosen = true;
             return ReadRegistered(info->type, raw, value, ctx, field);
         } else if constexpr (std::is_pointer_v<T>) {
             // A plain pointer refers to a service that the program wires (a container bean); files

@@ -39,14 +39,23 @@ std::string DottedCxxName(std::type_index type) {
     return out;
 }
 
-void ReadContext::Error(const std::string& field, const std::string& message) {
-    std::string text = file.empty() ? std::string() : file + ": ";
-    text += path.empty() ? std::string() : path + ": ";
+namespace {
+std::string Located(const ReadContext& ctx, const std::string& field, const std::string& message) {
+    std::string text = ctx.file.empty() ? std::string() : ctx.file + ": ";
+    text += ctx.path.empty() ? std::string() : ctx.path + ": ";
     if (!field.empty()) {
-        text += "field '" + fieldPrefix + field + "': ";
+        text += "field '" + ctx.fieldPrefix + field + "': ";
     }
-    text += message;
-    errors.push_back(std::move(text));
+    return text + message;
+}
+} // namespace
+
+void ReadContext::Error(const std::string& field, const std::string& message) {
+    errors.push_back(Located(*this, field, message));
+}
+
+void ReadContext::Warn(const std::string& field, const std::string& message) {
+    warnings.push_back(Located(*this, field, message));
 }
 
 bool TypeInfo::IsAssignableTo(std::type_index t) const {

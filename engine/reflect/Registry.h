@@ -57,8 +57,13 @@ struct ReadContext {
     // The game's JSON settings: members a class doesn't know are skipped, a null leaves a string, list,
     // map or class member empty, and a list may come as {"$type": ..., "$values": [...]}.
     bool lenient = false;
+    // Set by an owning pointer's reader just before it reads the object whose "$type" it used.
+    bool typeChosen = false;
+    // Things read past that the caller should log (a "$type" that chooses nothing); not failures.
+    std::vector<std::string> warnings;
 
     void Error(const std::string& field, const std::string& message);
+    void Warn(const std::string& field, const std::string& message);
 };
 
 // Turns references into paths when writing.

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -44,15 +46,70 @@ void GridLayoutGroup::SetConstraintCount(int count) {
     UISystem::MarkDirty();
 }
 
+void GridLayoutGroup::OnEnable() {
+    if (m_ConstraintCount < 1) {
+        Debug::LogError("GridLayoutGroup: constraint count " + std::to_string(m_ConstraintCount) + " of " +
+                        gameObject().GetName() + " is taken as 1");
+        m_ConstraintCount = 1;
+    }
+    LayoutGroup::OnEnable();
+}
+
+namespace {
+int CeilDiv(int n, int d) {
+    return n / d + (n % d > 0 ? 1 : 0);
+}
+
+// Whole cells of `cell` + `spacing` that fit in `space`; unbounded when a cell takes no room.
+int CellsThatFit(float space, float cell, float spacing) {
+    if (!(cell + spacing > 0)) {
+        return INT_MAX;
+    }
+    const float fit = std::floor((space + spacing + 0.001f) / (cell + spacing));
+    if (!(fit >= 1)) {
+        return 1;
+    }
+    return fit >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(fit);
+}
+} // namespace
+
+GridLayoutGroup::CellCounts GridLayoutGroup::CountCells(int n) const {
+    CellCounts c;
+    const int fixed = SafeConstraintCount();
+    if (m_Constraint == GridConstraint::FixedColumnCount) {
+        c.x = fixed;
+        c.y = n > fixed ? CeilDiv(n, fixed) : 1;
+    } else if (m_Constraint == GridConstraint::FixedRowCount) {
+        c.y = fixed;
+        c.x = n > fixed ? CeilDiv(n, fixed) : 1;
+    } else {
+        const RectTransform* self = rectTransform();
+        const float width = self ? self->rect().width : 0;
+        const float height = self ? self->rect().height : 0;
+        c.x = CellsThatFit(width - static_cast<float>(m_Padding.horizontal()), m_CellSize.x, m_Spacing.x);
+        c.y = CellsThatFit(height - static_cast<float>(m_Padding.vertical()), m_CellSize.y, m_Spacing.y);
+    }
+    const int count = std::max(n, 1);
+    if (m_StartAxis == GridAxis::Horizontal) {
+        c.perMainAxis = c.x;
+        c.actualX = std::clamp(c.x, 1, count);
+        c.actualY = std::clamp(c.y, 1, CeilDiv(count, c.perMainAxis));
+    } else {
+        c.perMainAxis = c.y;
+        c.actualY = std::clamp(c.y, 1, count);
+        c.actualX = std::clamp(c.x, 1, CeilDiv(count, c.perMainAxis));
+    }
+    return c;
+}
+
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = static_cast<int>(rectChildren().size());
     int minColumns = 0, preferredColumns = 0;
     if (m_Constraint == GridConstraint::FixedColumnCount) {
-        minColumns = preferredColumns = m_ConstraintCount;
+        minColumns = preferredColumns = SafeConstraintCount();
     } else if (m_Constraint == GridConstraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int>(
-            std::ceil(static_cast<float>(count) / static_cast<float>(m_ConstraintCount) - 0.001f));
+        minColumns = preferredColumns = CeilDiv(count, SafeConstraintCount());
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -67,18 +124,15 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(rectChildren().size());
     int minRows = 0;
     if (m_Constraint == GridConstraint::FixedColumnCount) {
-        minRows = static_cast<int>(
-            std::ceil(static_cast<float>(count) / static_cast<float>(m_ConstraintCount) - 0.001f));
+        minRows = CeilDiv(count, SafeConstraintCount());
     } else if (m_Constraint == GridConstraint::FixedRowCount) {
-        minRows = m_ConstraintCount;
+        minRows = SafeConstraintCount();
     } else {
         const RectTransform* rt = rectTransform();
         const float width = rt ? rt->rect().width : 0;
         const int cellCountX =
-            std::max(1, static_cast<int>(std::floor(
-                            (width - static_cast<float>(m_Padding.horizontal()) + m_Spacing.x + 0.001f) /
-                            (m_CellSize.x + m_Spacing.x))));
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellCountX)));
+            CellsThatFit(width - static_cast<float>(m_Padding.horizontal()), m_CellSize.x, m_Spacing.x);
+        minRows = CeilDiv(count, cellCountX);
     }
     const float minSpace = static_cast<float>(m_Padding.vertical()) +
                            (m_CellSize.y + m_Spacing.y) * static_cast<float>(minRows) - m_Spacing.y;
@@ -106,53 +160,12 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         return;
     }
     const int n = static_cast<int>(children.size());
-    const float width = self->rect().width;
-    const float height = self->rect().height;
-    int cellCountX = 1, cellCountY = 1;
-    if (m_Constraint == GridConstraint::FixedColumnCount) {
-        cellCountX = m_ConstraintCount;
-        if (n > cellCountX) {
-            cellCountY = n / cellCountX + (n % cellCountX > 0 ? 1 : 0);
-        }
-    } else if (m_Constraint == GridConstraint::FixedRowCount) {
-        cellCountY = m_ConstraintCount;
-        if (n > cellCountY) {
-            cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
-        }
-    } else {
-        if (m_CellSize.x + m_Spacing.x <= 0) {
-            cellCountX = INT_MAX;
-        } else {
-            cellCountX =
-                std::max(1, static_cast<int>(std::floor(
-                                (width - static_cast<float>(m_Padding.horizontal()) + m_Spacing.x + 0.001f) /
-                                (m_CellSize.x + m_Spacing.x))));
-        }
-        if (m_CellSize.y + m_Spacing.y <= 0) {
-            cellCountY = INT_MAX;
-        } else {
-            cellCountY =
-                std::max(1, static_cast<int>(std::floor(
-                                (height - static_cast<float>(m_Padding.vertical()) + m_Spacing.y + 0.001f) /
-                                (m_CellSize.y + m_Spacing.y))));
-        }
-    }
+    const CellCounts cells = CountCells(n);
     const int cornerX = static_cast<int>(m_StartCorner) % 2;
     const int cornerY = static_cast<int>(m_StartCorner) / 2;
-    int cellsPerMainAxis = 0, actualCellCountX = 0, actualCellCountY = 0;
-    if (m_StartAxis == GridAxis::Horizontal) {
-        cellsPerMainAxis = cellCountX;
-        actualCellCountX = std::clamp(cellCountX, 1, n);
-        actualCellCountY = std::clamp(
-            cellCountY, 1,
-            static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellsPerMainAxis))));
-    } else {
-        cellsPerMainAxis = cellCountY;
-        actualCellCountY = std::clamp(cellCountY, 1, n);
-        actualCellCountX = std::clamp(
-            cellCountX, 1,
-            static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellsPerMainAxis))));
-    }
+    const int cellsPerMainAxis = cells.perMainAxis;
+    const int actualCellCountX = cells.actualX;
+    const int actualCellCountY = cells.actualY;
     const Vector2 requiredSpace(static_cast<float>(actualCellCountX) * m_CellSize.x +
                                     static_cast<float>(actualCellCountX - 1) * m_Spacing.x,
                                 static_cast<float>(actualCellCountY) * m_CellSize.y +

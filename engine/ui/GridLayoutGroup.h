@@ -32,7 +32,23 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
+    // A count below 1 read from a scene file is taken as 1 (with an error line): the grid divides by it.
+    void OnEnable() override;
+
 protected:
+    // How `n` children fill the grid in the current rect: the cells a row and a column could hold, how
+    // many go along the start axis before the next line begins, and the rows and columns actually used.
+    struct CellCounts {
+        int x = 1;
+        int y = 1;
+        int perMainAxis = 1;
+        int actualX = 1;
+        int actualY = 1;
+    };
+    [[nodiscard]] CellCounts CountCells(int n) const;
+    // The constraint count as the layout uses it: never below 1, whatever was written into the field.
+    [[nodiscard]] int SafeConstraintCount() const { return m_ConstraintCount < 1 ? 1 : m_ConstraintCount; }
+
     // The standard placement: axis 0 sets the children's anchors and sizes, axis 1 their positions.
     void SetCellsAlongAxis(int axis);
 

@@ -56,7 +56,18 @@ void Slider::SetWholeNumbers(bool whole) {
 }
 
 void Slider::SetDirection(SliderDirection direction) {
+    const int before = axis();
     m_Direction = direction;
+    if (axis() != before) {
+        // The parts keep their thickness: what was their length along the old track is their length
+        // along the new one.
+        for (RectTransform* part : {m_FillRect.Get(), m_HandleRect.Get()}) {
+            if (part) {
+                const Vector2 size = part->sizeDelta();
+                part->SetSizeDelta({size.y, size.x});
+            }
+        }
+    }
     UpdateVisuals();
 }
 
@@ -126,7 +137,9 @@ void Slider::UpdateVisuals() {
         fill->SetAnchors(min, max);
     }
     if (RectTransform* handle = m_HandleRect.Get()) {
-        Vector2 min = handle->anchorMin(), max = handle->anchorMax();
+        // At the value along the track, across the whole track on the other axis (whichever axis that was
+        // before a change of direction).
+        Vector2 min(0, 0), max(1, 1);
         const float at = reverse() ? 1 - n : n;
         min[a] = at;
         max[a] = at;

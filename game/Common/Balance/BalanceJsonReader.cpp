@@ -1,20 +1,26 @@
 #include "Common/Balance/BalanceJsonReader.h"
 
-#include "Common/Balance/RegistryJsonSerializer.h"
+#include "Common/Serialization/TypeOf.h"
+#include "Tessel/Runtime/Attributes/Controller.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/Type.h"
 
+DIGSITE_TYPE(Common::Balance::IBalanceReader, "Common.Balance.IBalanceReader").Module("Common");
 DIGSITE_TYPE(Common::Balance::BalanceJsonReader, "Common.Balance.BalanceJsonReader")
-    .Implements<Common::Balance::IBalanceReader>();
+    .Module("Common")
+    .Implements<Common::Balance::IBalanceReader>()
+    .Marker(Tessel::Controller());
 
 namespace Common::Balance {
 
-BalanceJsonReader::BalanceJsonReader() : m_MemorySerializer(std::make_unique<RegistryJsonSerializer>()) {}
-
-BalanceJsonReader::BalanceJsonReader(std::unique_ptr<IJsonMemorySerializer> serializer)
-    : m_MemorySerializer(serializer ? std::move(serializer) : std::make_unique<RegistryJsonSerializer>()) {}
-
 bool BalanceJsonReader::DeserializeInto(std::string_view json, std::type_index type, void* object) {
-    return m_MemorySerializer->Load(json, type, object);
+    const auto* info = Engine::Reflect::Registry::Instance().Find(type);
+    if (!info) {
+        Engine::Debug::LogError("Serialization >>> " + Common::Serialization::FullNameOf(type) +
+                                " is not a registered type");
+        return false;
+    }
+    return m_MemorySerializer.LoadObject(json, *info, object);
 }
 
 } // namespace Common::Balance

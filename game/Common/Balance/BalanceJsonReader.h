@@ -1,22 +1,21 @@
 #pragma once
-// The balance reader: a JSON memory serializer without encoding.
-#include <memory>
-
+// The balance reader: a bean of the global context that reads balance JSON with the standard settings,
+// through a JSON memory serializer of its own (no encoding).
 #include "Common/Balance/IBalanceReader.h"
-#include "Common/Balance/IJsonMemorySerializer.h"
+#include "Common/Serialization/JsonMemorySerializer.h"
 
 namespace Common::Balance {
 
 class BalanceJsonReader : public IBalanceReader {
 public:
-    BalanceJsonReader();
-    // For the serializer library to hand in its JsonMemorySerializer (with its stub encoder).
-    explicit BalanceJsonReader(std::unique_ptr<IJsonMemorySerializer> serializer);
+    BalanceJsonReader() = default;
 
+    // False for an empty text, "null", malformed text (logged "Serialization >>> ...") and a type that is
+    // not registered (logged).
     [[nodiscard]] bool DeserializeInto(std::string_view json, std::type_index type, void* object) override;
 
 private:
-    std::unique_ptr<IJsonMemorySerializer> m_MemorySerializer;
+    Common::Serialization::JsonMemorySerializer m_MemorySerializer;
 };
 
 } // namespace Common::Balance

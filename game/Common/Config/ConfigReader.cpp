@@ -1,11 +1,18 @@
 #include "Common/Config/ConfigReader.h"
 
+#include "Tessel/Runtime/Attributes/Controller.h"
+#include "Tessel/Runtime/Attributes/Inject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/reflect/Type.h"
 
+DIGSITE_TYPE(Common::Config::Parsing::IConfigParser, "Common.Config.Parsing.IConfigParser").Module("Common");
+DIGSITE_TYPE(Common::Config::Reader::IConfigReader, "Common.Config.Reader.IConfigReader").Module("Common");
 DIGSITE_TYPE(Common::Config::Reader::ConfigReader, "Common.Config.Reader.ConfigReader")
+    .Module("Common")
     .Implements<Common::Config::Reader::IConfigReader>()
+    .Marker(Tessel::Controller().InitMethod("Init"))
+    .Field("m_InjectedParsers", &Common::Config::Reader::ConfigReader::m_InjectedParsers, Tessel::Inject{})
     .Method("Init", &Common::Config::Reader::ConfigReader::Init);
 
 namespace Common::Config::Reader {

@@ -2,10 +2,13 @@
 
 #include "Common/Config/PurchaseConfig.h"
 #include "Common/VorqCsvParser/CSVMaster.h"
+#include "Tessel/Runtime/Attributes/Controller.h"
 #include "engine/reflect/Type.h"
 
 DIGSITE_TYPE(Common::Purchaser::PurchaseParser, "Common.Purchaser.PurchaseParser")
-    .Implements<Common::Config::Parsing::IConfigParser>();
+    .Module("Common")
+    .Implements<Common::Config::Parsing::IConfigParser>()
+    .Marker(Tessel::Controller());
 
 namespace Common::Purchaser {
 

@@ -27,7 +27,7 @@ bool FileDataLoader::Load(DataFull* image, const std::string& path, const Callba
         image = &fresh;
     }
     const auto* type = Engine::Reflect::Registry::Instance().Of<ObjectRepository>();
-    auto text = Engine::Files::ReadText(path);
+    auto text = Engine::Files::ReadOwnData(path);
     try {
         if (!text) {
             throw std::runtime_error("can't read " + path);

@@ -57,13 +57,24 @@ void MainDataManager::PrepareFiles() {
         return;
     }
     m_Prepared = true;
-    m_SavePath = Engine::Paths::PersistentDataPath() + "/Data/";
+    // "dir/" names the same folder as "dir"; the file names don't double the slash.
+    std::string folder = Engine::Paths::PersistentDataPath();
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    m_SavePath = folder + "/Data/";
     m_FileLoop60Name = m_SavePath + m_FileLoop60Name;
     m_FileQuit = m_SavePath + m_FileQuit;
     m_FileLoop600Name = m_SavePath + m_FileLoop600Name;
     m_FileHistory = m_SavePath + m_FileHistory;
     if (!Engine::Files::EnsureDirectory(m_SavePath)) {
         Debug::LogError("DataManager >>> can't create the folder " + m_SavePath);
+    }
+    // A process killed mid-save leaves its temporary file; the finished files are what count.
+    for (const std::string* file : {&m_FileLoop60Name, &m_FileQuit, &m_FileLoop600Name, &m_FileHistory}) {
+        if (const int left = Engine::Files::RemoveLeftTemporaries(*file); left > 0) {
+            Debug::LogWarning("DataManager >>> removed " + std::to_string(left) + " unfinished save(s) of " + *file);
+        }
     }
     if (m_FileSerializer) {
         m_DataLoader = std::make_unique<FileDataLoader>(*m_FileSerializer);
@@ -93,19 +104,9 @@ void MainDataManager::LoadRecords() {
     const bool hasHistory = LoadHistory(m_FileHistory);
     m_DataFull = DataFull();
     bool loaded = false;
-    if (hasHistory && !m_FileHistoryData.m_FileHistories.empty()) {
-        auto& entries = m_FileHistoryData.m_FileHistories;
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Data::FileHistory& a, const Data::FileHistory& b) {
-                             return a.m_TimeStamp > b.m_TimeStamp;
-                         });
-        for (const auto& entry : entries) {
-            if (!IsSaveFile(entry.m_Name)) {
-                // Only the three save files of our own folder are ever read.
-                Debug::LogWarning("DataManager >>> history entry " + entry.m_Name +
-                                  " is not a save file, ignored");
-                continue;
-            }
+    if (hasHistory) {
+        KeepOwnHistoryEntries();
+        for (const auto& entry : m_FileHistoryData.m_FileHistories) {
             Debug::Log("DataManager >>> load by history from file " + entry.m_Name);
             const Outcome outcome = LoadFile(entry.m_Name);
             if (outcome == Outcome::Loaded) {
@@ -137,8 +138,45 @@ void MainDataManager::LoadRecords() {
     m_IsLoad = true;
 }
 
-bool MainDataManager::IsSaveFile(const std::string& path) const {
-    return path == m_FileLoop60Name || path == m_FileQuit || path == m_FileLoop600Name;
+const std::string* MainDataManager::OwnSaveFile(const std::string& path) const {
+    // Another spelling of the folder ("dir/", a relative --data-dir, "a/./b") names the same file.
+    const std::string resolved = Engine::Files::Resolved(path);
+    for (const std::string* own : {&m_FileLoop60Name, &m_FileQuit, &m_FileLoop600Name}) {
+        if (resolved == Engine::Files::Resolved(*own)) {
+            return own;
+        }
+    }
+    return nullptr;
+}
+
+void MainDataManager::KeepOwnHistoryEntries() {
+    auto& entries = m_FileHistoryData.m_FileHistories;
+    std::stable_sort(entries.begin(), entries.end(), [](const Data::FileHistory& a, const Data::FileHistory& b) {
+        return a.m_TimeStamp > b.m_TimeStamp;
+    });
+    std::vector<Data::FileHistory> kept;
+    std::vector<std::string> refused;
+    for (auto& entry : entries) {
+        const std::string* own = OwnSaveFile(entry.m_Name);
+        if (!own) {
+            // Only the three save files of our own folder are ever read; each refused name is told once.
+            if (std::find(refused.begin(), refused.end(), entry.m_Name) == refused.end()) {
+                Debug::LogWarning("DataManager >>> history entry " + Engine::Files::Printable(entry.m_Name) +
+                                  " is not a save file, ignored");
+                refused.push_back(entry.m_Name);
+            }
+            continue;
+        }
+        // The newest entry of each file stands; later copies say nothing new.
+        if (std::none_of(kept.begin(), kept.end(), [&](const Data::FileHistory& k) { return k.m_Name == *own; })) {
+            kept.emplace_back(*own, entry.m_TimeStamp);
+        }
+    }
+    if (kept.size() != entries.size()) {
+        Debug::LogWarning("DataManager >>> history: " + std::to_string(entries.size() - kept.size()) +
+                          " repeated or foreign entries dropped");
+    }
+    entries = std::move(kept);
 }
 
 IData* MainDataManager::Find(const std::string& name) const {
@@ -284,9 +322,12 @@ void MainDataManager::Save(const std::string& path) {
 void MainDataManager::SaveHistory(const std::string& path) {
     const int64_t now = m_DateConverter.DateTimeToUnixTimeStamp(Engine::DateTime::UtcNow());
     auto& entries = m_FileHistoryData.m_FileHistories;
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const Data::FileHistory& h) { return h.m_Name == path; });
+    const std::string resolved = Engine::Files::Resolved(path);
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const Data::FileHistory& h) {
+        return h.m_Name == path || Engine::Files::Resolved(h.m_Name) == resolved;
+    });
     if (it != entries.end()) {
+        it->m_Name = path;
         it->m_TimeStamp = now;
     } else {
         entries.emplace_back(path, now);

@@ -73,7 +73,10 @@ private:
     DIGSITE_REFLECTED;
     enum class Outcome { Failed, Empty, Loaded };
     Outcome LoadFile(const std::string& path);
-    [[nodiscard]] bool IsSaveFile(const std::string& path) const;
+    // The manager's own name of the save file that `path` names (compared resolved), or null.
+    [[nodiscard]] const std::string* OwnSaveFile(const std::string& path) const;
+    // Sorts the history newest first and keeps one entry per save file of our folder, under our name.
+    void KeepOwnHistoryEntries();
     IData* Find(const std::string& name) const;
 
     std::string m_SavePath;

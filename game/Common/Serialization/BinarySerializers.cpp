@@ -58,7 +58,7 @@ FileReadResult BinaryFileSerializer::LoadObject(const std::string& path,
     if (!Engine::Files::Exists(path)) {
         return FileReadResult::Missing;
     }
-    auto bytes = Engine::Files::ReadText(path);
+    auto bytes = Engine::Files::ReadOwnData(path);
     if (!bytes) {
         Engine::Debug::LogError("Serialization >>> File " + path + " can't be read");
         return FileReadResult::Failed;

@@ -51,12 +51,54 @@ std::string CompressedDataEncoder::Encode(std::string_view text) {
     return Base64::Encode(m_ZipByteBuffer.data(), compressed + 4);
 }
 
+// Inflates every gzip member of `in` into `out`, which has room for `length` bytes and one more: a stream
+// that yields more than `length` bytes, stops short of a member's end (truncated) or fails a member's
+// trailer check (CRC-32 and size, done by zlib at each member's end) is refused.
+bool CompressedDataEncoder::InflateExactly(const unsigned char* in, size_t inSize, unsigned char* out,
+                                           size_t length) {
+    z_stream zs{};
+    if (inflateInit2(&zs, kGzipWindow) != Z_OK) {
+        return false;
+    }
+    zs.next_in = const_cast<unsigned char*>(in);
+    zs.avail_in = static_cast<uInt>(inSize);
+    zs.next_out = out;
+    zs.avail_out = static_cast<uInt>(length + 1);
+    bool ok = false;
+    for (;;) {
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        if (zs.total_out > length) {
+            break;
+        }
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in == 0) {
+                ok = true;
+                break;
+            }
+            // Another member follows, as `gzip -c a b` writes them.
+            const uLong produced = zs.total_out;
+            if (inflateReset(&zs) != Z_OK) {
+                break;
+            }
+            zs.total_out = produced;
+            continue;
+        }
+        if (rc != Z_OK || zs.avail_in == 0) {
+            // Z_OK with no input left: the stream ends before its member does.
+            break;
+        }
+    }
+    ok = ok && zs.total_out == length;
+    inflateEnd(&zs);
+    return ok;
+}
+
 std::string CompressedDataEncoder::Decode(std::string_view text) {
     if (text.empty()) {
         return {};
     }
     auto bytes = Base64::Decode(text);
-    if (!bytes || bytes->size() < 4) {
+    if (!bytes || bytes->size() <= 4) {
         return {};
     }
     const uint32_t raw = uint32_t((*bytes)[0]) | (uint32_t((*bytes)[1]) << 8) |
@@ -65,25 +107,12 @@ std::string CompressedDataEncoder::Decode(std::string_view text) {
     if (length <= 0 || length > MaxDecodedSize) {
         return {};
     }
-    Grow(m_ByteBuffer, static_cast<size_t>(length));
-    z_stream zs{};
-    if (inflateInit2(&zs, kGzipWindow) != Z_OK) {
+    const auto size = static_cast<size_t>(length);
+    Grow(m_ByteBuffer, size + 1);
+    if (!InflateExactly(bytes->data() + 4, bytes->size() - 4, m_ByteBuffer.data(), size)) {
         return {};
     }
-    zs.next_in = bytes->data() + 4;
-    zs.avail_in = static_cast<uInt>(bytes->size() - 4);
-    zs.next_out = m_ByteBuffer.data();
-    zs.avail_out = static_cast<uInt>(length);
-    int rc = Z_OK;
-    while (zs.avail_out > 0 && rc == Z_OK) {
-        rc = inflate(&zs, Z_NO_FLUSH);
-    }
-    const size_t produced = zs.total_out;
-    inflateEnd(&zs);
-    if (produced != static_cast<size_t>(length) || (rc != Z_OK && rc != Z_STREAM_END)) {
-        return {};
-    }
-    return std::string(reinterpret_cast<const char*>(m_ByteBuffer.data()), produced);
+    return std::string(reinterpret_cast<const char*>(m_ByteBuffer.data()), size);
 }
 
 } // namespace Common::Serialization

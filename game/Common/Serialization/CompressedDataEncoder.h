@@ -13,10 +13,13 @@ public:
     static constexpr int32_t MaxDecodedSize = 64 * 1024 * 1024;
 
     [[nodiscard]] std::string Encode(std::string_view text) override;
-    // Nothing for an empty text, bad Base64, a length out of range or a stream that doesn't inflate to it.
+    // Nothing for an empty text, bad Base64, a length out of range, or a stream that doesn't inflate to
+    // exactly that length with every member complete and its trailer (CRC, size) right. Concatenated
+    // members are one text.
     [[nodiscard]] std::string Decode(std::string_view text) override;
 
 private:
+    static bool InflateExactly(const unsigned char* in, size_t inSize, unsigned char* out, size_t length);
     static std::vector<unsigned char> m_ByteBuffer;
     static std::vector<unsigned char> m_ZipByteBuffer;
 };

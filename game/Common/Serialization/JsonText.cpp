@@ -5,6 +5,8 @@
 
 #include "Common/Serialization/JsonNumbers.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/JsonIO.h"
 
 namespace Common::Serialization::JsonText {
@@ -135,6 +137,9 @@ bool Read(const Json& document, const Engine::Reflect::TypeInfo& type, void* obj
     ctx.converters = &forms.list;
     ctx.lenient = true;
     Engine::Reflect::ReadRegistered(type.type, object, document, ctx, "");
+    for (const std::string& warning : ctx.warnings) {
+        Engine::Debug::LogError("Serialization >>> " + type.key + ": " + Engine::Files::Printable(warning));
+    }
     if (!ctx.errors.empty()) {
         std::string message = ctx.errors.front();
         if (ctx.errors.size() > 1) {

@@ -10,7 +10,7 @@ namespace Common::Serialization::SerializedFile {
 
 namespace {
 std::optional<std::string> ReadExisting(const std::string& path) {
-    auto text = Engine::Files::ReadText(path);
+    auto text = Engine::Files::ReadOwnData(path);
     if (!text) {
         Engine::Debug::LogError("Serialization >>> File " + path + " can't be read");
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The file steps the file serializers share: the atomic write with its messages, and reading a file
-// with its missing/unreadable/bad cases. Each serializer supplies only the text conversion.
+// The file steps the file serializers share: the atomic write with its messages, and reading a file with
+// its missing/unreadable/bad cases. Each serializer supplies only the text conversion. These files are
+// the program's own data: only regular files are read, never through a link.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,9 +1,5 @@
 #include "Common/UI/CustomGridLayoutGroup.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 #include "engine/ui/RectTransform.h"
 
 DIGSITE_TYPE(Utils::UI::CustomGridLayoutGroup, "Utils.UI.CustomGridLayoutGroup")
@@ -11,12 +7,6 @@ DIGSITE_TYPE(Utils::UI::CustomGridLayoutGroup, "Utils.UI.CustomGridLayoutGroup")
     .Base<Engine::UI::GridLayoutGroup>();
 
 namespace Utils::UI {
-
-namespace {
-int CeilDiv(int n, int d) {
-    return d <= 0 ? n : n / d + (n % d > 0 ? 1 : 0);
-}
-} // namespace
 
 void CustomGridLayoutGroup::SetCells(int axis) {
     const auto& children = rectChildren();
@@ -32,42 +22,10 @@ void CustomGridLayoutGroup::SetCells(int axis) {
     if (!self || n == 0) {
         return;
     }
-    const float width = self->rect().width, height = self->rect().height;
     const float w = m_CellSize.x, h = m_CellSize.y, sx = m_Spacing.x, sy = m_Spacing.y;
-    int cellCountX = 1, cellCountY = 1;
-    if (m_Constraint == Engine::UI::GridConstraint::FixedColumnCount) {
-        cellCountX = m_ConstraintCount;
-        cellCountY = n > m_ConstraintCount ? CeilDiv(n, m_ConstraintCount) : 1;
-    } else if (m_Constraint == Engine::UI::GridConstraint::FixedRowCount) {
-        cellCountY = m_ConstraintCount;
-        cellCountX = n > m_ConstraintCount ? CeilDiv(n, m_ConstraintCount) : 1;
-    } else {
-        cellCountX =
-            w + sx <= 0
-                ? INT_MAX
-                : std::max(1,
-                           static_cast<int>(std::floor(
-                               (width - static_cast<float>(m_Padding.left + m_Padding.right) + sx + 0.001f) /
-                               (w + sx))));
-        cellCountY =
-            h + sy <= 0
-                ? INT_MAX
-                : std::max(1,
-                           static_cast<int>(std::floor(
-                               (height - static_cast<float>(m_Padding.top + m_Padding.bottom) + sy + 0.001f) /
-                               (h + sy))));
-    }
+    const CellCounts cells = CountCells(n);
     const bool horizontal = m_StartAxis == Engine::UI::GridAxis::Horizontal;
-    int cellsPerMainAxis = 0, actualX = 0, actualY = 0;
-    if (horizontal) {
-        cellsPerMainAxis = cellCountX;
-        actualX = std::clamp(cellCountX, 1, n);
-        actualY = std::clamp(cellCountY, 1, CeilDiv(n, cellsPerMainAxis));
-    } else {
-        cellsPerMainAxis = cellCountY;
-        actualY = std::clamp(cellCountY, 1, n);
-        actualX = std::clamp(cellCountX, 1, CeilDiv(n, cellsPerMainAxis));
-    }
+    const int cellsPerMainAxis = cells.perMainAxis, actualX = cells.actualX, actualY = cells.actualY;
     const Engine::Vector2 startOffset(
         GetStartOffset(0, static_cast<float>(actualX) * w + static_cast<float>(actualX - 1) * sx),
         GetStartOffset(1, static_cast<float>(actualY) * h + static_cast<float>(actualY - 1) * sy));

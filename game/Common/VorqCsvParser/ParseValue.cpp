@@ -150,13 +150,20 @@ template <typename F> std::optional<F> TryInvariant(std::string_view s) {
     } else if (ec != std::errc()) {
         return std::nullopt;
     }
-    if constexpr (std::is_same_v<F, float>) {
-        if (std::fabs(value) > std::numeric_limits<float>::max()) {
-            return std::nullopt;
-        }
-    }
     if (!std::isfinite(value)) {
         return std::nullopt;
+    }
+    if constexpr (std::is_same_v<F, float>) {
+        // Up to half a step past the largest float still rounds to it ("3.4028235e+38", the shortest text
+        // of FLT_MAX, is a little above it); beyond, a float would be infinite.
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        constexpr double kRoundsDown = kLargest + 0x1p103;
+        if (std::fabs(value) >= kRoundsDown) {
+            return std::nullopt;
+        }
+        if (std::fabs(value) > kLargest) {
+            return static_cast<F>(std::copysign(kLargest, value));
+        }
     }
     return static_cast<F>(value);
 }

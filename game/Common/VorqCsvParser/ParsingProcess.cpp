@@ -43,7 +43,6 @@ constexpr Separators kSeparators;
 
 ParsingProcess& ParsingProcess::SetCSV(std::string text) {
     storage = std::move(text);
-    input = storage;
     pointer = 0;
     return *this;
 }
@@ -90,8 +89,8 @@ bool ParsingProcess::IsHeaderCellAt(std::string_view text, size_t position) {
 // A line ends with LF or CR LF. A CR that is not followed by LF also ends the line and consumes only
 // itself, so that no character after it is lost.
 template <bool Keep> bool ParsingProcess::ReadCell(Cell* out) {
-    const size_t length = input.size();
-    const char* text = input.data();
+    const size_t length = Input().size();
+    const char* text = Input().data();
     const size_t p = pointer;
     const auto endAfterCR = [&](size_t cr) {
         return (cr + 1 < length && text[cr + 1] == '\n') ? cr + 2 : cr + 1;
@@ -181,11 +180,11 @@ int32_t ParsingProcess::CountWidth() {
     while (true) {
         countOne();
         const bool eol = ReadCell<false>(nullptr);
-        if (eol || pointer >= input.size()) {
+        if (eol || pointer >= Input().size()) {
             break;
         }
     }
-    if (pointer >= input.size() && EndsWithComma()) {
+    if (pointer >= Input().size() && EndsWithComma()) {
         countOne();
     }
     pointer = saved;
@@ -193,11 +192,11 @@ int32_t ParsingProcess::CountWidth() {
 }
 
 void ParsingProcess::ReadHeaderCell(size_t start) {
-    const size_t stop = input.find(CSVConst::STOP_TAG, start);
+    const size_t stop = Input().find(CSVConst::STOP_TAG, start);
     if (stop == std::string_view::npos) {
         throw CSVException("The header cell has no \"!##\" after it");
     }
-    const ScriptedCell cell(input.substr(start, stop - start));
+    const ScriptedCell cell(Input().substr(start, stop - start));
     currentLayout = TableLayout::FromScriptedCell(cell);
     layoutParsed = true;
 }
@@ -268,12 +267,12 @@ void ParsingProcess::PlaceRow(std::vector<Cell>&& cells, int64_t n) {
 }
 
 CSVTable ParsingProcess::ParseTable() {
-    const size_t length = input.size();
+    const size_t length = Input().size();
     if (pointer >= length) {
         throw CSVException("The text holds no table");
     }
     const size_t start = pointer;
-    if (!layoutParsed && IsHeaderCellAt(input, start)) {
+    if (!layoutParsed && IsHeaderCellAt(Input(), start)) {
         ReadHeaderCell(start);
     }
     currentSource = Source{};
@@ -317,7 +316,7 @@ CSVTable ParsingProcess::ParseTable() {
         if (skipInfo.BreackFactor < 1 || pointer >= length) {
             break;
         }
-        if (parsingMultiTable && IsHeaderCellAt(input, pointer)) {
+        if (parsingMultiTable && IsHeaderCellAt(Input(), pointer)) {
             break;
         }
     }
@@ -331,7 +330,7 @@ CSVTable ParsingProcess::ParseTable() {
 std::vector<CSVTable> ParsingProcess::ParseMultiTable() {
     parsingMultiTable = true;
     std::vector<CSVTable> tables;
-    while (pointer < input.size()) {
+    while (pointer < Input().size()) {
         tables.push_back(ParseTable());
         layoutParsed = false;
     }

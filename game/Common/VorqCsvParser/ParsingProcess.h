@@ -53,7 +53,7 @@ private:
 
     // Reads one cell at `pointer`; true when it ended its line.
     template <bool Keep> bool ReadCell(Cell* out);
-    [[nodiscard]] bool EndsWithComma() const { return !input.empty() && input.back() == ','; }
+    [[nodiscard]] bool EndsWithComma() const { return !storage.empty() && storage.back() == ','; }
     int32_t CountWidth();
     void ReadHeaderCell(size_t start);
     void PlaceRow(std::vector<Cell>&& cells, int64_t number);
@@ -61,8 +61,11 @@ private:
     void AddRow(std::vector<Cell>&& cells);
     void CloseRegion();
 
+    // The text being parsed. Always viewed afresh (never through a stored view), so a copied or moved
+    // process reads its own copy.
+    [[nodiscard]] std::string_view Input() const { return storage; }
+
     std::string storage;
-    std::string_view input;
     size_t pointer = 0;
     bool parsingMultiTable = false;
     std::optional<std::vector<std::string>> regionsToParse;

@@ -78,7 +78,8 @@ TableLayout TableLayout::FromScriptedCell(const ScriptedCell& cell) {
     l.titleRow = cell.GetValue<int32_t>(CSVConst::AUTO_HEADER_TITLE, 0);
     l.columnRow = cell.GetValue<int32_t>(CSVConst::AUTO_HEADER_COLUMNS, 0);
     l.groupsRow = cell.GetValue<int32_t>(CSVConst::AUTO_HEADER_GROUPS, 0);
-    l.startRow = cell.GetValue<int32_t>(CSVConst::AUTO_HEADER_START, 1);
+    // A missing "Start" means row 1; one that is there but doesn't read is 0, like the other numbers.
+    l.startRow = cell.HasKey(CSVConst::AUTO_HEADER_START) ? cell.GetValue<int32_t>(CSVConst::AUTO_HEADER_START, 0) : 1;
     if (cell.HasKey(CSVConst::AUTO_HEADER_MAPPING)) {
         const auto mapping = cell.GetValue<std::vector<int32_t>>(CSVConst::AUTO_HEADER_MAPPING, {});
         if (mapping.empty()) {

@@ -191,6 +191,32 @@ TEST_F(WidgetTest, SliderClampsRoundsAndFollowsThePointer) {
     EXPECT_FLOAT_EQ(app.Find("Canvas/Volume/Handle")->GetComponent<RectTransform>()->anchorMin().x, 0.8f);
 }
 
+TEST_F(WidgetTest, TheHandleKeepsItsSizeWhenTheSliderTurns) {
+    // The track is 200 x 40 from (1160, 520); the handle is 20 long along it.
+    auto* slider = app.Find("Canvas/Volume")->GetComponent<Slider>();
+    const Object* handle = app.Find("Canvas/Volume/Handle");
+    slider->SetValue(5);
+    struct Case {
+        SliderDirection direction;
+        Engine::Rect expected;
+    };
+    const Case cases[] = {
+        {SliderDirection::LeftToRight, {1250, 520, 20, 40}}, {SliderDirection::BottomToTop, {1160, 530, 200, 20}},
+        {SliderDirection::TopToBottom, {1160, 530, 200, 20}}, {SliderDirection::RightToLeft, {1250, 520, 20, 40}},
+        {SliderDirection::LeftToRight, {1250, 520, 20, 40}},
+    };
+    for (const auto& c : cases) {
+        slider->SetDirection(c.direction);
+        app.Frames(1);
+        const Engine::Rect r = RectTransform::Of(*handle)->worldRect();
+        const std::string what = "direction " + std::to_string(static_cast<int>(c.direction));
+        EXPECT_NEAR(r.x, c.expected.x, 0.01f) << what;
+        EXPECT_NEAR(r.y, c.expected.y, 0.01f) << what;
+        EXPECT_NEAR(r.width, c.expected.width, 0.01f) << what;
+        EXPECT_NEAR(r.height, c.expected.height, 0.01f) << what;
+    }
+}
+
 TEST_F(WidgetTest, ScrollRectDragMovesContentWithinItsBounds) {
     Object* canvas = app.Find("Canvas");
     Object* view = Object::Create("View", canvas);

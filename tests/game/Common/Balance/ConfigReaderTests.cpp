@@ -153,3 +153,29 @@ TEST(ConfigReading, OneParserPerClass) {
 }
 
 } // namespace
+
+#include "Common/Balance/BalanceJsonReader.h"
+#include "Tessel/Runtime/ApplicationContext.h"
+
+namespace {
+
+// The readers are beans of the container: it makes them, hands the parser to the reader and runs its
+// Init, so the parser table exists without anyone wiring it by hand.
+TEST(ReaderBeans, TheContainerBuildsTheParserTable) {
+    ContentFolder content;
+    content.Write("Resources/Configs/Balance - Purchaser.csv", kTable);
+    auto context = Tessel::ApplicationContext::Create(
+        std::nullopt, std::vector<std::type_index>{typeid(ConfigReader)}, true);
+    context->InitContext({});
+    auto* reader = context->GetBean<ConfigReader>();
+    ASSERT_NE(reader, nullptr);
+    ASSERT_EQ(reader->m_InjectedParsers.size(), 1u);
+    EXPECT_EQ(reader->m_InjectedParsers[0], context->GetBean<PurchaseParser>());
+    const auto config = reader->GetConfig<PurchaseConfig>();
+    ASSERT_TRUE(config.IsExist());
+    EXPECT_EQ(config.Object()->InfoList().size(), 3u);
+    EXPECT_NE(context->GetBean<Common::Balance::IBalanceReader>(), nullptr);
+    Tessel::ApplicationContext::ResetCurrent();
+}
+
+} // namespace

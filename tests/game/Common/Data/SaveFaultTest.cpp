@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "FileSizeLimit.h"
+
 namespace {
 
 using Engine::LogType;
@@ -61,17 +63,18 @@ TEST_F(SaveFaultTest, AFailedWriteKeepsTheOldFileAndIsNeitherReportedNorStampedA
     Start();
     coins->m_Coins = 1;
     Record<Tests::CoinsSave>("CoinsSave").m_Coins = 61;
-    // The temporary file can't be made: its name is taken by a folder.
-    ASSERT_TRUE(Engine::Files::EnsureDirectory(PathOf("Data60.json.tmp")));
     app.log().Clear();
-    app.Seconds(60);
+    {
+        // The disk is full: the temporary file can't be written whole.
+        Testing::FileSizeLimit full(32);
+        app.Seconds(60);
+    }
     EXPECT_FALSE(app.log().Contains(" save successful"));
     EXPECT_TRUE(app.log().Contains("Saving >> " + PathOf("Data60.json") + " save failed", LogType::Error));
     EXPECT_FALSE(app.log().Contains("save history"));
     EXPECT_EQ(Engine::Files::ReadText(PathOf("Data60.json")), before);
     EXPECT_EQ(Engine::Files::ReadText(PathOf("History.json")), historyBefore);
 
-    Engine::Files::Remove(PathOf("Data60.json.tmp"));
     app.Seconds(60);
     EXPECT_TRUE(app.log().Contains("Saving >> " + PathOf("Data60.json") + " save successful"));
     Start();

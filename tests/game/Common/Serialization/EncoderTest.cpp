@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include "Common/Serialization/Base64.h"
 #include "Common/Serialization/Base64SaveDataEncoder.h"
 #include "Common/Serialization/CompressedDataEncoder.h"
@@ -74,6 +76,75 @@ TEST(EncoderTest, DamagedCompressedTextDecodesToNothing) {
         EXPECT_EQ(encoder.Decode(damaged), "") << damaged;
     }
     EXPECT_EQ(encoder.Decode(good), "some text to keep") << "the shared buffers recover after a failure";
+}
+
+// One gzip member of `text`.
+std::vector<unsigned char> Gzip(std::string_view text) {
+    z_stream zs{};
+    EXPECT_EQ(deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<unsigned char> out(deflateBound(&zs, static_cast<uLong>(text.size())));
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    zs.avail_in = static_cast<uInt>(text.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+// The encoder's form: a 4-byte length, then the stream.
+std::string Packed(uint32_t length, const std::vector<unsigned char>& stream) {
+    std::vector<unsigned char> b(4);
+    for (int i = 0; i < 4; ++i) {
+        b[i] = static_cast<unsigned char>(length >> (8 * i));
+    }
+    b.insert(b.end(), stream.begin(), stream.end());
+    return Base64::Encode(b.data(), b.size());
+}
+
+std::vector<unsigned char> operator+(std::vector<unsigned char> a, const std::vector<unsigned char>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(EncoderTest, OnlyACompleteStreamOfExactlyTheStoredLengthDecodes) {
+    const std::string text = "a record that is longer than the length field says";
+    const auto stream = Gzip(text);
+    const auto size = static_cast<uint32_t>(text.size());
+    auto flipped = [&](size_t fromEnd) {
+        auto b = stream;
+        b[b.size() - fromEnd] ^= 0x01;
+        return b;
+    };
+    const std::vector<unsigned char> lastFourCut(stream.begin(), stream.end() - 4);
+    const std::vector<unsigned char> oneCut(stream.begin(), stream.end() - 1);
+    const auto world = Gzip("world");
+    const std::vector<unsigned char> worldCut(world.begin(), world.end() - 3);
+    struct Case {
+        const char* name;
+        std::string packed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"whole", Packed(size, stream), text},
+        {"length smaller than the data", Packed(10, stream), ""},
+        {"length larger than the data", Packed(size + 1, stream), ""},
+        {"CRC in the trailer wrong", Packed(size, flipped(8)), ""},
+        {"size in the trailer wrong", Packed(size, flipped(4)), ""},
+        {"trailer cut off", Packed(size, lastFourCut), ""},
+        {"last byte cut off", Packed(size, oneCut), ""},
+        {"zero-filled stream", Packed(size, std::vector<unsigned char>(stream.size(), 0)), ""},
+        {"two members", Packed(11, Gzip("hello ") + Gzip("world")), "hello world"},
+        {"two members, the second cut", Packed(11, Gzip("hello ") + worldCut), ""},
+        {"garbage after the member", Packed(size, stream + std::vector<unsigned char>{'x', 'y', 'z'}), ""},
+        {"zeros after the member", Packed(size, stream + std::vector<unsigned char>(16, 0)), ""},
+        {"length only", Packed(size, {}), ""},
+    };
+    CompressedDataEncoder encoder;
+    for (const auto& c : cases) {
+        EXPECT_EQ(encoder.Decode(c.packed), c.expected) << c.name;
+    }
 }
 
 TEST(EncoderTest, TheMemorySerializerAppliesItsEncoderBothWays) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -12,6 +15,7 @@
 #include "Common/Serialization/JsonMemorySerializer.h"
 #include "Common/Serialization/SimpleJsonFileSerializer.h"
 #include "Common/Serialization/SimpleJsonMemorySerializer.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
@@ -68,6 +72,14 @@ public:
     std::vector<std::unique_ptr<IReward>> m_Rewards;
 };
 
+// A registered class held by value, beside one held through an owning pointer.
+class Holder {
+public:
+    int32_t m_Count = 0;
+    GoldReward m_Gold;
+    std::unique_ptr<IReward> m_Reward;
+};
+
 } // namespace Tests
 
 DIGSITE_TYPE(Tests::IReward, "Tests.IReward").Module("Tests");
@@ -96,6 +108,12 @@ DIGSITE_TYPE(Tests::Record, "Tests.Record")
     .Field("m_List", &Tests::Record::m_List)
     .Field("m_Reward", &Tests::Record::m_Reward)
     .Field("m_Rewards", &Tests::Record::m_Rewards);
+
+DIGSITE_TYPE(Tests::Holder, "Tests.Holder")
+    .Module("Tests")
+    .Field("m_Count", &Tests::Holder::m_Count)
+    .Field("m_Gold", &Tests::Holder::m_Gold)
+    .Field("m_Reward", &Tests::Holder::m_Reward);
 
 namespace {
 
@@ -331,19 +349,68 @@ TEST_F(FileSerializerTest, AFailedWriteAnswersFalseAndKeepsTheOldFile) {
     const std::string path = dir.File("save.json");
     ASSERT_TRUE(serializer.Save(record, path));
     const auto before = Engine::Files::ReadText(path);
-    // The temporary file can't be made: its name is taken by a folder.
-    ASSERT_TRUE(Engine::Files::EnsureDirectory(path + ".tmp"));
     record.m_Count = 99;
-    LogCapture log;
-    EXPECT_FALSE(serializer.Save(record, path));
-    EXPECT_TRUE(log.Contains("could not be written", LogType::Error));
+    {
+        // The disk is full: the temporary file can't be written whole.
+        Testing::FileSizeLimit full(16);
+        LogCapture log;
+        EXPECT_FALSE(serializer.Save(record, path));
+        EXPECT_TRUE(log.Contains("could not be written", LogType::Error));
+    }
     EXPECT_EQ(Engine::Files::ReadText(path), before);
+    EXPECT_EQ(Engine::Files::List(dir.path()), std::vector<std::string>{"save.json"}) << "no temporary left";
 
     // A value without a JSON form never reaches the file either.
-    Engine::Files::Remove(path + ".tmp");
     record.m_Ratio = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(serializer.Save(record, path));
     EXPECT_EQ(Engine::Files::ReadText(path), before);
+}
+
+TEST_F(FileSerializerTest, SaveFilesAreReadOnlyWhenTheyAreRegularFilesOfTheirOwn) {
+    Record record;
+    record.m_Count = 5;
+    const std::string outside = dir.File("outside.json");
+    ASSERT_TRUE(serializer.Save(record, outside));
+    std::filesystem::create_symlink(outside, dir.File("linked.json"));
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.json"));
+    ASSERT_EQ(::mkfifo(dir.File("pipe.json").c_str(), 0600), 0);
+    for (const char* name : {"linked.json", "zero.json", "pipe.json"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_FALSE(serializer.Load<Record>(dir.File(name)).IsExist());
+        EXPECT_FALSE(serializer.GetJson(dir.File(name)).has_value());
+        EXPECT_TRUE(log.Contains("Files >>> " + dir.File(name), LogType::Error));
+        EXPECT_TRUE(log.Contains("Serialization >>> File " + dir.File(name) + " can't be read", LogType::Error));
+    }
+}
+
+TEST(JsonStandardSettingsTest, ATypeNameThatChoosesNoClassIsLogged) {
+    JsonMemorySerializer serializer;
+    struct Case {
+        const char* text;
+        const char* logged; // nullptr: nothing about "$type"
+    };
+    const Case cases[] = {
+        {R"({"$type": "Tests.Dangerous, Tests", "m_Count": 4, "m_Gold": {"m_Amount": 2}})",
+         "a Tests.Holder is read here as declared"},
+        {R"({"m_Count": 4, "m_Gold": {"$type": "Tests.ItemReward, Tests", "m_Amount": 2}})",
+         "field 'm_Gold': \"$type\" is ignored: a Tests.GoldReward is read here as declared"},
+        {R"({"m_Count": 4, "m_Gold": {"m_Amount": 2}, "m_Reward": {"$type": "Tests.GoldReward, Tests"}})", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        auto r = serializer.Load<Tests::Holder>(c.text);
+        ASSERT_TRUE(r.IsExist()) << "the value itself still reads";
+        EXPECT_EQ(r.Object().m_Count, 4);
+        EXPECT_EQ(r.Object().m_Gold.m_Amount, 2);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged, LogType::Error));
+        } else {
+            EXPECT_FALSE(log.Contains("$type"));
+        }
+    }
+    EXPECT_EQ(Tests::g_Dangerous, 0);
 }
 
 TEST(OtherSerializersTest, SimpleAndBinaryFormsRoundTrip) {

@@ -125,3 +125,49 @@ TEST_F(FastFpsTest, RatesAboveNinetyNineShowNinetyNine) {
 }
 
 } // namespace
+
+namespace {
+
+// A scene file writes the count field directly, past the setter's clamp; both grids divide by it.
+TEST(GridFromSceneFile, ACountBelowOneIsTakenAsOneWithAnErrorLine) {
+    struct Case {
+        const char* type;
+        int constraint;
+        int count;
+    };
+    const Case cases[] = {
+        {"Engine.UI.GridLayoutGroup", 1, 0},       {"Engine.UI.GridLayoutGroup", 2, 0},
+        {"Utils.UI.CustomGridLayoutGroup", 1, 0},  {"Utils.UI.CustomGridLayoutGroup", 2, 0},
+        {"Utils.UI.CustomGridLayoutGroup", 1, -7}, {"Engine.UI.GridLayoutGroup", 2, -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " constraint " + std::to_string(c.constraint) + " count " +
+                     std::to_string(c.count));
+        Testing::HeadlessApp app;
+        const std::string cell = R"({"name":"C","components":[{"type":"Engine.UI.RectTransform"}]})";
+        const std::string scene =
+            R"({"objects":[{"name":"Canvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"}],
+              "children":[{"name":"Grid","components":[{"type":"Engine.UI.RectTransform"},{"type":")" +
+            std::string(c.type) + R"(","fields":{"m_Constraint":)" + std::to_string(c.constraint) +
+            R"(,"m_ConstraintCount":)" + std::to_string(c.count) + R"(,"m_CellSize":{"x":100,"y":100}}}],
+              "children":[)" + cell + "," + cell + "," + cell + "]}]}]}";
+        ASSERT_NE(app.LoadScene("Grid", scene), nullptr);
+        app.Frames(2);
+        EXPECT_TRUE(app.log().Contains("constraint count " + std::to_string(c.count) + " of Grid is taken as 1",
+                                       Engine::LogType::Error));
+        // One column (or one row): the cells stand apart along the other axis.
+        std::vector<Engine::Rect> rects;
+        for (const auto& child : app.Find("Canvas/Grid")->children()) {
+            rects.push_back(RectTransform::Of(*child)->worldRect());
+        }
+        ASSERT_EQ(rects.size(), 3u);
+        for (size_t i = 1; i < rects.size(); ++i) {
+            const float along = c.constraint == 1 ? rects[i - 1].y - rects[i].y : rects[i].x - rects[i - 1].x;
+            const float across = c.constraint == 1 ? rects[i].x - rects[0].x : rects[i].y - rects[0].y;
+            EXPECT_NEAR(along, 100, 0.01f) << i;
+            EXPECT_NEAR(across, 0, 0.01f) << i;
+        }
+    }
+}
+
+} // namespace

@@ -98,6 +98,29 @@ TEST(MappingHeader, RepeatedNamesAndDepthAreErrors) {
     EXPECT_THROW((void)CSVMaster::ParseCSV(deep, TableLayout(1000, 0, 0, 1, 200)), CSVException);
 }
 
+TEST(HeaderCell, NumbersThatDontReadAreZeroAndAMissingStartIsOne) {
+    struct Case {
+        const char* header;
+        int32_t start;
+        int32_t columns;
+    };
+    const Case cases[] = {
+        {"##Header{Columns:2|Start:3}", 3, 2},
+        {"##Header{Columns:2}", 1, 2},
+        {"##Header{Columns:2|Start:x}", 0, 2},
+        {"##Header{Columns:2|Start:}", 0, 2},
+        {"##Header{Columns:2|Start:1e999}", 0, 2},
+        {"##Header{Columns:2|Start:99999999999}", 0, 2},
+        {"##Header{Columns:many|Start:2}", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const TableLayout layout = TableLayout::FromScriptedCell(ScriptedCell(c.header));
+        EXPECT_EQ(layout.startRow, c.start);
+        EXPECT_EQ(layout.columnRow, c.columns);
+    }
+}
+
 TEST(TitleRow, IsAScriptedCell) {
     const CSVTable t = CSVMaster::ParseCSV("loot{count:3},\nid,name\n1,x",
                                            TableLayout().SetTitleRow(1).SetColumnNamesRow(2).SetStartRow(3));

@@ -80,7 +80,14 @@ TEST(FloatRule, CultureInvariantCases) {
         {"1.000,5", 7, 7.0f},
         // Values outside float do not read; values too small read as zero.
         {"1e50", 3, 3.0f},
+        {"1e999", 3, 3.0f},
         {"1e-50", 3, 0.0f},
+        // The shortest text of the largest float is a little above it and reads back as it; past half a
+        // step beyond it a float would be infinite.
+        {"3.4028235e+38", 0, std::numeric_limits<float>::max()},
+        {"-3.4028235e+38", 0, -std::numeric_limits<float>::max()},
+        {"340282346638528859811704183484516925440", 0, std::numeric_limits<float>::max()},
+        {"3.4028236e+38", 3, 3.0f},
         {"NaN", 4, 4.0f},
         {"inf", 4, 4.0f},
         {"Infinity", 4, 4.0f},

@@ -299,3 +299,31 @@ TEST(Tables, RowsKeepAnsweringAfterTheTableIsGone) {
 }
 
 } // namespace
+
+namespace {
+
+// A process keeps its own text: copies and moves of a configured process read that text, not the
+// storage of the process they came from (which may be gone). Run under ASan to see a stale read.
+TEST(ParsingProcessCopies, ReadTheirOwnText) {
+    const std::string longCell(64, 'a'); // longer than a short-string buffer: the text is on the heap
+    const std::vector<Row> expected = {{longCell, "b"}, {"c", "d"}};
+    auto copied = CSVMaster::Parsing().SetCSV(longCell + ",b\nc,d");
+    EXPECT_EQ(RowsOf(copied.ParseTable()), expected);
+
+    ParsingProcess assigned;
+    {
+        ParsingProcess source;
+        source.SetCSV(longCell + ",b\nc,d");
+        assigned = source;
+    }
+    EXPECT_EQ(RowsOf(assigned.ParseTable()), expected);
+
+    ParsingProcess moved = [&] {
+        ParsingProcess p;
+        p.SetCSV(longCell + ",b\nc,d");
+        return p;
+    }();
+    EXPECT_EQ(RowsOf(moved.ParseTable()), expected);
+}
+
+} // namespace

@@ -245,3 +245,19 @@ TEST_F(DimmerTest, AFreshDimmerAfterASceneChange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DimmerTest, ASiblingPositionOutsideItsTwoValuesIsAnOutOfRangeError) {
+    config.SiblingPosition = static_cast<B::SiblingPosition>(2);
+    Screen(1080, 2340, Rect{0, 0, 1080, 2250});
+    Declare("A");
+    try {
+        Manager().Open("A");
+        ADD_FAILURE() << "no error raised";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("SiblingPosition"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "libs/windows/Runtime/Background/UIBackgroundController.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "App/Core/Canvases/ICanvasProvider.h"
 #include "App/Core/UI/Utility/SafeArea/ISafeArea.h"
 #include "engine/core/World.h"
@@ -74,6 +77,10 @@ void UIBackgroundController::NotifyOnStackChanged(const StackManagement::StackOp
         case SiblingPosition::BehindWindow:
             fade->transform().SetSiblingIndex(entity->GetSiblingIndex() - 1);
             break;
+        default:
+            throw std::out_of_range("SiblingPosition: " +
+                                    std::to_string(static_cast<int32_t>(m_BackgroundConfig.SiblingPosition)) +
+                                    " is neither Lowest (0) nor BehindWindow (1)");
         }
     }
     if (info.StackOperationName() == StackOperations::Push && info.StackCount() == 1) {
