@@ -32,6 +32,9 @@ struct SceneFileResult {
 class SceneFile {
 public:
     using Json = nlohmann::ordered_json;
+    // How deep objects may nest in one file; deeper trees are refused rather than risking the stack of
+    // every recursive walk over the hierarchy.
+    static constexpr int kMaxDepth = 256;
 
     // Builds detached object trees from a scene document; `file` names the source in messages.
     static SceneFileResult BuildScene(const Json& document, const std::string& file);
