@@ -1,5 +1,6 @@
 #include "engine/core/Automation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -37,18 +38,19 @@ bool Need(const std::vector<std::string>& args, size_t min, size_t max, CommandR
     return true;
 }
 
-// An optional timeout in seconds at `index`: a finite number, zero or more. False for anything else.
-bool TimeoutArg(const std::vector<std::string>& args, size_t index, double& out) {
-    out = 30;
-    if (args.size() <= index) {
-        return true;
-    }
-    return ScriptRunner::ParseFloat(args[index], out) && std::isfinite(out) && out >= 0;
+// Longer waits and runs than these are typing errors, and would keep a script busy for ever.
+constexpr double kMaxSeconds = 86400;
+constexpr long kMaxFrames = 10'000'000;
+
+// A duration: a number of seconds from 0 to a day.
+bool SecondsArg(const std::string& text, double& out) {
+    return ScriptRunner::ParseFloat(text, out) && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 
-// A duration: a finite number of seconds, zero or more.
-bool SecondsArg(const std::string& text, double& out) {
-    return ScriptRunner::ParseFloat(text, out) && std::isfinite(out) && out >= 0;
+// An optional timeout in seconds at `index` (30 when left out). False for anything but a duration.
+bool TimeoutArg(const std::vector<std::string>& args, size_t index, double& out) {
+    out = 30;
+    return args.size() <= index || SecondsArg(args[index], out);
 }
 
 template <typename T> T* FindOn(Object& o) {
@@ -69,7 +71,7 @@ void AddBuiltin(const std::string& name, std::string usage, CommandHandler handl
 void RegisterTimeCommands() {
     AddBuiltin("frames", "frames N", [](const auto& a, ScriptRunner& r) {
         long n = 0;
-        if (a.size() != 1 || !ScriptRunner::ParseInt(a[0], n) || n < 0) {
+        if (a.size() != 1 || !ScriptRunner::ParseInt(a[0], n) || n < 0 || n > kMaxFrames) {
             return CommandResult::UsageOf("frames");
         }
         for (long i = 0; i < n && r.fatal().empty(); ++i) {
@@ -448,6 +450,8 @@ ScriptRunner::ScriptRunner(Application& app) : m_App(app) {
 void ScriptRunner::Frame() { m_App.Tick(); }
 
 bool ScriptRunner::AdvanceUntil(const std::function<bool()>& done, double seconds) {
+    // Modules call this too: a wait is a day at most, and a NaN waits not at all.
+    seconds = seconds >= 0 ? std::min(seconds, kMaxSeconds) : 0;
     const double end = Time::timeAsDouble() + seconds;
     // Frames are bounded too, so a stopped clock (time scale 0) can't hang a script.
     const long maxFrames = static_cast<long>(seconds * 1000) + 100000;

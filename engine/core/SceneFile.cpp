@@ -1,5 +1,6 @@
 #include "engine/core/SceneFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -378,6 +379,17 @@ SceneFileResult SceneFile::BuildTemplate(const Json& document, const std::string
 }
 
 bool SceneFile::ReadJson(const std::string& path, Json& out, std::string& error) {
+    // Only regular files of a sane size: a FIFO would block the load for ever, a device never ends.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = path + ": not a regular file";
+        return false;
+    }
+    if (!ec && std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) > kMaxFileBytes) {
+        error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": can't open the file";

@@ -1,6 +1,7 @@
 // The automation commands that work on the UI: "click" and "hold" press an element through the event
-// system at the centre of its rectangle, so an element that is covered, or under a canvas group that lets
+// system at the centre of the part of its rectangle on the screen, so an element that is covered, or under a canvas group that lets
 // pointers through, can't be clicked by a script either; "dump-ui" writes the UI with its rectangles.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,10 +79,15 @@ CommandResult Prepare(const std::string& path, Press& press) {
     if (!EventSystem::Current().enabled()) {
         return CommandResult::Fail("'" + path + "' can't be clicked: the event system is off");
     }
-    press.point = rect.center();
+    // Pressed at the centre of the part of the element on the screen, as a finger would.
+    const float left = std::max(rect.x, 0.0f);
+    const float bottom = std::max(rect.y, 0.0f);
+    const float right = std::min(rect.x + rect.width, static_cast<float>(Screen::width()));
+    const float top = std::min(rect.y + rect.height, static_cast<float>(Screen::height()));
+    const bool onScreen = left < right && bottom < top;
+    press.point = onScreen ? Vector2((left + right) / 2, (bottom + top) / 2) : rect.center();
     const std::string at = " at (" + Number(press.point.x) + ", " + Number(press.point.y) + ")";
-    if (press.point.x < 0 || press.point.y < 0 || press.point.x >= static_cast<float>(Screen::width()) ||
-        press.point.y >= static_cast<float>(Screen::height())) {
+    if (!onScreen) {
         return CommandResult::Fail("'" + path + "' can't be reached" + at + ": off screen");
     }
     const RaycastResult hit = UISystem::Raycast(press.point);

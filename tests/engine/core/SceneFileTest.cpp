@@ -2,7 +2,10 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 #include "HeadlessApp.h"
 #include "TempDir.h"
@@ -198,6 +201,23 @@ TEST(SceneFileTest, UnreadableJsonNamesTheFileAndThePlaceInIt) {
         EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << c.what << ": " << error;
         EXPECT_NE(error.find(c.where), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(SceneFileTest, OnlyRegularFilesAreRead) {
+    Testing::TempDir dir;
+    const std::string fifo = dir.File("Fifo.json");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    SceneFile::Json doc;
+    std::string error;
+    EXPECT_FALSE(SceneFile::ReadJson(fifo, doc, error)) << "returns instead of blocking";
+    EXPECT_EQ(error, fifo + ": not a regular file");
+    EXPECT_FALSE(SceneFile::ReadJson(dir.path(), doc, error));
+    EXPECT_EQ(error, dir.path() + ": not a regular file");
+    const std::string big = dir.File("Big.json");
+    std::ofstream(big) << "{}";
+    std::filesystem::resize_file(big, SceneFile::kMaxFileBytes + 1);
+    EXPECT_FALSE(SceneFile::ReadJson(big, doc, error));
+    EXPECT_EQ(error, big + ": larger than 64 MB");
 }
 
 TEST(SceneFileTest, AnOverflowingNumberFailsTheLoadInsteadOfEndingTheProgram) {

@@ -99,6 +99,8 @@ TEST_F(WidgetTest, ScriptsClickButtonsByPathAndReadTheirTexts) {
          "'Canvas/Play' can't be reached at (-4040, 540): off screen"},
         {[&] { app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({0, 600}); },
          "'Canvas/Play' can't be reached at (960, 1140): off screen"},
+        {[&] { app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({-1060, 0}); },
+         "'Canvas/Play' can't be reached at (-100, 540): off screen"},
         {[&] { canvas->GetComponent<Canvas>()->SetEnabled(false); },
          "'Canvas/Play' can't be reached: no enabled canvas above it"},
         {[&] {
@@ -121,6 +123,13 @@ TEST_F(WidgetTest, ScriptsClickButtonsByPathAndReadTheirTexts) {
         EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
         EXPECT_EQ(clicks, 0) << c.failure;
     }
+}
+
+// An element partly off screen is pressed on its visible part.
+TEST_F(WidgetTest, ScriptsPressThePartOfAnElementOnTheScreen) {
+    app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({-950, 0}); // spans x -90 to 110
+    EXPECT_EQ(app.Command("click Canvas/Play"), "");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, TouchesPressAndClickTheElementUnderThem) {
