@@ -135,14 +135,21 @@ int RunGame(const GameOptions& options) {
     bool sceneFailed = false;
     Engine::ScopedConnection failed = Engine::SceneManager::sceneLoadFailed().Connect(
         [&](const std::string&, const std::string&) { sceneFailed = true; });
-    Engine::SceneManager::LoadSceneAsync(options.scene);
+    auto firstScene = Engine::SceneManager::LoadSceneAsync(options.scene);
 
     if (!options.script.empty()) {
         Engine::ScriptRunner runner(app);
         if (!runner.Run(scriptText)) {
             std::fprintf(stderr, "digsite: script line %d failed: %s\n", runner.failedLine(),
                          runner.failure().c_str());
-            exitCode = 1;
+            exitCode = runner.usageError() ? 2 : 1;
+        } else if (!runner.quitRequested() && !app.quitRequested()) {
+            // A script that ends before the first scene is in still owes the answer whether it loads.
+            runner.AdvanceUntil([&] { return firstScene->isDone(); }, 30);
+            if (!runner.fatal().empty()) {
+                std::fprintf(stderr, "digsite: the script ended, but %s\n", runner.fatal().c_str());
+                exitCode = 1;
+            }
         }
     } else {
         long frame = 0;

@@ -34,7 +34,7 @@ using namespace Engine;
 void BM_FrameWith10000UpdatingComponents(benchmark::State& state) {
     Testing::HeadlessApp app;
     for (int i = 0; i < 1000; ++i) {
-        Object* o = Object::Create("O" + std::to_string(i));
+        Object* o = Object::Create(std::string("O").append(std::to_string(i)));
         for (int k = 0; k < 10; ++k) {
             o->AddComponent<Bench::Spinner>();
         }

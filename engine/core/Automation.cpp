@@ -1,6 +1,9 @@
 #include "engine/core/Automation.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -29,18 +32,25 @@ std::map<std::string, Entry>& Table() {
 
 bool Need(const std::vector<std::string>& args, size_t min, size_t max, CommandResult& r, const std::string& name) {
     if (args.size() < min || args.size() > max) {
-        r = CommandResult::Fail("usage: " + Automation::Usage(name));
+        r = CommandResult::UsageOf(name);
         return false;
     }
     return true;
 }
 
-double TimeoutArg(const std::vector<std::string>& args, size_t index, double fallback) {
-    double v = fallback;
-    if (args.size() > index) {
-        ScriptRunner::ParseFloat(args[index], v);
-    }
-    return v;
+// Longer waits and runs than these are typing errors, and would keep a script busy for ever.
+constexpr double kMaxSeconds = 86400;
+constexpr long kMaxFrames = 10'000'000;
+
+// A duration: a number of seconds from 0 to a day.
+bool SecondsArg(const std::string& text, double& out) {
+    return ScriptRunner::ParseFloat(text, out) && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
+}
+
+// An optional timeout in seconds at `index` (30 when left out). False for anything but a duration.
+bool TimeoutArg(const std::vector<std::string>& args, size_t index, double& out) {
+    out = 30;
+    return args.size() <= index || SecondsArg(args[index], out);
 }
 
 template <typename T> T* FindOn(Object& o) {
@@ -53,22 +63,16 @@ template <typename T> T* FindOn(Object& o) {
 }
 
 // The engine's own commands, added once; a module that registered a command of the same name first keeps
-// its own.
+// its own, and one that registers later replaces the engine's.
 void AddBuiltin(const std::string& name, std::string usage, CommandHandler handler) {
     Table().try_emplace(name, Entry{std::move(usage), std::move(handler)});
 }
 
-void RegisterBuiltins() {
-    static bool done = false;
-    if (done) {
-        return;
-    }
-    done = true;
+void RegisterTimeCommands() {
     AddBuiltin("frames", "frames N", [](const auto& a, ScriptRunner& r) {
-        CommandResult res;
         long n = 0;
-        if (!Need(a, 1, 1, res, "frames") || !ScriptRunner::ParseInt(a[0], n) || n < 0) {
-            return CommandResult::Fail("usage: frames N");
+        if (a.size() != 1 || !ScriptRunner::ParseInt(a[0], n) || n < 0 || n > kMaxFrames) {
+            return CommandResult::UsageOf("frames");
         }
         for (long i = 0; i < n && r.fatal().empty(); ++i) {
             r.Frame();
@@ -77,95 +81,125 @@ void RegisterBuiltins() {
     });
     AddBuiltin("seconds", "seconds S", [](const auto& a, ScriptRunner& r) {
         double s = 0;
-        if (a.size() != 1 || !ScriptRunner::ParseFloat(a[0], s) || s < 0) {
-            return CommandResult::Fail("usage: seconds S");
+        if (a.size() != 1 || !SecondsArg(a[0], s)) {
+            return CommandResult::UsageOf("seconds");
         }
         const double end = Time::timeAsDouble() + s;
         r.AdvanceUntil([end] { return Time::timeAsDouble() + 1e-9 >= end; }, s + 1);
         return CommandResult::Ok();
     });
+    AddBuiltin("set-date", "set-date D.M.YYYY HH:MM:SS", [](const auto& a, ScriptRunner&) {
+        if (a.size() != 2) {
+            return CommandResult::UsageOf("set-date");
+        }
+        DateTime date;
+        if (!DateTime::TryParseExact(a[0] + " " + a[1], "d.M.yyyy HH:mm:ss", date)) {
+            return CommandResult::Fail("not a date: '" + a[0] + " " + a[1] + "'");
+        }
+        WallClock::Set(date);
+        return CommandResult::Ok();
+    });
+    AddBuiltin("advance-clock", "advance-clock S", [](const auto& a, ScriptRunner& r) {
+        double s = 0;
+        if (a.size() != 1 || !SecondsArg(a[0], s)) {
+            return CommandResult::UsageOf("advance-clock");
+        }
+        WallClock::Advance(TimeSpan::FromSeconds(s));
+        if (ManualClock* clock = r.app().manualClock()) {
+            // Real time jumps with the wall clock; game time moves on the next frame as usual.
+            clock->Advance(s);
+        }
+        r.Frame();
+        return CommandResult::Ok();
+    });
+}
+
+void RegisterWaitCommands() {
     AddBuiltin("wait-scene", "wait-scene NAME [S]", [](const auto& a, ScriptRunner& r) {
         CommandResult res;
-        if (!Need(a, 1, 2, res, "wait-scene")) {
-            return res;
+        double s = 0;
+        if (!Need(a, 1, 2, res, "wait-scene") || !TimeoutArg(a, 1, s)) {
+            return CommandResult::UsageOf("wait-scene");
         }
         const std::string name = a[0];
-        const double s = TimeoutArg(a, 1, 30);
         auto active = [name] {
             Scene* sc = SceneManager::GetActiveScene();
             return sc && sc->name() == name;
         };
         if (!r.AdvanceUntil(active, s)) {
             Scene* sc = SceneManager::GetActiveScene();
-            return CommandResult::Fail("scene '" + name + "' not active after " + a.back() + "s (active: '" +
-                                       (sc ? sc->name() : std::string("none")) + "')");
+            return CommandResult::Fail("scene '" + name + "' not active after " + (a.size() > 1 ? a[1] : "30") +
+                                       "s (active: '" + (sc ? sc->name() : std::string("none")) + "')");
         }
         return CommandResult::Ok();
     });
     AddBuiltin("wait-log", "wait-log TEXT [S]", [](const auto& a, ScriptRunner& r) {
         CommandResult res;
-        if (!Need(a, 1, 2, res, "wait-log")) {
-            return res;
+        double s = 0;
+        if (!Need(a, 1, 2, res, "wait-log") || !TimeoutArg(a, 1, s)) {
+            return CommandResult::UsageOf("wait-log");
         }
         const std::string text = a[0];
-        if (!r.AdvanceUntil([&] { return r.log().Contains(text); }, TimeoutArg(a, 1, 30))) {
+        if (!r.AdvanceUntil([&] { return r.log().Contains(text); }, s)) {
             return CommandResult::Fail("no log line contains '" + text + "'");
         }
         return CommandResult::Ok();
     });
     AddBuiltin("wait-active", "wait-active PATH [S]", [](const auto& a, ScriptRunner& r) {
         CommandResult res;
-        if (!Need(a, 1, 2, res, "wait-active")) {
-            return res;
+        double s = 0;
+        if (!Need(a, 1, 2, res, "wait-active") || !TimeoutArg(a, 1, s)) {
+            return CommandResult::UsageOf("wait-active");
         }
         const std::string path = a[0];
         auto active = [path] {
             Object* o = FindObjectByPath(path);
             return o && o->activeInHierarchy();
         };
-        if (!r.AdvanceUntil(active, TimeoutArg(a, 1, 30))) {
+        if (!r.AdvanceUntil(active, s)) {
             return CommandResult::Fail("'" + path + "' is not active");
         }
         return CommandResult::Ok();
     });
+}
+
+CommandResult ExpectActive(const std::vector<std::string>& a, bool active, const char* name) {
+    if (a.size() != 1) {
+        return CommandResult::UsageOf(name);
+    }
+    Object* o = FindObjectByPath(a[0]);
+    if (!o) {
+        return CommandResult::Fail("no object at '" + a[0] + "'");
+    }
+    if (o->activeInHierarchy() != active) {
+        return CommandResult::Fail("'" + a[0] + "' is " + (active ? "inactive" : "active"));
+    }
+    return CommandResult::Ok();
+}
+
+void RegisterExpectCommands() {
     AddBuiltin("expect-log", "expect-log TEXT", [](const auto& a, ScriptRunner& r) {
         if (a.size() != 1) {
-            return CommandResult::Fail("usage: expect-log TEXT");
+            return CommandResult::UsageOf("expect-log");
         }
         return r.log().Contains(a[0]) ? CommandResult::Ok()
                                       : CommandResult::Fail("no log line contains '" + a[0] + "'");
     });
     AddBuiltin("expect-no-log", "expect-no-log TEXT", [](const auto& a, ScriptRunner& r) {
         if (a.size() != 1) {
-            return CommandResult::Fail("usage: expect-no-log TEXT");
+            return CommandResult::UsageOf("expect-no-log");
         }
         const long i = r.log().Find(a[0]);
         return i < 0 ? CommandResult::Ok()
                      : CommandResult::Fail("a log line contains '" + a[0] + "': " + r.log().Lines()[i]);
     });
-    AddBuiltin("expect-active", "expect-active PATH", [](const auto& a, ScriptRunner&) {
-        if (a.size() != 1) {
-            return CommandResult::Fail("usage: expect-active PATH");
-        }
-        Object* o = FindObjectByPath(a[0]);
-        if (!o) {
-            return CommandResult::Fail("no object at '" + a[0] + "'");
-        }
-        return o->activeInHierarchy() ? CommandResult::Ok() : CommandResult::Fail("'" + a[0] + "' is inactive");
-    });
-    AddBuiltin("expect-inactive", "expect-inactive PATH", [](const auto& a, ScriptRunner&) {
-        if (a.size() != 1) {
-            return CommandResult::Fail("usage: expect-inactive PATH");
-        }
-        Object* o = FindObjectByPath(a[0]);
-        if (o && o->activeInHierarchy()) {
-            return CommandResult::Fail("'" + a[0] + "' is active");
-        }
-        return CommandResult::Ok();
-    });
+    AddBuiltin("expect-active", "expect-active PATH",
+               [](const auto& a, ScriptRunner&) { return ExpectActive(a, true, "expect-active"); });
+    AddBuiltin("expect-inactive", "expect-inactive PATH",
+               [](const auto& a, ScriptRunner&) { return ExpectActive(a, false, "expect-inactive"); });
     AddBuiltin("expect-text", "expect-text PATH TEXT", [](const auto& a, ScriptRunner&) {
         if (a.size() != 2) {
-            return CommandResult::Fail("usage: expect-text PATH TEXT");
+            return CommandResult::UsageOf("expect-text");
         }
         Object* o = FindObjectByPath(a[0]);
         if (!o) {
@@ -179,30 +213,35 @@ void RegisterBuiltins() {
         return shown == a[1] ? CommandResult::Ok()
                              : CommandResult::Fail("'" + a[0] + "' shows '" + shown + "', expected '" + a[1] + "'");
     });
-    auto clickTarget = [](const std::string& path, IClickTarget*& out) -> CommandResult {
-        Object* o = FindObjectByPath(path);
-        if (!o) {
-            return CommandResult::Fail("no object at '" + path + "'");
-        }
-        if (!o->activeInHierarchy()) {
-            return CommandResult::Fail("'" + path + "' is inactive");
-        }
-        out = FindOn<IClickTarget>(*o);
-        if (!out) {
-            return CommandResult::Fail("'" + path + "' can't be clicked");
-        }
-        std::string why;
-        if (!out->CanClick(why)) {
-            return CommandResult::Fail("'" + path + "' is not interactable" + (why.empty() ? "" : ": " + why));
-        }
-        return CommandResult::Ok();
-    };
-    AddBuiltin("click", "click PATH", [clickTarget](const auto& a, ScriptRunner& r) {
+}
+
+// The element a click or hold would use, without a UI system: found, active and interactable.
+CommandResult ClickTarget(const std::string& path, IClickTarget*& out) {
+    Object* o = FindObjectByPath(path);
+    if (!o) {
+        return CommandResult::Fail("no object at '" + path + "'");
+    }
+    if (!o->activeInHierarchy()) {
+        return CommandResult::Fail("'" + path + "' is inactive");
+    }
+    out = FindOn<IClickTarget>(*o);
+    if (!out) {
+        return CommandResult::Fail("'" + path + "' can't be clicked");
+    }
+    std::string why;
+    if (!out->CanClick(why)) {
+        return CommandResult::Fail("'" + path + "' is not interactable" + (why.empty() ? "" : ": " + why));
+    }
+    return CommandResult::Ok();
+}
+
+void RegisterPointerCommands() {
+    AddBuiltin("click", "click PATH", [](const auto& a, ScriptRunner& r) {
         if (a.size() != 1) {
-            return CommandResult::Fail("usage: click PATH");
+            return CommandResult::UsageOf("click");
         }
         IClickTarget* target = nullptr;
-        auto res = clickTarget(a[0], target);
+        auto res = ClickTarget(a[0], target);
         if (!res.ok) {
             return res;
         }
@@ -210,13 +249,13 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
-    AddBuiltin("hold", "hold PATH S", [clickTarget](const auto& a, ScriptRunner& r) {
+    AddBuiltin("hold", "hold PATH S", [](const auto& a, ScriptRunner& r) {
         double s = 0;
-        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[1], s) || s < 0) {
-            return CommandResult::Fail("usage: hold PATH S");
+        if (a.size() != 2 || !SecondsArg(a[1], s)) {
+            return CommandResult::UsageOf("hold");
         }
         IClickTarget* target = nullptr;
-        auto res = clickTarget(a[0], target);
+        auto res = ClickTarget(a[0], target);
         if (!res.ok) {
             return res;
         }
@@ -232,8 +271,9 @@ void RegisterBuiltins() {
     });
     AddBuiltin("tap", "tap X Y", [](const auto& a, ScriptRunner& r) {
         double x = 0, y = 0;
-        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[0], x) || !ScriptRunner::ParseFloat(a[1], y)) {
-            return CommandResult::Fail("usage: tap X Y");
+        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[0], x) || !ScriptRunner::ParseFloat(a[1], y) ||
+            !std::isfinite(x) || !std::isfinite(y)) {
+            return CommandResult::UsageOf("tap");
         }
         const Vector2 p(static_cast<float>(x), static_cast<float>(y));
         Input::FeedTouchDown(0, p);
@@ -245,11 +285,11 @@ void RegisterBuiltins() {
     AddBuiltin("drag", "drag X1 Y1 X2 Y2 S", [](const auto& a, ScriptRunner& r) {
         double v[5];
         if (a.size() != 5) {
-            return CommandResult::Fail("usage: drag X1 Y1 X2 Y2 S");
+            return CommandResult::UsageOf("drag");
         }
         for (int i = 0; i < 5; ++i) {
-            if (!ScriptRunner::ParseFloat(a[i], v[i])) {
-                return CommandResult::Fail("usage: drag X1 Y1 X2 Y2 S");
+            if (!ScriptRunner::ParseFloat(a[i], v[i]) || !std::isfinite(v[i]) || (i == 4 && v[i] < 0)) {
+                return CommandResult::UsageOf("drag");
             }
         }
         const Vector2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
@@ -270,6 +310,9 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
+}
+
+void RegisterAppCommands() {
     AddBuiltin("focus-lost", "focus-lost", [](const auto&, ScriptRunner& r) {
         r.app().SetFocus(false);
         r.Frame();
@@ -280,33 +323,17 @@ void RegisterBuiltins() {
         r.Frame();
         return CommandResult::Ok();
     });
-    AddBuiltin("set-date", "set-date D.M.YYYY HH:MM:SS", [](const auto& a, ScriptRunner&) {
-        if (a.size() != 2) {
-            return CommandResult::Fail("usage: set-date D.M.YYYY HH:MM:SS");
-        }
-        DateTime date;
-        if (!DateTime::TryParseExact(a[0] + " " + a[1], "d.M.yyyy HH:mm:ss", date)) {
-            return CommandResult::Fail("not a date: '" + a[0] + " " + a[1] + "'");
-        }
-        WallClock::Set(date);
-        return CommandResult::Ok();
+    AddBuiltin("quit", "quit", [](const auto&, ScriptRunner&) {
+        CommandResult r;
+        r.quit = true;
+        return r;
     });
-    AddBuiltin("advance-clock", "advance-clock S", [](const auto& a, ScriptRunner& r) {
-        double s = 0;
-        if (a.size() != 1 || !ScriptRunner::ParseFloat(a[0], s) || s < 0) {
-            return CommandResult::Fail("usage: advance-clock S");
-        }
-        WallClock::Advance(TimeSpan::FromSeconds(s));
-        if (ManualClock* clock = r.app().manualClock()) {
-            // Real time jumps with the wall clock; game time moves on the next frame as usual.
-            clock->Advance(s);
-        }
-        r.Frame();
-        return CommandResult::Ok();
-    });
+}
+
+void RegisterOutputCommands() {
     AddBuiltin("dump-scene", "dump-scene FILE", [](const auto& a, ScriptRunner&) {
         if (a.size() != 1) {
-            return CommandResult::Fail("usage: dump-scene FILE");
+            return CommandResult::UsageOf("dump-scene");
         }
         SceneFile::Json out = SceneFile::Json::array();
         for (Scene* s : World::Instance().Scenes()) {
@@ -314,20 +341,27 @@ void RegisterBuiltins() {
                 out.push_back(SceneFile::DumpScene(*s));
             }
         }
-        if (!Files::WriteAtomic(a[0], out.dump(2))) {
-            return CommandResult::Fail("can't write " + a[0]);
-        }
-        return CommandResult::Ok();
+        return Automation::WriteOutput(a[0], out.dump(2));
     });
+    // Stand-ins until a renderer or a UI system registers the real commands, which replace these.
     AddBuiltin("screenshot", "screenshot FILE",
-                         [](const auto&, ScriptRunner&) { return CommandResult::Fail("no renderer"); });
+               [](const auto&, ScriptRunner&) { return CommandResult::Fail("no renderer"); });
     AddBuiltin("dump-ui", "dump-ui FILE",
-                         [](const auto&, ScriptRunner&) { return CommandResult::Fail("no UI system"); });
-    AddBuiltin("quit", "quit", [](const auto&, ScriptRunner&) {
-        CommandResult r;
-        r.quit = true;
-        return r;
-    });
+               [](const auto&, ScriptRunner&) { return CommandResult::Fail("no UI system"); });
+}
+
+void RegisterBuiltins() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    RegisterTimeCommands();
+    RegisterWaitCommands();
+    RegisterExpectCommands();
+    RegisterPointerCommands();
+    RegisterAppCommands();
+    RegisterOutputCommands();
 }
 } // namespace
 
@@ -348,6 +382,30 @@ std::vector<std::string> Automation::Names() {
         out.push_back(k);
     }
     return out;
+}
+
+CommandResult CommandResult::UsageOf(const std::string& command) {
+    CommandResult r = Fail("usage: " + Automation::Usage(command));
+    r.usage = true;
+    return r;
+}
+
+CommandResult Automation::WriteOutput(const std::string& file, std::string_view text) {
+    // Outputs go only where the caller has made room: a missing folder is most likely a typo, and making
+    // one anywhere on the machine on a script's word is not this command's business.
+    const std::filesystem::path target(file);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if (file.empty() || !target.has_filename() || !std::filesystem::is_directory(folder, ec)) {
+        return CommandResult::Fail("can't write " + file + ": no folder '" + folder.string() + "'");
+    }
+    if (std::filesystem::is_directory(target, ec)) {
+        return CommandResult::Fail("can't write " + file + ": it is a folder");
+    }
+    if (!Files::WriteAtomic(file, text)) {
+        return CommandResult::Fail("can't write " + file);
+    }
+    return CommandResult::Ok();
 }
 
 std::string Automation::Usage(const std::string& name) {
@@ -392,6 +450,8 @@ ScriptRunner::ScriptRunner(Application& app) : m_App(app) {
 void ScriptRunner::Frame() { m_App.Tick(); }
 
 bool ScriptRunner::AdvanceUntil(const std::function<bool()>& done, double seconds) {
+    // Modules call this too: a wait is a day at most, and a NaN waits not at all.
+    seconds = seconds >= 0 ? std::min(seconds, kMaxSeconds) : 0;
     const double end = Time::timeAsDouble() + seconds;
     // Frames are bounded too, so a stopped clock (time scale 0) can't hang a script.
     const long maxFrames = static_cast<long>(seconds * 1000) + 100000;
@@ -436,6 +496,7 @@ bool ScriptRunner::RunLine(const std::string& raw) {
     const CommandHandler* handler = Automation::Find(name);
     if (!handler) {
         m_Failure = "unknown command '" + name + "'";
+        m_UsageError = true;
         return false;
     }
     CommandResult result;
@@ -450,6 +511,7 @@ bool ScriptRunner::RunLine(const std::string& raw) {
     }
     if (!result.ok) {
         m_Failure = result.message;
+        m_UsageError = result.usage;
         return false;
     }
     if (result.quit) {

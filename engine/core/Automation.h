@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -33,19 +34,26 @@ struct CommandResult {
     bool ok = true;
     std::string message;
     bool quit = false;
+    // The line itself is wrong (arguments, unknown command), not the game: the program exits 2.
+    bool usage = false;
     static CommandResult Ok() { return {}; }
-    static CommandResult Fail(std::string why) { return {false, std::move(why), false}; }
+    static CommandResult Fail(std::string why) { return {false, std::move(why), false, false}; }
+    // "usage: " and the command's registered usage.
+    static CommandResult UsageOf(const std::string& command);
 };
 
 using CommandHandler = std::function<CommandResult(const std::vector<std::string>& args, ScriptRunner& runner)>;
 
 class Automation {
 public:
-    // Adds or replaces a command. `usage` is shown in errors, e.g. "teleport X Y Z".
+    // Adds or replaces a command, the engine's own included ("screenshot" and "dump-ui" wait for a module
+    // to provide them). `usage` is shown in errors, e.g. "teleport X Y Z".
     static void Register(const std::string& name, std::string usage, CommandHandler handler);
     [[nodiscard]] static const CommandHandler* Find(const std::string& name);
     [[nodiscard]] static std::vector<std::string> Names();
     [[nodiscard]] static std::string Usage(const std::string& name);
+    // Writes a command's output file; fails, writing nothing, when its folder does not exist.
+    [[nodiscard]] static CommandResult WriteOutput(const std::string& file, std::string_view text);
     // Splits a line into words; "double quotes" keep spaces.
     [[nodiscard]] static std::vector<std::string> Split(const std::string& line);
 };
@@ -59,6 +67,8 @@ public:
     bool RunLine(const std::string& line);
     [[nodiscard]] const std::string& failure() const { return m_Failure; }
     [[nodiscard]] int failedLine() const { return m_FailedLine; }
+    // The failing line was malformed (see CommandResult::usage).
+    [[nodiscard]] bool usageError() const { return m_UsageError; }
     [[nodiscard]] bool quitRequested() const { return m_Quit; }
 
     // For command handlers.
@@ -80,6 +90,7 @@ private:
     std::string m_Fatal;
     int m_FailedLine = 0;
     bool m_Quit = false;
+    bool m_UsageError = false;
     ScopedConnection m_SceneFailed;
 };
 

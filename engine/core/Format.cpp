@@ -186,7 +186,7 @@ std::string FixedText(const Decimal& d, int frac, bool group) {
         intPart.push_back(DigitAt(d, i));
     }
     if (intPart.empty()) {
-        intPart = "0";
+        intPart.push_back('0'); // not `= "0"`: g++ 12 at -O3 sees a bogus overflow in that assign
     }
     std::string out;
     if (d.negative && !d.digits.empty()) {

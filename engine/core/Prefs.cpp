@@ -1,10 +1,13 @@
 #include "engine/core/Prefs.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 
@@ -24,6 +27,18 @@ void EnsureLoaded() {
     if (!S().loaded) {
         Prefs::Load();
     }
+}
+// The file is JSON, which holds UTF-8 text only; anything else would make every later save fail.
+bool CheckText(const std::string& key, const std::string* value) {
+    if (!IsValidUtf8(key)) {
+        Debug::LogError("Prefs: refused a key that is not valid UTF-8");
+        return false;
+    }
+    if (value && !IsValidUtf8(*value)) {
+        Debug::LogError("Prefs: refused the value of '" + key + "': it is not valid UTF-8");
+        return false;
+    }
+    return true;
 }
 void EraseEverywhere(const std::string& key) {
     S().ints.erase(key);
@@ -70,7 +85,15 @@ bool Prefs::Save() {
     doc["int"] = S().ints;
     doc["float"] = S().floats;
     doc["string"] = S().strings;
-    if (!Files::WriteAtomic(FilePath(), doc.dump(2))) {
+    std::string text;
+    try {
+        text = doc.dump(2);
+    } catch (const nlohmann::json::exception& e) {
+        // Setters keep such values out; a failing save must still not end the game on quit.
+        Debug::LogError("Prefs: can't write " + FilePath() + ": " + e.what());
+        return false;
+    }
+    if (!Files::WriteAtomic(FilePath(), text)) {
         Debug::LogError("Prefs: can't write " + FilePath());
         return false;
     }
@@ -79,23 +102,37 @@ bool Prefs::Save() {
 
 void Prefs::SetInt(const std::string& key, int value) {
     EnsureLoaded();
+    if (!CheckText(key, nullptr)) {
+        return;
+    }
     EraseEverywhere(key);
     S().ints[key] = value;
 }
 void Prefs::SetFloat(const std::string& key, float value) {
     EnsureLoaded();
+    if (!CheckText(key, nullptr)) {
+        return;
+    }
     EraseEverywhere(key);
     S().floats[key] = value;
 }
 void Prefs::SetString(const std::string& key, const std::string& value) {
     EnsureLoaded();
+    if (!CheckText(key, &value)) {
+        return;
+    }
     EraseEverywhere(key);
     S().strings[key] = value;
 }
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     EnsureLoaded();
     auto it = S().ints.find(key);
-    return it != S().ints.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    if (it == S().ints.end() || !it->is_number_integer()) {
+        return defaultValue;
+    }
+    const bool fits = it->is_number_unsigned() ? std::in_range<int>(it->get<uint64_t>())
+                                               : std::in_range<int>(it->get<int64_t>());
+    return fits ? it->get<int>() : defaultValue;
 }
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
     EnsureLoaded();

@@ -1,5 +1,6 @@
 #include "engine/core/SceneFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,97 @@ namespace Engine {
 namespace {
 using Json = SceneFile::Json;
 using Reflect::ReadContext;
+// Follows the parser through the document, so that an error can say where it stopped: the JSON path
+// ("objects[0].children[1].position.x") and, where the objects' "name" keys were already read, the
+// object path ("Canvas/Button").
+class ParsePosition {
+public:
+    bool Step(int /*depth*/, nlohmann::ordered_json::parse_event_t event, const Json& parsed) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            m_Stack.push_back(Level{event == Event::array_start, IsObjectEntry(), 0, {}, {}});
+            break;
+        case Event::key:
+            if (!m_Stack.empty() && parsed.is_string()) {
+                m_Stack.back().key = parsed.get<std::string>();
+            }
+            break;
+        case Event::value:
+            Advance(parsed);
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            if (!m_Stack.empty()) {
+                m_Stack.pop_back();
+            }
+            Advance(Json());
+            break;
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::string Describe() const {
+        std::string json;
+        std::string objects;
+        for (size_t i = 0; i < m_Stack.size(); ++i) {
+            const Level& l = m_Stack[i];
+            // A scene's own "name" is the scene's, not an object's.
+            const bool sceneRoot = i == 0 && l.key == "objects";
+            if (!l.name.empty() && !sceneRoot) {
+                objects += (objects.empty() ? "" : "/") + l.name;
+            }
+            if (l.array) {
+                json += "[" + std::to_string(l.index) + "]";
+            } else if (!l.key.empty()) {
+                json += (json.empty() ? "" : ".") + l.key;
+            }
+        }
+        if (json.empty()) {
+            return objects;
+        }
+        return objects.empty() ? json : objects + " (" + json + ")";
+    }
+
+private:
+    struct Level {
+        bool array = false;
+        bool objectEntry = false; // a scene object (not a component or a field value)
+        size_t index = 0;
+        std::string key;
+        std::string name; // the object's "name", once read
+    };
+
+    // The template's root, or an element of an "objects" or "children" array.
+    [[nodiscard]] bool IsObjectEntry() const {
+        if (m_Stack.empty()) {
+            return true;
+        }
+        if (m_Stack.size() < 2 || !m_Stack.back().array) {
+            return false;
+        }
+        const std::string& key = m_Stack[m_Stack.size() - 2].key;
+        return key == "objects" || key == "children";
+    }
+
+    void Advance(const Json& value) {
+        if (m_Stack.empty()) {
+            return;
+        }
+        Level& top = m_Stack.back();
+        if (top.array) {
+            ++top.index;
+        } else {
+            if (top.objectEntry && top.key == "name" && value.is_string()) {
+                top.name = value.get<std::string>();
+            }
+            top.key.clear();
+        }
+    }
+
+    std::vector<Level> m_Stack;
+};
 
 void ReadTransform(const Json& doc, Object& o, ReadContext& ctx) {
     auto vec = [&](const char* key, Vector3& out) {
@@ -36,7 +128,13 @@ void ReadTransform(const Json& doc, Object& o, ReadContext& ctx) {
     }
 }
 
-std::unique_ptr<Object> BuildObject(const Json& doc, const std::string& parentPath, ReadContext& ctx) {
+constexpr bool IsComponentEntryKey(const std::string& key) {
+    return key == "type" || key == "enabled" || key == "fields";
+}
+
+void ReadComponents(const Json& comps, Object& o, const std::string& path, ReadContext& ctx);
+
+std::unique_ptr<Object> BuildObject(const Json& doc, const std::string& parentPath, int depth, ReadContext& ctx) {
     if (!doc.is_object()) {
         ctx.path = parentPath;
         ctx.Error("", "an object must be a JSON object");
@@ -67,8 +165,8 @@ std::unique_ptr<Object> BuildObject(const Json& doc, const std::string& parentPa
                 ctx.Error("active", "expected a boolean");
             }
         } else if (key == "layer") {
-            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
-                o->SetLayer(it->get<int>());
+            if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < 32) {
+                o->SetLayer(static_cast<int>(it->get<int64_t>()));
             } else if (it->is_string() && Layers::NameToLayer(it->get<std::string>()) >= 0) {
                 o->SetLayer(Layers::NameToLayer(it->get<std::string>()));
             } else {
@@ -86,67 +184,86 @@ std::unique_ptr<Object> BuildObject(const Json& doc, const std::string& parentPa
     }
     ReadTransform(doc, *o, ctx);
     if (auto comps = doc.find("components"); comps != doc.end()) {
-        if (!comps->is_array()) {
-            ctx.Error("components", "expected an array");
-        } else {
-            for (size_t i = 0; i < comps->size(); ++i) {
-                ctx.path = path;
-                const Json& c = (*comps)[i];
-                const std::string where = "components[" + std::to_string(i) + "]";
-                if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                    ctx.Error(where, "a component needs a \"type\" string");
-                    continue;
-                }
-                const std::string typeName = c["type"].get<std::string>();
-                const Reflect::TypeInfo* info = Reflect::Registry::Instance().FindByName(typeName);
-                if (!info) {
-                    ctx.Error(where, "unknown type '" + typeName + "'");
-                    continue;
-                }
-                if (!info->isComponent || !info->create || !info->toComponent) {
-                    ctx.Error(where, "type '" + typeName + "' is not a component that can be created");
-                    continue;
-                }
-                void* raw = info->create();
-                Component* comp = info->toComponent(raw);
-                o->AttachComponent(std::unique_ptr<Component>(comp));
-                if (auto en = c.find("enabled"); en != c.end()) {
-                    if (en->is_boolean()) {
-                        comp->SetEnabled(en->get<bool>());
-                    } else {
-                        ctx.Error(where + ".enabled", "expected a boolean");
-                    }
-                }
-                if (auto fields = c.find("fields"); fields != c.end()) {
-                    if (!fields->is_object()) {
-                        ctx.Error(where + ".fields", "expected an object");
-                        continue;
-                    }
-                    for (auto f = fields->begin(); f != fields->end(); ++f) {
-                        const Reflect::FieldInfo* fi = info->FindField(f.key());
-                        if (!fi) {
-                            ctx.Error(f.key(), "unknown field of " + info->key);
-                            continue;
-                        }
-                        fi->read(raw, f.value(), ctx);
-                    }
-                }
-            }
-        }
+        ReadComponents(*comps, *o, path, ctx);
     }
     if (auto children = doc.find("children"); children != doc.end()) {
         if (!children->is_array()) {
             ctx.path = path;
             ctx.Error("children", "expected an array");
         } else {
+            if (!children->empty() && depth >= SceneFile::kMaxDepth) {
+                ctx.path = path;
+                ctx.Error("children", "objects nest deeper than " + std::to_string(SceneFile::kMaxDepth) + " levels");
+                return o;
+            }
             for (const auto& child : *children) {
-                if (auto c = BuildObject(child, path, ctx)) {
+                if (auto c = BuildObject(child, path, depth + 1, ctx)) {
                     o->AdoptChild(std::move(c));
                 }
             }
         }
     }
     return o;
+}
+
+void ReadComponent(const Json& c, const std::string& where, Object& o, ReadContext& ctx) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        ctx.Error(where, "a component needs a \"type\" string");
+        return;
+    }
+    for (auto it = c.begin(); it != c.end(); ++it) {
+        // A misspelt "fields" would leave the component unwired without a word.
+        if (!IsComponentEntryKey(it.key())) {
+            ctx.Error(where + "." + it.key(), "unknown key of a component entry");
+        }
+    }
+    const std::string typeName = c["type"].get<std::string>();
+    const Reflect::TypeInfo* info = Reflect::Registry::Instance().FindByName(typeName);
+    if (!info) {
+        ctx.Error(where, "unknown type '" + typeName + "'");
+        return;
+    }
+    if (!info->isComponent || !info->create || !info->toComponent) {
+        ctx.Error(where, "type '" + typeName + "' is not a component that can be created");
+        return;
+    }
+    void* raw = info->create();
+    Component* comp = info->toComponent(raw);
+    o.AttachComponent(std::unique_ptr<Component>(comp));
+    if (auto en = c.find("enabled"); en != c.end()) {
+        if (en->is_boolean()) {
+            comp->SetEnabled(en->get<bool>());
+        } else {
+            ctx.Error(where + ".enabled", "expected a boolean");
+        }
+    }
+    auto fields = c.find("fields");
+    if (fields == c.end()) {
+        return;
+    }
+    if (!fields->is_object()) {
+        ctx.Error(where + ".fields", "expected an object");
+        return;
+    }
+    for (auto f = fields->begin(); f != fields->end(); ++f) {
+        const Reflect::FieldInfo* fi = info->FindField(f.key());
+        if (!fi) {
+            ctx.Error(f.key(), "unknown field of " + info->key);
+            continue;
+        }
+        fi->read(raw, f.value(), ctx);
+    }
+}
+
+void ReadComponents(const Json& comps, Object& o, const std::string& path, ReadContext& ctx) {
+    if (!comps.is_array()) {
+        ctx.Error("components", "expected an array");
+        return;
+    }
+    for (size_t i = 0; i < comps.size(); ++i) {
+        ctx.path = path;
+        ReadComponent(comps[i], "components[" + std::to_string(i) + "]", o, ctx);
+    }
 }
 
 EngineObject* Resolve(const std::vector<std::unique_ptr<Object>>& roots, const std::string& ref,
@@ -208,38 +325,71 @@ SceneFileResult Finish(std::vector<std::unique_ptr<Object>> roots, ReadContext& 
 }
 } // namespace
 
-SceneFileResult SceneFile::BuildScene(const Json& document, const std::string& file) {
-    ReadContext ctx;
-    ctx.file = file;
-    std::vector<std::unique_ptr<Object>> roots;
+namespace {
+void BuildSceneObjects(const Json& document, std::vector<std::unique_ptr<Object>>& roots, ReadContext& ctx) {
     if (!document.is_object()) {
         ctx.Error("", "a scene must be a JSON object");
-        return Finish(std::move(roots), ctx);
+        return;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (it.key() == "name" && !it->is_string()) {
+            ctx.Error("name", "expected a string");
+        } else if (it.key() != "name" && it.key() != "objects") {
+            ctx.Error(it.key(), "unknown key of a scene");
+        }
     }
     auto objects = document.find("objects");
     if (objects == document.end() || !objects->is_array()) {
         ctx.Error("objects", "a scene needs an \"objects\" array");
-        return Finish(std::move(roots), ctx);
+        return;
     }
     for (const auto& o : *objects) {
-        if (auto built = BuildObject(o, "", ctx)) {
+        if (auto built = BuildObject(o, "", 1, ctx)) {
             roots.push_back(std::move(built));
         }
     }
-    return Finish(std::move(roots), ctx);
 }
 
-SceneFileResult SceneFile::BuildTemplate(const Json& document, const std::string& file) {
+// Readers check the JSON types they take; a value that still throws is one more load error.
+template <typename Build> SceneFileResult BuildGuarded(const std::string& file, Build&& build) {
     ReadContext ctx;
     ctx.file = file;
     std::vector<std::unique_ptr<Object>> roots;
-    if (auto built = BuildObject(document, "", ctx)) {
-        roots.push_back(std::move(built));
+    try {
+        build(roots, ctx);
+    } catch (const nlohmann::json::exception& e) {
+        ctx.Error("", std::string("unreadable value: ") + e.what());
     }
     return Finish(std::move(roots), ctx);
 }
+} // namespace
+
+SceneFileResult SceneFile::BuildScene(const Json& document, const std::string& file) {
+    return BuildGuarded(file, [&](std::vector<std::unique_ptr<Object>>& roots, ReadContext& ctx) {
+        BuildSceneObjects(document, roots, ctx);
+    });
+}
+
+SceneFileResult SceneFile::BuildTemplate(const Json& document, const std::string& file) {
+    return BuildGuarded(file, [&](std::vector<std::unique_ptr<Object>>& roots, ReadContext& ctx) {
+        if (auto built = BuildObject(document, "", 1, ctx)) {
+            roots.push_back(std::move(built));
+        }
+    });
+}
 
 bool SceneFile::ReadJson(const std::string& path, Json& out, std::string& error) {
+    // Only regular files of a sane size: a FIFO would block the load for ever, a device never ends.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = path + ": not a regular file";
+        return false;
+    }
+    if (!ec && std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) > kMaxFileBytes) {
+        error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": can't open the file";
@@ -247,10 +397,15 @@ bool SceneFile::ReadJson(const std::string& path, Json& out, std::string& error)
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
+    ParsePosition position;
     try {
-        out = Json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path + ": invalid JSON: " + e.what();
+        out = Json::parse(buffer.str(), [&position](int depth, nlohmann::ordered_json::parse_event_t event,
+                                                     Json& parsed) { return position.Step(depth, event, parsed); });
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers no double holds (1e999), alike.
+        const std::string where = position.Describe();
+        error = path + ": " + (where.empty() ? "" : where + ": ") + "invalid JSON: " + e.what();
+        out = Json();
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 //
 // A field that refers to an object holds its path from the scene (or template) root, "Canvas/Button";
 // a reference to a component may add ":Type.Key" to pick one among several.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ struct SceneFileResult {
 class SceneFile {
 public:
     using Json = nlohmann::ordered_json;
+    // How deep objects may nest in one file; deeper trees are refused rather than risking the stack of
+    // every recursive walk over the hierarchy.
+    static constexpr int kMaxDepth = 256;
+    // The largest scene or template file read.
+    static constexpr uintmax_t kMaxFileBytes = 64u << 20;
 
     // Builds detached object trees from a scene document; `file` names the source in messages.
     static SceneFileResult BuildScene(const Json& document, const std::string& file);

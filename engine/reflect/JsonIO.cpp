@@ -1,10 +1,17 @@
 #include "engine/reflect/JsonIO.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Engine::Reflect {
 
 namespace Detail {
+
+bool FitsFloat(const Json& value) {
+    // Halfway between FLT_MAX and the next power of two: from here on a double rounds to infinity.
+    constexpr double kFirstOverflow = 0x1.ffffffp127;
+    return !value.is_number_float() || std::fabs(value.get<double>()) < kFirstOverflow;
+}
 
 bool ReadFloats(const Json& value, float* out, int count, const char* const* names) {
     if (value.is_array()) {
@@ -12,7 +19,7 @@ bool ReadFloats(const Json& value, float* out, int count, const char* const* nam
             return false;
         }
         for (int i = 0; i < count; ++i) {
-            if (!value[i].is_number()) {
+            if (!value[i].is_number() || !FitsFloat(value[i])) {
                 return false;
             }
             out[i] = value[i].get<float>();
@@ -25,7 +32,7 @@ bool ReadFloats(const Json& value, float* out, int count, const char* const* nam
             if (it == value.end()) {
                 continue;
             }
-            if (!it->is_number()) {
+            if (!it->is_number() || !FitsFloat(*it)) {
                 return false;
             }
             out[i] = it->get<float>();

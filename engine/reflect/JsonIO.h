@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -61,6 +62,16 @@ template <typename T> constexpr bool NullableInLenientForm() {
 }
 
 bool ReadFloats(const Json& value, float* out, int count, const char* const* names);
+
+// Whether a JSON integer fits T without wrapping.
+template <typename T> bool FitsInteger(const Json& value) {
+    if (value.is_number_unsigned()) {
+        return std::in_range<T>(value.get<uint64_t>());
+    }
+    return std::in_range<T>(value.get<int64_t>());
+}
+// Whether a JSON number is a float without overflowing to infinity (values that round to FLT_MAX are).
+bool FitsFloat(const Json& value);
 Json WriteFloats(const float* in, int count, const char* const* names);
 std::string TypeNameOf(const Json& value);
 } // namespace Detail
@@ -93,6 +104,10 @@ template <typename T> struct JsonIO {
                 ctx.Error(field, "expected an integer, got " + Detail::TypeNameOf(value));
                 return false;
             }
+            if (!Detail::FitsInteger<T>(value)) {
+                ctx.Error(field, value.dump() + " is out of range for the field");
+                return false;
+            }
             out = value.get<T>();
             return true;
         } else if constexpr (std::is_floating_point_v<T>) {
@@ -100,11 +115,19 @@ template <typename T> struct JsonIO {
                 ctx.Error(field, "expected a number, got " + Detail::TypeNameOf(value));
                 return false;
             }
+            if (std::is_same_v<T, float> && !Detail::FitsFloat(value)) {
+                ctx.Error(field, value.dump() + " is out of range for the field");
+                return false;
+            }
             out = value.get<T>();
             return true;
         } else if constexpr (std::is_enum_v<T>) {
             if (!value.is_number_integer()) {
                 ctx.Error(field, "expected an enum number, got " + Detail::TypeNameOf(value));
+                return false;
+            }
+            if (!Detail::FitsInteger<std::underlying_type_t<T>>(value)) {
+                ctx.Error(field, value.dump() + " is out of range for the field");
                 return false;
             }
             out = static_cast<T>(value.get<std::underlying_type_t<T>>());

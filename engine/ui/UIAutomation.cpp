@@ -1,13 +1,15 @@
 // The automation commands that work on the UI: "click" and "hold" press an element through the event
-// system at the centre of its rectangle, so an element that is covered, or under a canvas group that lets
+// system at the centre of the part of its rectangle on the screen, so an element that is covered, or under a canvas group that lets
 // pointers through, can't be clicked by a script either; "dump-ui" writes the UI with its rectangles.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Automation.h"
-#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
@@ -61,20 +63,36 @@ CommandResult Prepare(const std::string& path, Press& press) {
                                        (why.empty() ? "" : ": " + why));
         }
     }
+    if (!handler) {
+        // Not a pointer target: the element is clicked directly.
+        return CommandResult::Ok();
+    }
+    // A pointer target is pressed the way a finger would: on a shown canvas, on the screen, on top.
     UISystem::ForceUpdate();
     Rect rect;
-    if (!handler || !UISystem::TryGetScreenRect(*o, rect)) {
-        // Not a pointer target on the screen: the element is clicked directly.
-        return CommandResult::Ok();
+    if (!UISystem::CanvasOf(*o)) {
+        return CommandResult::Fail("'" + path + "' can't be reached: no enabled canvas above it");
+    }
+    if (!UISystem::TryGetScreenRect(*o, rect)) {
+        return CommandResult::Fail("'" + path + "' can't be reached: its canvas is not drawn on the screen");
     }
     if (!EventSystem::Current().enabled()) {
         return CommandResult::Fail("'" + path + "' can't be clicked: the event system is off");
     }
-    press.point = rect.center();
+    // Pressed at the centre of the part of the element on the screen, as a finger would.
+    const float left = std::max(rect.x, 0.0f);
+    const float bottom = std::max(rect.y, 0.0f);
+    const float right = std::min(rect.x + rect.width, static_cast<float>(Screen::width()));
+    const float top = std::min(rect.y + rect.height, static_cast<float>(Screen::height()));
+    const bool onScreen = left < right && bottom < top;
+    press.point = onScreen ? Vector2((left + right) / 2, (bottom + top) / 2) : rect.center();
+    const std::string at = " at (" + Number(press.point.x) + ", " + Number(press.point.y) + ")";
+    if (!onScreen) {
+        return CommandResult::Fail("'" + path + "' can't be reached" + at + ": off screen");
+    }
     const RaycastResult hit = UISystem::Raycast(press.point);
     Object* reached = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject.Get());
     if (reached != o) {
-        const std::string at = " at (" + Number(press.point.x) + ", " + Number(press.point.y) + ")";
         if (!hit.isValid()) {
             return CommandResult::Fail("'" + path + "' can't be reached" + at +
                                        ": no UI element takes pointers there");
@@ -91,7 +109,7 @@ const bool g_Registered = [] {
     (void)Automation::Find("click");
     Automation::Register("click", "click PATH", [](const std::vector<std::string>& a, ScriptRunner& r) {
         if (a.size() != 1) {
-            return CommandResult::Fail("usage: click PATH");
+            return CommandResult::UsageOf("click");
         }
         Press press;
         CommandResult res = Prepare(a[0], press);
@@ -109,8 +127,8 @@ const bool g_Registered = [] {
     });
     Automation::Register("hold", "hold PATH S", [](const std::vector<std::string>& a, ScriptRunner& r) {
         double seconds = 0;
-        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[1], seconds) || seconds < 0) {
-            return CommandResult::Fail("usage: hold PATH S");
+        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[1], seconds) || !std::isfinite(seconds) || seconds < 0) {
+            return CommandResult::UsageOf("hold");
         }
         Press press;
         CommandResult res = Prepare(a[0], press);
@@ -136,12 +154,9 @@ const bool g_Registered = [] {
     });
     Automation::Register("dump-ui", "dump-ui FILE", [](const std::vector<std::string>& a, ScriptRunner&) {
         if (a.size() != 1) {
-            return CommandResult::Fail("usage: dump-ui FILE");
+            return CommandResult::UsageOf("dump-ui");
         }
-        if (!Files::WriteAtomic(a[0], UISystem::Dump().dump(2))) {
-            return CommandResult::Fail("can't write " + a[0]);
-        }
-        return CommandResult::Ok();
+        return Automation::WriteOutput(a[0], UISystem::Dump().dump(2));
     });
     return true;
 }();

@@ -104,6 +104,31 @@ focus-lost
     EXPECT_EQ(second.output.find("it's user without saves"), std::string::npos);
 }
 
+// The second click lands in the frame between 90 percent and activation: both clicks send the event, and
+// the accepted second load of the core scene runs after the first without leaving the game stuck.
+TEST(GameFlowTest, ASecondStartClickJustBeforeActivationSendsItsEventAndLoadsAgain) {
+    Testing::TempDir dir;
+    dir.Write("double.txt", R"SCRIPT(wait-scene MetaScene 30
+wait-log "postInit stage: Meta init stage" 10
+hold MetaCanvas/StartButton 0.05
+click MetaCanvas/StartButton
+wait-scene CoreScene 30
+frames 10
+wait-log "postInit stage: Core init stage" 10
+)SCRIPT");
+    const std::string data = dir.File("data");
+    const ProgramRun run = RunGame("--headless --data-dir " + data + " --script " + dir.File("double.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string analytics = Engine::Files::ReadText(data + "/analytics.jsonl").value_or("");
+    long clicks = 0;
+    for (auto at = analytics.find("\"ClickStart\""); at != std::string::npos; at = analytics.find("\"ClickStart\"", at + 1)) {
+        ++clicks;
+    }
+    EXPECT_EQ(clicks, 2) << analytics;
+    const auto lines = StageLines(run.output);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "preload stage: Tessel stage"), 2) << run.output;
+}
+
 TEST(GameFlowTest, OpeningAnotherSceneGoesThroughTheStartSceneFirst) {
     Testing::TempDir dir;
     dir.Write("detour.txt", R"(wait-scene StartScene 5

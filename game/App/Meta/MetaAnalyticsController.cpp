@@ -24,13 +24,17 @@ void MetaAnalyticsController::Send(const std::string& key) {
     m_Queue.push_back(key);
 }
 
-void MetaAnalyticsController::Update() {
+void MetaAnalyticsController::Update() { SendQueued(MaxEventsPerFrame); }
+
+void MetaAnalyticsController::OnDestroy() { SendQueued(m_Queue.size()); }
+
+void MetaAnalyticsController::SendQueued(size_t limit) {
     if (m_Queue.empty()) {
         return;
     }
     const std::string path = Engine::Files::Join(Engine::Paths::PersistentDataPath(), "analytics.jsonl");
     std::ofstream out(path, std::ios::app);
-    for (size_t sent = 0; sent < MaxEventsPerFrame && !m_Queue.empty(); ++sent) {
+    for (size_t sent = 0; sent < limit && !m_Queue.empty(); ++sent) {
         nlohmann::ordered_json line = {{"event", m_Queue.front()},
                                        {"params", nlohmann::ordered_json::object()},
                                        {"time", Engine::WallClock::UtcNow().ToString()}};

@@ -20,9 +20,12 @@ public:
     // Queues the event named `key`, without parameters; it is sent on a later frame.
     void Send(const std::string& key);
     void Update() override;
+    // Events still queued when the controller goes (the meta scene unloads) are sent then, not lost.
+    void OnDestroy() override;
     [[nodiscard]] size_t QueuedCount() const { return m_Queue.size(); }
 
 private:
+    void SendQueued(size_t limit);
     std::deque<std::string> m_Queue;
 };
 

@@ -24,7 +24,9 @@ void LogContainer::AddLog(const std::string& logText, const std::string& stackTr
     if (type == Engine::LogType::Warning) {
         return;
     }
-    std::string entry = "[" + Stamp() + "] [" + Engine::LogTypeName(type) + "] " + logText;
+    // Appended piece by piece: g++ 12 at -O3 warns of a bogus overflow in `"[" + text`.
+    std::string entry(1, '[');
+    entry.append(Stamp()).append("] [").append(Engine::LogTypeName(type)).append("] ").append(logText);
     if (type == Engine::LogType::Exception) {
         entry += " " + stackTrace;
     }

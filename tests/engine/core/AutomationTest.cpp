@@ -62,9 +62,25 @@ TEST(AutomationTest, CommandsDriveTheGameAndReportFailures) {
         {"expect-inactive Canvas/Hidden", ""},
         {"expect-active Canvas/Hidden", "is inactive"},
         {"expect-no-log clicked", "a log line contains 'clicked'"},
-        {"wait-scene Other 0.2", "scene 'Other' not active"},
+        {"wait-scene Other 0.2", "scene 'Other' not active after 0.2s"},
+        {"wait-scene Other", "scene 'Other' not active after 30s"},
+        {"wait-scene Menu abc", "usage: wait-scene NAME [S]"},
+        {"wait-scene Menu -1", "usage: wait-scene NAME [S]"},
+        {"wait-scene Menu inf", "usage: wait-scene NAME [S]"},
+        {"wait-scene Menu 1 2", "usage: wait-scene NAME [S]"},
+        {"wait-log clicked nan", "usage: wait-log TEXT [S]"},
+        {"wait-active Canvas/Start soon", "usage: wait-active PATH [S]"},
+        {"expect-inactive Canvas/Nowhere", "no object at 'Canvas/Nowhere'"},
         {"wait-log never-said 0.1", "no log line contains 'never-said'"},
         {"frames x", "usage: frames N"},
+        {"frames -1", "usage: frames N"},
+        {"frames 99999999999", "usage: frames N"},
+        {"seconds 1e300", "usage: seconds S"},
+        {"seconds inf", "usage: seconds S"},
+        {"wait-scene Menu 1e300", "usage: wait-scene NAME [S]"},
+        {"wait-scene Menu 86400", ""},
+        {"tap 10 nan", "usage: tap X Y"},
+        {"advance-clock -5", "usage: advance-clock S"},
         {"jump 3", "unknown command 'jump'"},
         {"set-date 1.2.2027 10:00:00", ""},
         {"set-date 31.2.2027 10:00:00", "not a date"},
@@ -95,9 +111,38 @@ TEST(AutomationTest, DumpSceneWritesEveryLoadedScene) {
     EXPECT_EQ(dump[0]["objects"][0]["children"][0]["path"], "Root/Leaf");
 }
 
-int RunProgram(const std::string& args) {
-    const int status = std::system((std::string(DIGSITE_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+TEST(AutomationTest, DumpSceneWritesOnlyIntoAnExistingFolder) {
+    Testing::HeadlessApp app;
+    app.LoadScene("Menu", R"({"objects":[{"name":"Root"}]})");
+    const std::string missing = app.dataDir() + "/no/such/folder";
+    const std::string failure = app.Command("dump-scene " + missing + "/out.json");
+    EXPECT_NE(failure.find("no folder '" + missing + "'"), std::string::npos) << failure;
+    EXPECT_FALSE(Engine::Files::Exists(app.dataDir() + "/no")) << "the dump made the folder";
+    EXPECT_NE(app.Command("dump-scene " + app.dataDir()).find("it is a folder"), std::string::npos);
+}
+
+// The engine's stand-in "screenshot" gives way to a module that registers the real one later.
+TEST(AutomationTest, ALaterModuleCommandReplacesTheBuiltIn) {
+    Testing::HeadlessApp app;
+    ASSERT_EQ(app.Command("screenshot shot.png"), "no renderer");
+    const Engine::CommandHandler builtin = *Engine::Automation::Find("screenshot");
+    Engine::Automation::Register("screenshot", "screenshot FILE", [](const auto& a, Engine::ScriptRunner&) {
+        return Engine::CommandResult::Fail("took " + a.at(0));
+    });
+    EXPECT_EQ(app.Command("screenshot shot.png"), "took shot.png");
+    Engine::Automation::Register("screenshot", "screenshot FILE", builtin);
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& args) {
+    Testing::TempDir out("digsite-run");
+    const std::string log = out.File("out.txt");
+    const int status = std::system((std::string(DIGSITE_BINARY) + " " + args + " >" + log + " 2>&1").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Engine::Files::ReadText(log).value_or("")};
 }
 
 TEST(AutomationTest, ProgramExitCodes) {
@@ -105,15 +150,37 @@ TEST(AutomationTest, ProgramExitCodes) {
     dir.Write("content/Scenes/Good.json", R"({"objects":[{"name":"Root"}]})");
     dir.Write("content/Scenes/Broken.json",
               R"({"objects":[{"name":"Root","components":[{"type":"Nope.Missing"}]}]})");
+    dir.Write("content/Scenes/Huge.json", R"({"objects":[{"name":"Root","position":{"x":1e999}}]})");
     dir.Write("pass.txt", "wait-scene Good 2\nexpect-active Root\n");
     dir.Write("fail.txt", "wait-scene Good 2\nexpect-active Nothing\n");
+    dir.Write("empty.txt", "");
+    dir.Write("negative.txt", "wait-scene Good 2\nframes -1\n");
+    dir.Write("timeout.txt", "wait-scene Good abc\n");
+    dir.Write("unknown.txt", "jump 3\n");
     const std::string common = "--headless --data-dir " + dir.File("data") + " --content " + dir.File("content");
-    EXPECT_EQ(RunProgram(common + " --scene Good --script " + dir.File("pass.txt")), 0);
-    EXPECT_EQ(RunProgram(common + " --scene Good --script " + dir.File("fail.txt")), 1);
-    EXPECT_EQ(RunProgram(common + " --scene Broken --script " + dir.File("pass.txt")), 1);
-    EXPECT_EQ(RunProgram(common + " --scene Broken --frames 5"), 1);
-    EXPECT_EQ(RunProgram("--no-such-option"), 2);
-    EXPECT_EQ(RunProgram(common + " --scene Good --frames 3"), 0);
+    struct Case {
+        std::string args;
+        int status;
+        const char* output; // a text the output holds
+    };
+    const Case cases[] = {
+        {common + " --scene Good --script " + dir.File("pass.txt"), 0, ""},
+        {common + " --scene Good --script " + dir.File("fail.txt"), 1, "line 2 failed: no object at 'Nothing'"},
+        {common + " --scene Broken --script " + dir.File("pass.txt"), 1, "unknown type 'Nope.Missing'"},
+        {common + " --scene Broken --frames 5", 1, "unknown type 'Nope.Missing'"},
+        {common + " --scene Huge --frames 5", 1, "Scenes/Huge.json"},
+        {common + " --scene Nope --script " + dir.File("empty.txt"), 1, "Scenes/Nope.json: scene file not found"},
+        {common + " --scene Good --script " + dir.File("negative.txt"), 2, "line 2 failed: usage: frames N"},
+        {common + " --scene Good --script " + dir.File("timeout.txt"), 2, "usage: wait-scene NAME [S]"},
+        {common + " --scene Good --script " + dir.File("unknown.txt"), 2, "unknown command 'jump'"},
+        {"--no-such-option", 2, "unknown option"},
+        {common + " --scene Good --frames 3", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << c.args << "\n" << run.output;
+    }
     EXPECT_TRUE(Engine::Files::Exists(dir.File("data/log.txt")));
 }
 

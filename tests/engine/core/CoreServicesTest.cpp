@@ -47,6 +47,49 @@ TEST(PrefsTest, CorruptFileIsKeptAsBadAndReplacedByAnEmptyStore) {
     EXPECT_TRUE(Prefs::Save());
 }
 
+// Quitting saves the preferences, so a value the file can't hold must never reach the store.
+TEST(PrefsTest, TextThatIsNotUtf8IsRefusedWithAnErrorLine) {
+    struct Case {
+        const char* what;
+        std::string key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"stray byte", "name", "bad\xff"},
+        {"overlong slash", "name", "\xc0\xaf"},
+        {"surrogate half", "name", "\xed\xa0\x80"},
+        {"cut short", "name", "euro \xe2\x82"},
+        {"beyond U+10FFFF", "name", "\xf4\x90\x80\x80"},
+        {"bad key", "na\xffme", "fine"},
+    };
+    for (const auto& c : cases) {
+        Testing::HeadlessApp app;
+        Prefs::SetString("name", "digger");
+        Prefs::SetString(c.key, c.value);
+        EXPECT_TRUE(app.log().Contains("Prefs: refused", LogType::Error)) << c.what;
+        EXPECT_EQ(Prefs::GetString("name"), "digger") << c.what << ": the old value stays";
+        EXPECT_FALSE(Prefs::HasKey(c.key) && c.key != "name") << c.what;
+        bool saved = false;
+        EXPECT_NO_THROW(saved = Prefs::Save()) << c.what;
+        EXPECT_TRUE(saved) << c.what;
+    }
+    Testing::HeadlessApp app;
+    Prefs::SetString("city", "M\xc3\xbcnchen \xe2\x82\xac \xf0\x9f\x92\x8e");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetString("city"), "M\xc3\xbcnchen \xe2\x82\xac \xf0\x9f\x92\x8e");
+    EXPECT_FALSE(app.log().Contains("Prefs: refused"));
+}
+
+TEST(PrefsTest, StoredIntegersBeyondAnIntReadAsTheDefault) {
+    Testing::HeadlessApp app;
+    std::ofstream(Prefs::FilePath()) << R"({"int": {"big": 99999999999, "low": -2147483649, "ok": -2147483648}})";
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetInt("big", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("low", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("ok", 7), INT32_MIN);
+}
+
 TEST(RandomTest, IntegerRangesExcludeTheUpperBoundAndAreSeeded) {
     Random::InitState(42);
     std::set<int> seen;

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
 #include "HeadlessApp.h"
+#include "TempDir.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -11,6 +19,15 @@ namespace Tests::Scenes {
 class Target : public Engine::Component {
 public:
     int m_Value = 0;
+};
+
+class Sizes : public Engine::Component {
+public:
+    int8_t m_Small = 0;
+    uint16_t m_Unsigned = 0;
+    int m_Int = 0;
+    int64_t m_Wide = 0;
+    float m_Float = 0;
 };
 
 class Linker : public Engine::Component {
@@ -26,6 +43,13 @@ public:
 } // namespace Tests::Scenes
 
 DIGSITE_TYPE(Tests::Scenes::Target, "Tests.Scenes.Target").Module("Tests").Field("m_Value", &Tests::Scenes::Target::m_Value);
+DIGSITE_TYPE(Tests::Scenes::Sizes, "Tests.Scenes.Sizes")
+    .Module("Tests")
+    .Field("m_Small", &Tests::Scenes::Sizes::m_Small)
+    .Field("m_Unsigned", &Tests::Scenes::Sizes::m_Unsigned)
+    .Field("m_Int", &Tests::Scenes::Sizes::m_Int)
+    .Field("m_Wide", &Tests::Scenes::Sizes::m_Wide)
+    .Field("m_Float", &Tests::Scenes::Sizes::m_Float);
 DIGSITE_TYPE(Tests::Scenes::Linker, "Tests.Scenes.Linker")
     .Module("Tests")
     .Field("m_Object", &Tests::Scenes::Linker::m_Object)
@@ -113,6 +137,21 @@ TEST(SceneFileTest, ErrorsNameTheFileTheObjectPathAndTheProblem) {
         {"no objects", R"({"name":"x"})", "needs an \"objects\" array"},
         {"not a component", R"({"objects":[{"name":"A","components":[{"type":"Tests.Reflection.Point"}]}]})",
          "is not a component"},
+        {"misspelt fields key", R"({"objects":[{"name":"A","components":[{"type":"Tests.Scenes.Target","feilds":{"m_Value":1}}]}]})",
+         "Broken.json: A: field 'components[0].feilds': unknown key of a component entry"},
+        {"unknown top-level key", R"({"name":"S","objects":[],"objcts":[]})", "Broken.json: field 'objcts': unknown key of a scene"},
+        {"int wider than the field", R"({"objects":[{"name":"A","components":[{"type":"Tests.Scenes.Sizes","fields":{"m_Int":99999999999999}}]}]})",
+         "Broken.json: A: field 'm_Int': 99999999999999 is out of range"},
+        {"int below the field", R"({"objects":[{"name":"A","components":[{"type":"Tests.Scenes.Sizes","fields":{"m_Small":-129}}]}]})",
+         "field 'm_Small': -129 is out of range"},
+        {"negative into unsigned", R"({"objects":[{"name":"A","components":[{"type":"Tests.Scenes.Sizes","fields":{"m_Unsigned":-1}}]}]})",
+         "field 'm_Unsigned': -1 is out of range"},
+        {"2^63 into int64", R"({"objects":[{"name":"A","components":[{"type":"Tests.Scenes.Sizes","fields":{"m_Wide":9223372036854775808}}]}]})",
+         "field 'm_Wide': 9223372036854775808 is out of range"},
+        {"double beyond float", R"({"objects":[{"name":"A","components":[{"type":"Tests.Scenes.Sizes","fields":{"m_Float":1e300}}]}]})",
+         "field 'm_Float': 1e+300 is out of range"},
+        {"vector beyond float", R"({"objects":[{"name":"A","position":{"x":1e300}}]})", "field 'position'"},
+        {"layer that wraps to 1", R"({"objects":[{"name":"A","layer":4294967297}]})", "Broken.json: A: field 'layer'"},
     };
     Testing::HeadlessApp app;
     for (const auto& c : cases) {
@@ -120,6 +159,101 @@ TEST(SceneFileTest, ErrorsNameTheFileTheObjectPathAndTheProblem) {
         ASSERT_FALSE(built.ok()) << c.what;
         EXPECT_NE(built.errors.front().find(c.expect), std::string::npos) << c.what << ": " << built.errors.front();
     }
+}
+
+TEST(SceneFileTest, ValuesAtTheEdgeOfTheirFieldStillLoad) {
+    Testing::HeadlessApp app;
+    auto built = SceneFile::BuildScene(SceneFile::Json::parse(R"({"objects":[{"name":"A","components":[
+        {"type":"Tests.Scenes.Sizes","fields":{"m_Small":-128,"m_Unsigned":65535,"m_Int":-2147483648,
+         "m_Wide":9223372036854775807,"m_Float":3.4028235e+38}}]}]})"),
+                                       "Edge.json");
+    ASSERT_TRUE(built.ok()) << built.errors.front();
+    auto* sizes = built.roots.front()->GetComponent<Tests::Scenes::Sizes>();
+    EXPECT_EQ(sizes->m_Small, -128);
+    EXPECT_EQ(sizes->m_Unsigned, 65535);
+    EXPECT_EQ(sizes->m_Int, INT32_MIN);
+    EXPECT_EQ(sizes->m_Wide, INT64_MAX);
+    EXPECT_EQ(sizes->m_Float, FLT_MAX);
+}
+
+// Text that no JSON reader accepts is a load error naming the file and where in it the reader stopped.
+TEST(SceneFileTest, UnreadableJsonNamesTheFileAndThePlaceInIt) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"number overflow", R"({"objects":[{"name":"A","children":[{"name":"B","position":{"x":1e999}}]}]})",
+         "A/B (objects[0].children[0].position.x)"},
+        {"overflow in an array", R"({"objects":[{"name":"A","components":[{"type":"T","fields":{"m":[1,2,-1e999]}}]}]})",
+         "A (objects[0].components[0].fields.m[2])"},
+        {"truncated", R"({"objects":[{"name":"A",)", "A (objects[0])"},
+        {"zero bytes", "", "invalid JSON"}, // an empty text stands for a zero-filled file
+    };
+    Testing::TempDir dir;
+    for (const auto& c : cases) {
+        const std::string file = dir.File("Scene.json");
+        std::ofstream(file, std::ios::binary) << (*c.text ? std::string(c.text) : std::string(16, '\0'));
+        SceneFile::Json doc;
+        std::string error;
+        EXPECT_FALSE(SceneFile::ReadJson(file, doc, error)) << c.what;
+        EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.where), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(SceneFileTest, OnlyRegularFilesAreRead) {
+    Testing::TempDir dir;
+    const std::string fifo = dir.File("Fifo.json");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    SceneFile::Json doc;
+    std::string error;
+    EXPECT_FALSE(SceneFile::ReadJson(fifo, doc, error)) << "returns instead of blocking";
+    EXPECT_EQ(error, fifo + ": not a regular file");
+    EXPECT_FALSE(SceneFile::ReadJson(dir.path(), doc, error));
+    EXPECT_EQ(error, dir.path() + ": not a regular file");
+    const std::string big = dir.File("Big.json");
+    std::ofstream(big) << "{}";
+    std::filesystem::resize_file(big, SceneFile::kMaxFileBytes + 1);
+    EXPECT_FALSE(SceneFile::ReadJson(big, doc, error));
+    EXPECT_EQ(error, big + ": larger than 64 MB");
+}
+
+TEST(SceneFileTest, AnOverflowingNumberFailsTheLoadInsteadOfEndingTheProgram) {
+    Testing::HeadlessApp app;
+    app.AddContent("Scenes/Huge.json", R"({"objects":[{"name":"Far","position":{"x":1e999}}]})");
+    auto op = SceneManager::LoadSceneAsync("Huge");
+    app.Frames(2);
+    ASSERT_TRUE(op->failed());
+    EXPECT_NE(op->error().find("Scenes/Huge.json"), std::string::npos) << op->error();
+    EXPECT_NE(op->error().find("Far (objects[0].position.x)"), std::string::npos) << op->error();
+}
+
+std::string NestedObjects(int depth) {
+    std::string text = R"({"objects":[)";
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name":"N","children":[)";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text + "]}";
+}
+
+TEST(SceneFileTest, ObjectNestingIsLimited) {
+    Testing::HeadlessApp app;
+    auto deep = SceneFile::BuildScene(SceneFile::Json::parse(NestedObjects(10000)), "Deep.json");
+    ASSERT_FALSE(deep.ok());
+    EXPECT_NE(deep.errors.front().find("Deep.json: N/N/N"), std::string::npos);
+    EXPECT_NE(deep.errors.front().find("objects nest deeper than " + std::to_string(SceneFile::kMaxDepth) + " levels"),
+              std::string::npos)
+        << deep.errors.front().substr(deep.errors.front().size() - 200);
+    auto limit = SceneFile::BuildScene(SceneFile::Json::parse(NestedObjects(SceneFile::kMaxDepth)), "Limit.json");
+    EXPECT_TRUE(limit.ok());
+    auto over = SceneFile::BuildTemplate(SceneFile::Json::parse(NestedObjects(SceneFile::kMaxDepth + 1))["objects"][0],
+                                         "Over.json");
+    EXPECT_FALSE(over.ok());
 }
 
 TEST(SceneFileTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

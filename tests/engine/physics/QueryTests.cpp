@@ -128,7 +128,7 @@ TEST_F(Queries, SphereCastHitsWhatARayMisses) {
 
 TEST_F(Queries, OverlapSphereFillsTheBufferUpToItsSize) {
     for (int i = 0; i < 5; ++i) {
-        Sphere("T" + std::to_string(i), {float(i) * 0.3f, 0, 0}, 0.1f, Layers::Treasure);
+        Sphere(std::string("T").append(std::to_string(i)), {float(i) * 0.3f, 0, 0}, 0.1f, Layers::Treasure);
     }
     Sphere("Other", {0, 0.3f, 0}, 0.1f, Layers::Default);
     Object* trig = Sphere("Trigger", {0, -0.3f, 0}, 0.1f, Layers::Treasure);

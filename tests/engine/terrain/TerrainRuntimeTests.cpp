@@ -251,7 +251,10 @@ TEST_F(TerrainRuntimeTest, PlayerClimbsWalkableSlopesAndStopsAtTheLimit) {
             if (x > 4.0f) {
                 h = t30 + std::clamp(z / 1.5f, 0.0f, 1.0f) * t60;
             }
-            heights += (heights.empty() ? "" : ",") + std::to_string(h);
+            if (!heights.empty()) {
+                heights += ',';
+            }
+            heights += std::to_string(h);
         }
     }
     m_App.AddContent("Terrain/Slopes.json",

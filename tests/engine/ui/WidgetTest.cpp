@@ -74,6 +74,7 @@ TEST_F(WidgetTest, ScriptsClickButtonsByPathAndReadTheirTexts) {
     struct Case {
         std::function<void()> change;
         const char* failure;
+        const char* path = "Canvas/Play";
     };
     Object* canvas = app.Find("Canvas");
     const Case cases[] = {
@@ -93,7 +94,21 @@ TEST_F(WidgetTest, ScriptsClickButtonsByPathAndReadTheirTexts) {
          },
          "'Canvas/Play' is covered by 'Canvas/Cover'"},
         {[&] { app.Find("Canvas/Play")->SetActive(false); }, "'Canvas/Play' is inactive"},
-        {[&] {}, "no object at 'Canvas/Nowhere'"},
+        {[&] {}, "no object at 'Canvas/Nowhere'", "Canvas/Nowhere"},
+        {[&] { app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({-5000, 0}); },
+         "'Canvas/Play' can't be reached at (-4040, 540): off screen"},
+        {[&] { app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({0, 600}); },
+         "'Canvas/Play' can't be reached at (960, 1140): off screen"},
+        {[&] { app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({-1060, 0}); },
+         "'Canvas/Play' can't be reached at (-100, 540): off screen"},
+        {[&] { canvas->GetComponent<Canvas>()->SetEnabled(false); },
+         "'Canvas/Play' can't be reached: no enabled canvas above it"},
+        {[&] {
+             Object* bare = Object::Create("Bare");
+             RectTransform::Ensure(*bare);
+             app.Find("Canvas/Play")->transform().SetParent(&bare->transform(), false);
+         },
+         "'Bare/Play' can't be reached: no enabled canvas above it", "Bare/Play"},
     };
     for (const Case& c : cases) {
         // Each case starts from a fresh menu.
@@ -104,12 +119,17 @@ TEST_F(WidgetTest, ScriptsClickButtonsByPathAndReadTheirTexts) {
         clicks = 0;
         play->onClick().AddListener([this] { ++clicks; });
         c.change();
-        const std::string path =
-            std::string(c.failure).find("Nowhere") != std::string::npos ? "Canvas/Nowhere" : "Canvas/Play";
-        const std::string failure = app.Command("click " + path);
+        const std::string failure = app.Command(std::string("click ") + c.path);
         EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
         EXPECT_EQ(clicks, 0) << c.failure;
     }
+}
+
+// An element partly off screen is pressed on its visible part.
+TEST_F(WidgetTest, ScriptsPressThePartOfAnElementOnTheScreen) {
+    app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({-950, 0}); // spans x -90 to 110
+    EXPECT_EQ(app.Command("click Canvas/Play"), "");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, TouchesPressAndClickTheElementUnderThem) {
@@ -266,6 +286,10 @@ TEST_F(WidgetTest, DumpUiWritesRectanglesAndTexts) {
     EXPECT_EQ(play["rect"], (nlohmann::json{{"x", 560}, {"y", 500}, {"width", 200}, {"height", 80}}));
     EXPECT_EQ(play["interactable"], true);
     EXPECT_EQ(play["children"][0]["text"], "Play now");
+
+    const std::string missing = app.dataDir() + "/no/such";
+    EXPECT_NE(app.Command("dump-ui " + missing + "/ui.json").find("no folder '" + missing + "'"), std::string::npos);
+    EXPECT_FALSE(Engine::Files::Exists(app.dataDir() + "/no")) << "the dump made the folder";
 }
 
 } // namespace

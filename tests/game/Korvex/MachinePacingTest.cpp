@@ -123,7 +123,8 @@ TEST_P(ClosedFormTest, EveryStepRunsOnTheFrameTheClosedFormGives) {
     std::vector<std::vector<std::unique_ptr<Probe>>> probes(c.sizes.size());
     for (size_t s = 0; s < c.sizes.size(); ++s) {
         auto stage =
-            std::make_unique<Korvex::MasterStage>("Show" + std::to_string(s), "S" + std::to_string(s),
+            std::make_unique<Korvex::MasterStage>(std::string("Show").append(std::to_string(s)),
+                                                  std::string("S").append(std::to_string(s)),
                                                   std::vector<Korvex::StagePredicate>{ClosedFor(c.waits[s])});
         for (int j = 0; j < c.sizes[s]; ++j) {
             probes[s].push_back(MakeProbe(j));

@@ -131,7 +131,10 @@ std::string FullJsonRow(const std::string& key, const std::string& en, bool with
         std::string value = code == LanguageISO::KEY  ? "\"" + key + "\""
                             : code == LanguageISO::EN ? "\"" + en + "\""
                                                       : "null";
-        out += (out.size() > 1 ? "," : "") + std::string("\"") + ToString(code) + "\":" + value;
+        if (out.size() > 1) {
+            out += ',';
+        }
+        out.append("\"").append(ToString(code)).append("\":").append(value);
     }
     return out + "}";
 }

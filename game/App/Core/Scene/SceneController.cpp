@@ -68,19 +68,27 @@ void SceneController::ChangeScene(const std::string& scene) {
 Engine::Routine SceneController::LoadSceneAsync(std::string name) {
     auto operation = Engine::SceneManager::LoadSceneAsync(name, Engine::LoadSceneMode::Single);
     operation->SetAllowSceneActivation(false);
+    m_Operation = operation;
+    // Each routine follows its own load to the end: a change accepted from 90 percent on queues behind
+    // this one, and this load must still be let through to activation, or the engine's queue would stop
+    // at it. Only the newest load speaks for the controller's flags.
+    bool activationAllowed = false;
     while (true) {
+        const bool newest = m_Operation == operation;
         if (operation->isDone()) {
-            m_IsLoadingNow = false;
-            m_IsLoadingComplete = true;
+            if (newest) {
+                m_IsLoadingNow = false;
+                m_IsLoadingComplete = true;
+            }
             co_return;
         }
-        if (m_IsLoadingComplete) {
-            co_return;
-        }
-        if (operation->progress() >= 0.9f) {
-            m_IsLoadingComplete = true;
-            m_IsLoadingNow = false;
+        if (!activationAllowed && operation->progress() >= 0.9f) {
+            if (newest) {
+                m_IsLoadingComplete = true;
+                m_IsLoadingNow = false;
+            }
             operation->SetAllowSceneActivation(true);
+            activationAllowed = true;
         }
         co_await Engine::NextFrame{};
     }

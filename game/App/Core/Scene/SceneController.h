@@ -10,6 +10,10 @@
 #include "engine/reflect/Type.h"
 #include "engine/tasks/Routine.h"
 
+namespace Engine {
+class AsyncOperation;
+}
+
 namespace ResourceManager {
 class AssetLoader;
 }
@@ -48,6 +52,8 @@ private:
 
     bool m_IsLoadingNow = false;
     bool m_IsLoadingComplete = false;
+    // The newest load this controller started.
+    std::shared_ptr<Engine::AsyncOperation> m_Operation;
     ResourceManager::AssetLoader* m_AssetLoader = nullptr;
 };
 

@@ -2,7 +2,9 @@
 
 #include "App/Core/SceneManagers/IAssetLoadingGate.h"
 
+#include "engine/core/Automation.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 
 DIGSITE_TYPE(Core::SceneManagers::ISceneStartManager, "Core.SceneManagers.ISceneStartManager");
@@ -11,6 +13,28 @@ DIGSITE_TYPE(Core::SceneManagers::SceneStartManagerBase, "Core.SceneManagers.Sce
     .Implements<Core::SceneManagers::ISceneStartManager>();
 
 namespace Core::SceneManagers {
+
+namespace {
+// The developer command "Show Controllers Order" for scripts: every loaded start manager logs the listing
+// of a fresh machine; the running machines are left alone.
+const bool g_ShowOrderCommand = [] {
+    Engine::Automation::Register("show-controllers-order", "show-controllers-order",
+                                 [](const std::vector<std::string>& args, Engine::ScriptRunner&) {
+                                     if (!args.empty()) {
+                                         return Engine::CommandResult::UsageOf("show-controllers-order");
+                                     }
+                                     const auto managers = Engine::FindObjectsOfType<ISceneStartManager>();
+                                     if (managers.empty()) {
+                                         return Engine::CommandResult::Fail("no scene start manager is loaded");
+                                     }
+                                     for (ISceneStartManager* manager : managers) {
+                                         manager->ShowOrderedControllers();
+                                     }
+                                     return Engine::CommandResult::Ok();
+                                 });
+    return true;
+}();
+} // namespace
 
 SceneStartManagerBase::SceneStartManagerBase() = default;
 SceneStartManagerBase::~SceneStartManagerBase() = default;

@@ -30,7 +30,7 @@ protected:
     }
     void Children(int n) {
         for (int i = 0; i < n; ++i) {
-            RectTransform::Ensure(*Engine::Object::Create("C" + std::to_string(i), &grid->gameObject()));
+            RectTransform::Ensure(*Engine::Object::Create(std::string("C").append(std::to_string(i)), &grid->gameObject()));
         }
     }
     // Each child's place measured inward from the grid's top-left corner.

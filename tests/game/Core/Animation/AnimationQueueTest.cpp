@@ -212,7 +212,7 @@ TEST(AnimationSamplesTest, TheSampleControllersQueueAndCancelTheirAnimations) {
     app.Seconds(1);
     // Every scale is back where it started: groups scale to 0 and back to 1, the cancelled tween is undone.
     for (int i = 1; i <= 8; ++i) {
-        EXPECT_FLOAT_EQ(app.Find("T" + std::to_string(i))->transform().localScale().x, 1) << i;
+        EXPECT_FLOAT_EQ(app.Find(std::string("T").append(std::to_string(i)))->transform().localScale().x, 1) << i;
     }
     EXPECT_FALSE(app.log().Contains("does not exist", Engine::LogType::Error));
 }

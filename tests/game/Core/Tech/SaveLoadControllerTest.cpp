@@ -27,7 +27,7 @@ public:
     void WhenCreateNewData() override {}
     void BeforeSerialize() override {}
     void Migrate() override { Hooks().push_back("Migrate"); }
-    void AfterDeserialize() override { Hooks().push_back("AfterDeserialize"); }
+    void AfterDeserialize() override { Hooks().emplace_back("AfterDeserialize"); }
 };
 
 class PlainSave : public Common::Data::IData {

@@ -80,7 +80,9 @@ public:
     std::vector<std::string> lines;
 
 private:
-    std::string Frame() const { return "f" + std::to_string(Engine::Time::frameCount() - m_Start) + " "; }
+    std::string Frame() const {
+        return std::string("f").append(std::to_string(Engine::Time::frameCount() - m_Start)).append(" ");
+    }
     int64_t m_Start;
 };
 

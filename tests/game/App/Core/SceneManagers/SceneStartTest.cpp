@@ -243,6 +243,7 @@ TEST_F(SceneStartFixture, AMetaSceneOpenedWithoutAContainerStillStarts) {
 }
 
 TEST_F(SceneStartFixture, ShowOrderedControllersListsAFreshMachine) {
+    EXPECT_EQ(app.Command("show-controllers-order"), "no scene start manager is loaded");
     Engine::SceneManager::LoadSceneAsync("StartScene");
     Testing::FrameLog log;
     ASSERT_TRUE(RunUntil([&] { return Logged(log, "postInit stage: Start final stage"); }));
@@ -263,6 +264,13 @@ TEST_F(SceneStartFixture, ShowOrderedControllersListsAFreshMachine) {
     EXPECT_TRUE(app.log().Contains(listing));
     EXPECT_TRUE(app.log().Contains("error: TesselController not found in project"));
     EXPECT_EQ(manager->GetControlEntities().size(), 2u);
+
+    // The same listing through the automation command.
+    app.log().Clear();
+    EXPECT_EQ(app.Command("show-controllers-order"), "");
+    EXPECT_TRUE(app.log().Contains(listing));
+    EXPECT_EQ(manager->Machine(), running);
+    EXPECT_EQ(app.Command("show-controllers-order now"), "usage: show-controllers-order");
 }
 
 } // namespace
