@@ -348,3 +348,28 @@ TEST_F(TerrainRuntimeTest, BadCarvesGiveAnErrorLineAndFarCarvesAWarning) {
     EXPECT_EQ(t->collider()->PartCount(), parts);
     EXPECT_NEAR(GroundAt(0.01f, 0.01f), 0.0f, 0.01f);
 }
+
+TEST_F(TerrainRuntimeTest, PersistingHandsOverChangesAndQuittingFinishesTheWrite) {
+    TerrainRuntime* t = MakeTerrain("Quarry");
+    const std::string path = t->PersistencePath();
+    // The data folder's terrain folder is made on demand.
+    std::filesystem::remove_all(m_App.dataDir() + "/Data/Terrain");
+    for (int i = 0; i < 40; ++i) {
+        t->Carve({-6.0f + 0.3f * float(i), 0, float(i % 5) - 2.0f}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 2.0f);
+    }
+    EXPECT_TRUE(t->PersistAll());
+    EXPECT_EQ(t->terrain()->Volume().UnsavedChunkCount(), 0u);
+    // Quitting waits for the write the last call started.
+    Application::quitting().Invoke();
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    t->Carve({5, 0, 5}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 3.0f);
+    EXPECT_GT(t->terrain()->Volume().UnsavedChunkCount(), 0u);
+    EXPECT_TRUE(t->PersistAll());
+    // Destroying the terrain finishes the write too.
+    DestroyImmediate(&t->gameObject());
+    TerrainRuntime* again = MakeTerrain("Quarry");
+    EXPECT_NEAR(GroundAt(5.01f, 5.01f), -1.5f, 0.05f);
+    EXPECT_NEAR(GroundAt(-6.0f, -2.0f), -1.0f, 0.05f);
+    EXPECT_FALSE(m_App.log().Contains("Can't save terrain file"));
+    EXPECT_TRUE(again->FinishPersisting());
+}
