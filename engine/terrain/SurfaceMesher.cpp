@@ -160,12 +160,21 @@ inline float Value(int8_t d) {
     return d == 0 ? 0.25f : float(d);
 }
 
-// How well a triangle's winding agrees with its vertices' normals: the cosine between them.
+// Whether a triangle's winding agrees with its vertices' normals (its sign), and how well (the
+// cosine between them).
+float Agrees(const ChunkMesh& m, uint32_t a, uint32_t b, uint32_t c) {
+    const glm::vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+    return glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]);
+}
 float Agreement(const ChunkMesh& m, uint32_t a, uint32_t b, uint32_t c) {
     const glm::vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
     const glm::vec3 n = m.normals[a] + m.normals[b] + m.normals[c];
     const float len = glm::length(face) * glm::length(n);
     return len > 0.0f ? glm::dot(face, n) / len : 0.0f;
+}
+float DistanceSquared(const ChunkMesh& m, uint32_t a, uint32_t b) {
+    const glm::vec3 d = m.positions[a] - m.positions[b];
+    return glm::dot(d, d);
 }
 
 } // namespace
@@ -198,13 +207,18 @@ uint32_t SurfaceMesher::EdgeVertex(const PaddedBlock& block, int32_t axis, const
     const float t = va / (va - vb);
     glm::vec3 g(m_Origin + lower + glm::ivec3(L));
     g[axis] += t;
-    out.positions.push_back(g * m_VoxelSize);
-    // Central differences at both ends, blended along the edge; they point towards the air.
-    auto gradient = [&](int32_t i) {
-        const auto d = [&](int32_t o) { return float(block.density[size_t(i + o)]); };
-        return glm::vec3(d(1) - d(-1), d(P) - d(-P), d(P * P) - d(-P * P));
+    // Central differences at both ends, blended along the edge: the normal (towards the air) and
+    // the Laplacian, from the same seven samples.
+    auto differences = [&](int32_t i, glm::vec3& grad) {
+        const int8_t* d = block.density.data() + i;
+        const float xm = d[-1], xp = d[1], ym = d[-P], yp = d[P], zm = d[-P * P], zp = d[P * P];
+        grad = glm::vec3(xp - xm, yp - ym, zp - zm);
+        return xm + xp + ym + yp + zm + zp - 6.0f * float(d[0]);
     };
-    glm::vec3 n = gradient(ia) * (1.0f - t) + gradient(ib) * t;
+    glm::vec3 ga, gb;
+    const float la = differences(ia, ga);
+    const float lb = differences(ib, gb);
+    glm::vec3 n = ga + (gb - ga) * t;
     const float len = glm::length(n);
     if (len > 1e-6f) {
         n /= len;
@@ -214,14 +228,10 @@ uint32_t SurfaceMesher::EdgeVertex(const PaddedBlock& block, int32_t axis, const
     // Flat triangles between points on a curved surface cut its bulges: a vertex moves towards the
     // surface's convex side by an amount that grows with the curvature (the Laplacian of the
     // distance field), which keeps small cavities and knobs at their true volume.
-    auto laplacian = [&](int32_t i) {
-        const auto d = [&](int32_t o) { return float(block.density[size_t(i + o)]); };
-        return d(1) + d(-1) + d(P) + d(-P) + d(P * P) + d(-P * P) - 6.0f * d(0);
-    };
-    const float curvature = (laplacian(ia) * (1.0f - t) + laplacian(ib) * t) / float(kDensityScale);
+    const float curvature = (la + (lb - la) * t) / float(kDensityScale);
     const float shift = std::clamp(kCurvatureShift * curvature, -kMaxShift, kMaxShift);
     g += n * shift;
-    out.positions.back() = g * m_VoxelSize;
+    out.positions.push_back(g * m_VoxelSize);
     out.normals.push_back(n);
     out.materials.push_back(block.material[size_t(va < 0.0f ? ia : ib)]);
     const auto index = uint32_t(out.positions.size() - 1);
@@ -229,14 +239,68 @@ uint32_t SurfaceMesher::EdgeVertex(const PaddedBlock& block, int32_t axis, const
     return index;
 }
 
-void SurfaceMesher::EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t n, ChunkMesh& out) {
+void SurfaceMesher::EmitTriangle(uint32_t a, uint32_t b, uint32_t c, float agreement, ChunkMesh& out) {
+    uint32_t tri[3] = {a, b, c};
+    if (agreement < 0.0f) {
+        // Where the field folds inside a cell no split follows the normals: the triangle gets its
+        // own vertices, shaded flat.
+        const glm::vec3 face =
+            glm::normalize(glm::cross(out.positions[b] - out.positions[a], out.positions[c] - out.positions[a]));
+        for (uint32_t& v : tri) {
+            const glm::vec3 p = out.positions[v]; // copied: the push may move the array
+            const uint8_t material = out.materials[v];
+            out.positions.push_back(p);
+            out.normals.push_back(face);
+            out.materials.push_back(material);
+            v = uint32_t(out.positions.size() - 1);
+        }
+    }
+    out.indices.push_back(tri[0]);
+    out.indices.push_back(tri[1]);
+    out.indices.push_back(tri[2]);
+}
+
+bool SurfaceMesher::EmitQuad(const uint32_t* q, const uint8_t* edges, ChunkMesh& out) {
+    // The shorter diagonal unless its triangles disagree with the normals and the other's don't;
+    // never a diagonal along a cube face.
     const auto& shared = SharedFaces();
-    // The fan whose worst triangle agrees best with the normals, among the fans whose splits stay
-    // off the cube's faces; a loop without such a fan gets a centre vertex.
+    const bool allowed[2] = {!shared[edges[0]][edges[2]], !shared[edges[1]][edges[3]]};
+    if (!allowed[0] && !allowed[1]) {
+        return false;
+    }
+    int32_t a = allowed[0] && (!allowed[1] || DistanceSquared(out, q[0], q[2]) <= DistanceSquared(out, q[1], q[3])) ? 0 : 1;
+    float t0 = Agrees(out, q[a], q[a + 1], q[(a + 2) % 4]);
+    float t1 = Agrees(out, q[a], q[(a + 2) % 4], q[(a + 3) % 4]);
+    if ((t0 < 0.0f || t1 < 0.0f) && allowed[1 - a]) {
+        const int32_t b = 1 - a;
+        const float u0 = Agrees(out, q[b], q[b + 1], q[(b + 2) % 4]);
+        const float u1 = Agrees(out, q[b], q[(b + 2) % 4], q[(b + 3) % 4]);
+        if (u0 >= 0.0f && u1 >= 0.0f) {
+            a = b;
+            t0 = u0;
+            t1 = u1;
+        }
+    }
+    EmitTriangle(q[a], q[a + 1], q[(a + 2) % 4], t0, out);
+    EmitTriangle(q[a], q[(a + 2) % 4], q[(a + 3) % 4], t1, out);
+    return true;
+}
+
+void SurfaceMesher::EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t n, ChunkMesh& out) {
+    if (n == 3) {
+        EmitTriangle(loop[0], loop[1], loop[2], Agrees(out, loop[0], loop[1], loop[2]), out);
+        return;
+    }
+    if (n == 4 && EmitQuad(loop, edges, out)) {
+        return;
+    }
+    // Longer loops: the fan whose worst triangle agrees best with the normals, among the fans whose
+    // splits stay off the cube's faces; a loop without such a fan gets a centre vertex.
+    const auto& shared = SharedFaces();
     int32_t bestApex = -1;
     float best = -2.0f;
     float bestLength = 0.0f;
-    for (int32_t apex = 0; apex < (n == 4 ? 2 : n) && n > 3; ++apex) {
+    for (int32_t apex = 0; apex < n && n > 4; ++apex) {
         bool allowed = true;
         for (int32_t j = 2; j + 1 < n && allowed; ++j) {
             allowed = !shared[edges[apex]][edges[(apex + j) % n]];
@@ -248,8 +312,7 @@ void SurfaceMesher::EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t
         for (int32_t j = 1; j + 1 < n; ++j) {
             worst = std::min(worst, Agreement(out, loop[apex], loop[(apex + j) % n], loop[(apex + j + 1) % n]));
         }
-        const glm::vec3 diagonal = out.positions[loop[apex]] - out.positions[loop[(apex + 2) % n]];
-        const float length = glm::dot(diagonal, diagonal);
+        const float length = DistanceSquared(out, loop[apex], loop[(apex + 2) % n]);
         // Nearly equal fans: the shorter diagonal makes the better triangles.
         if (bestApex < 0 || worst > best + 1e-3f || (worst > best - 1e-3f && length < bestLength)) {
             best = std::max(best, worst);
@@ -257,11 +320,9 @@ void SurfaceMesher::EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t
             bestLength = length;
         }
     }
-    uint32_t fan[13];
+    uint32_t fan[14];
     int32_t count = n;
-    if (n == 3) {
-        std::copy(loop, loop + 3, fan);
-    } else if (bestApex >= 0) {
+    if (bestApex >= 0) {
         for (int32_t i = 0; i < n; ++i) {
             fan[i] = loop[(bestApex + i) % n];
         }
@@ -282,22 +343,7 @@ void SurfaceMesher::EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t
         count = n + 2;
     }
     for (int32_t j = 1; j + 1 < count; ++j) {
-        uint32_t tri[3] = {fan[0], fan[j], fan[j + 1]};
-        if (Agreement(out, tri[0], tri[1], tri[2]) < 0.0f) {
-            // Where the field folds inside a cell no split follows the normals: the triangle gets
-            // its own vertices, shaded flat.
-            const glm::vec3 face = glm::normalize(glm::cross(out.positions[tri[1]] - out.positions[tri[0]],
-                                                             out.positions[tri[2]] - out.positions[tri[0]]));
-            for (uint32_t& v : tri) {
-                const glm::vec3 p = out.positions[v]; // copied: the push may move the array
-                const uint8_t material = out.materials[v];
-                out.positions.push_back(p);
-                out.normals.push_back(face);
-                out.materials.push_back(material);
-                v = uint32_t(out.positions.size() - 1);
-            }
-        }
-        out.indices.insert(out.indices.end(), {tri[0], tri[1], tri[2]});
+        EmitTriangle(fan[0], fan[j], fan[j + 1], Agrees(out, fan[0], fan[j], fan[j + 1]), out);
     }
 }
 

@@ -44,6 +44,9 @@ private:
 
     uint32_t EdgeVertex(const PaddedBlock& block, int32_t axis, const glm::ivec3& lower, ChunkMesh& out);
     void EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t n, ChunkMesh& out);
+    // False when neither diagonal may be used.
+    bool EmitQuad(const uint32_t* quad, const uint8_t* edges, ChunkMesh& out);
+    static void EmitTriangle(uint32_t a, uint32_t b, uint32_t c, float agreement, ChunkMesh& out);
 
     // Vertex index of a sample edge, valid while its stamp equals the current mesh's.
     std::array<uint32_t, kEdgeSlots> m_VertexOfEdge{};
