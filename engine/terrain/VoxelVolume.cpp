@@ -135,6 +135,16 @@ VoxelVolume::ChunkClass VoxelVolume::Classify(const ChunkCoord& c) const {
 
 void VoxelVolume::GenerateInto(const ChunkCoord& c, ChunkData& data) const {
     std::fill(data.material.begin(), data.material.end(), m_Settings.material);
+    if (m_Settings.surface == SurfaceKind::Flat) {
+        // One value per layer.
+        for (int32_t y = 0; y < kChunkSize; ++y) {
+            const int8_t d = GeneratedDensity(float(c.y * kChunkSize + y) * m_VoxelSize, m_Settings.flatHeight);
+            for (int32_t z = 0; z < kChunkSize; ++z) {
+                std::memset(&data.density[size_t(VoxelIndex(0, y, z))], d, size_t(kChunkSize));
+            }
+        }
+        return;
+    }
     for (int32_t z = 0; z < kChunkSize; ++z) {
         for (int32_t x = 0; x < kChunkSize; ++x) {
             const float h = m_Settings.Height(float(c.x * kChunkSize + x) * m_VoxelSize,
@@ -531,20 +541,19 @@ bool VoxelVolume::InChunkRange(const ChunkCoord& c) const {
            c.y <= m_ChunkMax.y && c.z <= m_ChunkMax.z;
 }
 
-bool VoxelVolume::FillPaddedBlock(const ChunkCoord& c, PaddedBlock& out) const {
-    // Where each of the 27 chunks around comes from: stored arrays, one value, or the settings.
-    struct View {
-        const ChunkData* data = nullptr;
-        bool generated = false;
-        int8_t density = kDensityAir;
-        uint8_t material = 0;
-    };
-    View views[3][3][3];
-    bool anySolid = false, anyAir = false, anyDense = false, anyGenerated = false;
+// Where one of the 27 chunks around a block comes from: stored arrays, one value, or the settings.
+struct VoxelVolume::BlockSource {
+    const ChunkData* data = nullptr;
+    bool generated = false;
+    int8_t density = kDensityAir;
+    uint8_t material = 0;
+};
+
+void VoxelVolume::GatherSources(const ChunkCoord& c, BlockSource (&views)[3][3][3]) const {
     for (int32_t z = 0; z < 3; ++z) {
         for (int32_t y = 0; y < 3; ++y) {
             for (int32_t x = 0; x < 3; ++x) {
-                View& v = views[z][y][x];
+                BlockSource& v = views[z][y][x];
                 const ChunkCoord n = c + glm::ivec3(x - 1, y - 1, z - 1);
                 auto it = m_Chunks.find(n);
                 if (it != m_Chunks.end()) {
@@ -557,6 +566,18 @@ bool VoxelVolume::FillPaddedBlock(const ChunkCoord& c, PaddedBlock& out) const {
                     v.density = cls == ChunkClass::Solid ? kDensitySolid : kDensityAir;
                     v.material = m_Settings.material;
                 }
+            }
+        }
+    }
+}
+
+bool VoxelVolume::FillPaddedBlock(const ChunkCoord& c, PaddedBlock& out) const {
+    BlockSource views[3][3][3];
+    GatherSources(c, views);
+    bool anySolid = false, anyAir = false, anyDense = false, anyGenerated = false;
+    for (const auto& plane : views) {
+        for (const auto& row : plane) {
+            for (const BlockSource& v : row) {
                 anyDense |= v.data != nullptr;
                 anyGenerated |= v.generated;
                 if (!v.data && !v.generated) {
@@ -572,8 +593,9 @@ bool VoxelVolume::FillPaddedBlock(const ChunkCoord& c, PaddedBlock& out) const {
     constexpr int32_t P = PaddedBlock::kSize;
     const glm::ivec3 origin = c * kChunkSize - glm::ivec3(PaddedBlock::kLow); // global sample of index 0
     // Surface heights of the block's columns, for the chunks that come from the settings.
+    const bool flat = m_Settings.surface == SurfaceKind::Flat;
     std::array<float, size_t(P) * size_t(P)> heights{};
-    if (anyGenerated) {
+    if (anyGenerated && !flat) {
         for (int32_t bz = 0; bz < P; ++bz) {
             for (int32_t bx = 0; bx < P; ++bx) {
                 heights[size_t(bx + P * bz)] = m_Settings.Height(float(origin.x + bx) * m_VoxelSize,
@@ -602,7 +624,7 @@ bool VoxelVolume::FillPaddedBlock(const ChunkCoord& c, PaddedBlock& out) const {
             const size_t row = size_t(PaddedBlock::Index(0, by, bz));
             const float yWorld = float(origin.y + by) * m_VoxelSize;
             for (int32_t k = 0; k < 3; ++k) {
-                const View& v = views[sz][sy][k];
+                const BlockSource& v = views[sz][sy][k];
                 const Run& run = runs[k];
                 int8_t* dd = &out.density[row + size_t(run.from)];
                 uint8_t* dm = &out.material[row + size_t(run.from)];
@@ -610,6 +632,9 @@ bool VoxelVolume::FillPaddedBlock(const ChunkCoord& c, PaddedBlock& out) const {
                     const size_t src = size_t(VoxelIndex(run.srcLocal, ly, lz));
                     std::memcpy(dd, &v.data->density[src], size_t(run.count));
                     std::memcpy(dm, &v.data->material[src], size_t(run.count));
+                } else if (v.generated && flat) {
+                    std::memset(dd, GeneratedDensity(yWorld, m_Settings.flatHeight), size_t(run.count));
+                    std::memset(dm, v.material, size_t(run.count));
                 } else if (v.generated) {
                     for (int32_t i = 0; i < run.count; ++i) {
                         dd[i] = GeneratedDensity(yWorld, heights[size_t(run.from + i + P * bz)]);

@@ -127,7 +127,9 @@ private:
 
     struct Region; // a validated carve in voxel units
     struct Target;
+    struct BlockSource;
 
+    void GatherSources(const ChunkCoord& c, BlockSource (&views)[3][3][3]) const;
     [[nodiscard]] int8_t GeneratedDensity(float y, float height) const;
     [[nodiscard]] int8_t GeneratedSample(const glm::ivec3& g) const;
     [[nodiscard]] ColumnRange ComputeColumn(int32_t cx, int32_t cz) const;
