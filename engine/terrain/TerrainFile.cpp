@@ -14,6 +14,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/terrain/TerrainRead.h"
 #include "engine/terrain/VoxelVolume.h"
 
 namespace Engine::Terrain {
@@ -90,41 +91,6 @@ uint64_t MaxFileSize(const VoxelVolume& volume) {
     const uint64_t most = kHeaderSize + kBodyPrefix +
                           uint64_t(volume.ChunkRangeCount()) * (kChunkHead + 4 + compressBound(uLong(kDenseBytes)));
     return std::max<uint64_t>(most, 64ull << 20);
-}
-
-enum class ReadStatus { Read, Missing, NotRegular, TooBig, Failed };
-
-// Reads a regular file (never a link, device or pipe) of at most `cap` bytes.
-ReadStatus ReadCapped(const std::string& path, uint64_t cap, std::vector<unsigned char>& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT ? ReadStatus::Missing : (errno == ELOOP ? ReadStatus::NotRegular : ReadStatus::Failed);
-    }
-    struct stat st {};
-    ReadStatus status = ReadStatus::Read;
-    if (::fstat(fd, &st) != 0) {
-        status = ReadStatus::Failed;
-    } else if (!S_ISREG(st.st_mode)) {
-        status = ReadStatus::NotRegular;
-    } else if (uint64_t(st.st_size) > cap) {
-        status = ReadStatus::TooBig;
-    } else {
-        out.resize(size_t(st.st_size));
-        size_t got = 0;
-        while (got < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            got += size_t(n);
-        }
-        out.resize(got); // a file that shrank while read shows as truncated
-    }
-    ::close(fd);
-    return status;
 }
 
 struct Header {
@@ -305,7 +271,7 @@ bool TerrainFile::Save(const VoxelVolume& volume, const std::string& path) {
 
 TerrainLoadResult TerrainFile::Load(VoxelVolume& volume, const std::string& path) {
     std::vector<unsigned char> bytes;
-    switch (ReadCapped(path, MaxFileSize(volume), bytes)) {
+    switch (ReadRegularFile(path, MaxFileSize(volume), bytes)) {
     case ReadStatus::Read:
         break;
     case ReadStatus::Missing:

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/terrain/TerrainRead.h"
 
 namespace Engine::Terrain {
 
 namespace {
 
 constexpr float kMaxSamplesPerAxis = 65536.0f;
+constexpr uint64_t kMaxSettingsBytes = 64ull << 20;
+constexpr uint64_t kMaxPgmBytes = 8192ull * 8192ull * 2ull + 4096ull;
 // The most voxels a terrain may span. Memory grows with the surface, not the box, but a box this big
 // already holds far more surface than a scene can mesh and collide with.
 constexpr double kMaxVoxels = double(1u << 28);
@@ -72,12 +73,12 @@ bool IsSafeRelativePath(const std::string& p) {
 // Binary PGM ("P5"), 8 or 16 bit big-endian. Values map linearly onto lo..hi metres.
 bool ReadPgm(const std::string& path, float lo, float hi, int32_t& width, int32_t& depth,
              std::vector<float>& heights) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Fail("heightmap file can't be opened");
+    std::vector<unsigned char> data;
+    const ReadStatus read = ReadRegularFile(path, kMaxPgmBytes, data, true);
+    if (read != ReadStatus::Read) {
+        Fail(std::string("heightmap file can't be read: it ") + Describe(read));
         return false;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t pos = 0;
     auto skipSpace = [&] {
         while (pos < data.size()) {
@@ -316,12 +317,13 @@ bool TerrainSettings::FromJson(const nlohmann::json& json, const std::string& ba
 }
 
 bool TerrainSettings::FromFile(const std::string& path, TerrainSettings& out) {
-    std::ifstream in(path);
-    if (!in) {
-        Debug::LogError("[Terrain] Terrain settings file can't be opened: " + path);
+    std::vector<unsigned char> text;
+    const ReadStatus read = ReadRegularFile(path, kMaxSettingsBytes, text, true);
+    if (read != ReadStatus::Read) {
+        Debug::LogError("[Terrain] Terrain settings file " + path + " can't be read: it " + Describe(read));
         return false;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
         Debug::LogError("[Terrain] Terrain settings file is not valid JSON: " + path);
         return false;

@@ -235,3 +235,25 @@ TEST(TerrainFileLimits, OnlyRegularFilesAreRead) {
         EXPECT_EQ(v.EditedChunkCount(), 0u);
     }
 }
+
+TEST(TerrainSettingsLimits, SettingsAndHeightmapsAreReadOnlyFromRegularFiles) {
+    TempDir dir;
+    const std::string fifo = dir.File("settings.json");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        Engine::LogCapture log;
+        TerrainSettings s;
+        EXPECT_FALSE(TerrainSettings::FromFile(fifo, s));
+        EXPECT_TRUE(log.Contains("not a regular file", Engine::LogType::Error));
+    }
+    // A heightmap named by good settings that turns out to be a pipe.
+    ASSERT_EQ(::mkfifo(dir.File("ground.pgm").c_str(), 0600), 0);
+    {
+        std::ofstream f(dir.File("terrain.json"));
+        f << R"({"surface": {"type": "heightmap", "file": "ground.pgm"}})";
+    }
+    Engine::LogCapture log;
+    TerrainSettings s;
+    EXPECT_FALSE(TerrainSettings::FromFile(dir.File("terrain.json"), s));
+    EXPECT_TRUE(log.Contains("heightmap file can't be read", Engine::LogType::Error));
+}
