@@ -69,7 +69,7 @@ void VoxelTerrain::Remesh(std::span<const ChunkCoord> chunks) {
             }
             job.done = true;
         },
-        8);
+        24); // below this many chunks the hand-over costs more than it saves
     for (const Job& j : jobs) {
         // A failed job (already logged) leaves its chunk without a mesh rather than half of one.
         if (!j.done || j.mesh->Empty()) {
