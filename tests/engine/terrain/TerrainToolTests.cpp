@@ -21,12 +21,20 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs the tool with a time limit (a hang shows as status 124) and an address-space limit of 2 GB.
+// An address-space limit of 2 GB turns a runaway allocation into a failure; sanitizer builds
+// reserve far more address space up front and go without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kMemoryLimit = "";
+#else
+constexpr const char* kMemoryLimit = "ulimit -v 2097152; ";
+#endif
+
+// Runs the tool with a time limit (a hang shows as status 124).
 ToolRun Tool(const std::string& args) {
     ToolRun r;
     TempDir errDir;
     const std::string errFile = errDir.File("stderr.txt");
-    const std::string cmd = std::string("ulimit -v 2097152; timeout 60 '") + DIGSITE_TERRAIN_TOOL + "' " + args +
+    const std::string cmd = std::string(kMemoryLimit) + "timeout 60 '" + DIGSITE_TERRAIN_TOOL + "' " + args +
                             " 2>'" + errFile + "'";
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) {
