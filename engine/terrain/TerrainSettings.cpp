@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/terrain/TerrainRead.h"
 
 namespace Engine::Terrain {
 
 namespace {
 
 constexpr float kMaxSamplesPerAxis = 65536.0f;
+constexpr uint64_t kMaxSettingsBytes = 64ull << 20;
+constexpr uint64_t kMaxPgmBytes = 8192ull * 8192ull * 2ull + 4096ull;
+// The most voxels a terrain may span. Memory grows with the surface, not the box, but a box this big
+// already holds far more surface than a scene can mesh and collide with.
+constexpr double kMaxVoxels = double(1u << 28);
 
 void Fail(const std::string& what) {
     Debug::LogError("[Terrain] Bad terrain settings: " + what);
@@ -69,12 +73,12 @@ bool IsSafeRelativePath(const std::string& p) {
 // Binary PGM ("P5"), 8 or 16 bit big-endian. Values map linearly onto lo..hi metres.
 bool ReadPgm(const std::string& path, float lo, float hi, int32_t& width, int32_t& depth,
              std::vector<float>& heights) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Fail("heightmap file can't be opened");
+    std::vector<unsigned char> data;
+    const ReadStatus read = ReadRegularFile(path, kMaxPgmBytes, data, true);
+    if (read != ReadStatus::Read) {
+        Fail(std::string("heightmap file can't be read: it ") + Describe(read));
         return false;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t pos = 0;
     auto skipSpace = [&] {
         while (pos < data.size()) {
@@ -175,6 +179,15 @@ bool TerrainSettings::Validate() const {
             return false;
         }
     }
+    double voxels = 1.0;
+    for (int i = 0; i < 3; ++i) {
+        voxels *= std::floor((double(max[i]) - double(min[i])) / double(voxelSize)) + 1.0;
+    }
+    if (voxels > kMaxVoxels) {
+        Fail("the extent holds " + std::to_string(uint64_t(voxels)) + " voxels at this voxel size; at most " +
+             std::to_string(uint64_t(kMaxVoxels)) + " are allowed");
+        return false;
+    }
     if (!std::isfinite(flatHeight)) {
         Fail("the surface height must be finite");
         return false;
@@ -190,7 +203,22 @@ bool TerrainSettings::Validate() const {
             return false;
         }
     }
+    WarnWithoutSurface();
     return true;
+}
+
+void TerrainSettings::WarnWithoutSurface() const {
+    float lo = flatHeight, hi = flatHeight;
+    if (surface == SurfaceKind::Heightmap && !heights.empty()) {
+        const auto [a, b] = std::minmax_element(heights.begin(), heights.end());
+        lo = *a;
+        hi = *b;
+    }
+    if (lo >= max.y || hi <= min.y) {
+        Debug::LogWarning("[Terrain] The surface (" + std::to_string(lo) + " to " + std::to_string(hi) +
+                          ") lies outside the extent's heights (" + std::to_string(min.y) + " to " +
+                          std::to_string(max.y) + "): the terrain has no surface");
+    }
 }
 
 bool TerrainSettings::FromJson(const nlohmann::json& json, const std::string& baseFolder,
@@ -289,12 +317,13 @@ bool TerrainSettings::FromJson(const nlohmann::json& json, const std::string& ba
 }
 
 bool TerrainSettings::FromFile(const std::string& path, TerrainSettings& out) {
-    std::ifstream in(path);
-    if (!in) {
-        Debug::LogError("[Terrain] Terrain settings file can't be opened: " + path);
+    std::vector<unsigned char> text;
+    const ReadStatus read = ReadRegularFile(path, kMaxSettingsBytes, text, true);
+    if (read != ReadStatus::Read) {
+        Debug::LogError("[Terrain] Terrain settings file " + path + " can't be read: it " + Describe(read));
         return false;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
         Debug::LogError("[Terrain] Terrain settings file is not valid JSON: " + path);
         return false;
