@@ -1,6 +1,9 @@
 #include "App/Core/AudioService/AudioService.h"
 
 #include "engine/core/Logger.h"
+#include "engine/reflect/Type.h"
+
+DIGSITE_TYPE(Core::AudioService::IAudioService, "Core.AudioService.IAudioService");
 
 namespace Core::AudioService {
 

@@ -17,6 +17,8 @@
 
 using CanvasBaseType = App::Core::Canvases::External::CanvasBase;
 
+DIGSITE_TYPE(App::Core::Canvases::ICanvasProvider, "App.Core.Canvases.ICanvasProvider");
+
 DIGSITE_TYPE(App::Core::Canvases::External::CanvasBase, "App.Core.Canvases.External.CanvasBase")
     .Implements<Korvex::IControlEntity>()
     .Implements<App::Core::Canvases::ICanvasProvider>()

@@ -2,6 +2,9 @@
 
 #include "Tessel/Runtime/Attributes/Controller.h"
 #include "engine/reflect/Type.h"
+#include "App/Core/Currency/External/IResourceController.h"
+
+DIGSITE_TYPE(App::Core::Currency::External::IResourceController, "App.Core.Currency.External.IResourceController");
 
 namespace {
 using App::Core::Currency::External::CurrencyData;

@@ -12,6 +12,9 @@
 #include "engine/reflect/Type.h"
 #include "libs/windows/Runtime/IWindowsManager.h"
 
+DIGSITE_TYPE(App::Core::Investment::WindowService::IWindowFacadeService,
+             "App.Core.Investment.WindowService.IWindowFacadeService");
+
 DIGSITE_TYPE(App::Core::Investment::WindowService::FastWindowFacadeService,
              "App.Core.Investment.WindowService.FastWindowFacadeService")
     .Implements<App::Core::Investment::WindowService::IWindowFacadeService>()

@@ -3,6 +3,8 @@
 #include "engine/reflect/Type.h"
 #include "engine/ui/RectTransform.h"
 
+DIGSITE_TYPE(App::Core::UI::Utility::SafeArea::ISafeArea, "App.Core.UI.Utility.SafeArea.ISafeArea");
+
 DIGSITE_TYPE(App::Core::UI::Utility::SafeArea::External::SafeAreaGraphic,
              "App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic")
     .Implements<App::Core::UI::Utility::SafeArea::ISafeArea>();
