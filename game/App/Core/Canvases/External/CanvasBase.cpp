@@ -6,6 +6,7 @@
 #include "App/Core/SceneManagers/StartScene/Phases/StartSceneInitPhase.h"
 #include "App/Core/UI/Utility/SafeArea/External/SafeAreaGraphic.h"
 #include "Common/Advertisement/Banner/BannerController.h"
+#include "App/Core/EventBus/LiveBus.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
@@ -101,7 +102,7 @@ void CanvasBase::Reconfigure() {
 }
 
 void CanvasBase::OnDestroy() {
-    if (m_EventManager && m_Subscribed) {
+    if (App::Core::EventBus::IsLive(m_EventManager) && m_Subscribed) {
         m_EventManager->UnSubscribe<Common::Advertisement::BannerDisabledSignal>(this);
         m_Subscribed = false;
     }

@@ -4,6 +4,7 @@
 #include "App/Core/Currency/Signals/CurrencySignals.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "App/Core/SceneManagers/MetaScene/Phases/MetaSceneInitPhase.h"
+#include "App/Core/EventBus/LiveBus.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Core/Locations/Signals/OnLocationChange.h"
 #include "Korvex/Scripts/Stage.h"
@@ -91,7 +92,7 @@ void GoldCurrencyController::OnLocationChange(int32_t) {
 }
 
 void GoldCurrencyController::OnDestroy() {
-    if (m_EventManager && m_Subscribed) {
+    if (App::Core::EventBus::IsLive(m_EventManager) && m_Subscribed) {
         m_EventManager->UnSubscribe<::Core::Locations::Signals::OnLocationChange>(this);
         m_Subscribed = false;
     }
