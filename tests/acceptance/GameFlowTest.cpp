@@ -64,6 +64,8 @@ click MetaCanvas/StartButton
 expect-active MetaCanvas/Loading
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 10
+# The post-initialisation pass pauses a frame after every third controller of a stage.
+frames 5
 expect-inactive StartSceneLoadingController/StartScreen
 focus-lost
 )SCRIPT");
