@@ -36,7 +36,8 @@ DIGSITE_TYPE(Core::ChangeItem::ChangeInstrumentButton, "Core.ChangeItem.ChangeIn
 
 using Core::Player::PlayerInput::PlayerInputBlockGraphic;
 using Core::Player::PlayerInput::PlayerInputUnsafeGraphic;
-DIGSITE_TYPE(Core::Player::PlayerInput::PlayerInputBlockGraphic, "Core.Player.PlayerInput.PlayerInputBlockGraphic")
+DIGSITE_TYPE(Core::Player::PlayerInput::PlayerInputBlockGraphic,
+             "Core.Player.PlayerInput.PlayerInputBlockGraphic")
     .Field("ShovelUpgrade", &PlayerInputBlockGraphic::ShovelUpgrade)
     .Field("Dig", &PlayerInputBlockGraphic::Dig)
     .Field("Jetpack", &PlayerInputBlockGraphic::Jetpack)
@@ -83,7 +84,8 @@ DIGSITE_TYPE(Core::GameNotification::External::GameNotificationView,
     .Field("m_InventoryFullNotificationView", &GameNotificationView::m_InventoryFullNotificationView)
     .Field("m_BatteryLowNotificationView", &GameNotificationView::m_BatteryLowNotificationView)
     .Field("m_BatteryCriticalNotificationView", &GameNotificationView::m_BatteryCriticalNotificationView)
-    .Field("m_InventoryFullTutorialNotificationView", &GameNotificationView::m_InventoryFullTutorialNotificationView)
+    .Field("m_InventoryFullTutorialNotificationView",
+           &GameNotificationView::m_InventoryFullTutorialNotificationView)
     .Field("m_UpgradeTutorialNotificationView", &GameNotificationView::m_UpgradeTutorialNotificationView);
 
 DIGSITE_TYPE(Core::Health::HealthView, "Core.Health.HealthView")

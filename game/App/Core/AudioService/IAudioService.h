@@ -52,8 +52,8 @@ class IAudioService;
 class SoundPlaybackInfo {
 public:
     SoundPlaybackInfo(IAudioService* audioService, std::string clipName, std::string channelName)
-        : m_AudioService(audioService), m_ClipName(std::move(clipName)), m_ChannelName(std::move(channelName)),
-          m_Result(true) {}
+        : m_AudioService(audioService), m_ClipName(std::move(clipName)),
+          m_ChannelName(std::move(channelName)), m_Result(true) {}
     [[nodiscard]] bool Result() const { return m_Result; }
     void Stop();
     [[nodiscard]] static std::shared_ptr<SoundPlaybackInfo> Invalid();

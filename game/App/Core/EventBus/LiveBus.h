@@ -7,7 +7,8 @@
 namespace App::Core::EventBus {
 
 [[nodiscard]] inline bool IsLive(const TemplateEvents::IEventManager* bus) {
-    return bus && bus == static_cast<const TemplateEvents::IEventManager*>(TemplateEvents::EventManager::Registered());
+    return bus && bus == static_cast<const TemplateEvents::IEventManager*>(
+                             TemplateEvents::EventManager::Registered());
 }
 
 } // namespace App::Core::EventBus

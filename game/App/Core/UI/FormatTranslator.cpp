@@ -14,7 +14,8 @@ std::string FormatTranslator::Apply(std::string_view format, std::string_view ar
     std::string out;
     out.reserve(format.size() + argument.size());
     size_t from = 0;
-    for (size_t at = format.find(placeholder); at != std::string_view::npos; at = format.find(placeholder, from)) {
+    for (size_t at = format.find(placeholder); at != std::string_view::npos;
+         at = format.find(placeholder, from)) {
         out.append(format.substr(from, at - from));
         out.append(argument);
         from = at + placeholder.size();

@@ -4,10 +4,10 @@
 #include "App/Core/Canvases/UnsafeOverlayArea.h"
 #include "App/Core/Currency/External/GoldCurrencyController.h"
 #include "App/Core/Currency/Signals/CurrencySignals.h"
+#include "App/Core/EventBus/LiveBus.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "App/Core/UI/HudGraphics.h"
 #include "App/Core/UI/Utility/SafeArea/ISafeArea.h"
-#include "App/Core/EventBus/LiveBus.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Core/HudViews/HudViews.h"
@@ -25,7 +25,8 @@ DIGSITE_TYPE(Core::UI::MainWindowController, "Core.UI.MainWindowController")
     .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(-1000000))
     .Field("m_EventManager", &Core::UI::MainWindowController::m_EventManager, Tessel::Inject{})
     .Field("m_MainCanvas", &Core::UI::MainWindowController::m_MainCanvas, Tessel::Inject{})
-    .Field("m_AssetLoaderController", &Core::UI::MainWindowController::m_AssetLoaderController, Tessel::Inject{})
+    .Field("m_AssetLoaderController", &Core::UI::MainWindowController::m_AssetLoaderController,
+           Tessel::Inject{})
     .Field("m_GoldCurrencyController", &Core::UI::MainWindowController::m_GoldCurrencyController,
            Tessel::Inject{});
 
@@ -37,7 +38,8 @@ Engine::Transform* TransformOf(Engine::UI::RectTransform* rect) {
 }
 } // namespace
 
-MainWindowController::MainWindowController() : m_WindowKey("UI/MainWindow"), m_WindowUnsafeKey("UI/MainWindow/Unsafe") {}
+MainWindowController::MainWindowController()
+    : m_WindowKey("UI/MainWindow"), m_WindowUnsafeKey("UI/MainWindow/Unsafe") {}
 
 Korvex::OperationStatus MainWindowController::Initing() {
     Init();
@@ -56,7 +58,8 @@ void MainWindowController::Init() {
     }
     if (m_AssetLoaderController) {
         m_MainWindow = m_AssetLoaderController->InstantiateSync<Core::UI::MainWindow>(m_WindowKey, safe);
-        m_MainWindowUnsafe = m_AssetLoaderController->InstantiateSync<Core::UI::MainWindowUnsafe>(m_WindowUnsafeKey, unsafe);
+        m_MainWindowUnsafe =
+            m_AssetLoaderController->InstantiateSync<Core::UI::MainWindowUnsafe>(m_WindowUnsafeKey, unsafe);
     }
     if (auto* main = m_MainWindow.Get()) {
         main->gameObject().SetActive(true);
@@ -103,7 +106,8 @@ Core::UI::MainWindowUnsafe* MainWindowController::MainWindowUnsafe() const {
     return m_MainWindowUnsafe.Get();
 }
 
-Core::GameNotification::External::GameNotificationView* MainWindowController::GetMainNotificationView() const {
+Core::GameNotification::External::GameNotificationView*
+MainWindowController::GetMainNotificationView() const {
     auto* main = m_MainWindow.Get();
     return main ? main->GameNotificationView.Get() : nullptr;
 }

@@ -34,8 +34,9 @@ Engine::Routine FadeWindowAnimation::Animate() {
     }
     entity->SetDefaultProperties();
     entity->SetAlpha(m_From);
-    auto tween = Engine::Tweens::FromTo([entity](const float& a) { entity->SetAlpha(a); }, m_From, m_To, m_Duration)
-                     .SetEase(m_Ease);
+    auto tween =
+        Engine::Tweens::FromTo([entity](const float& a) { entity->SetAlpha(a); }, m_From, m_To, m_Duration)
+            .SetEase(m_Ease);
     Engine::Routine play = PlayToEnd(tween);
     co_await play;
 }
@@ -47,8 +48,8 @@ Engine::Routine ScaleWindowAnimation::Animate() {
     }
     entity->SetDefaultProperties();
     entity->SetScale(Uniform(m_ScaleFrom));
-    auto tween = Engine::Tweens::FromTo([entity](const float& s) { entity->SetScale(Uniform(s)); }, m_ScaleFrom,
-                                        m_ScaleTo, m_Duration)
+    auto tween = Engine::Tweens::FromTo([entity](const float& s) { entity->SetScale(Uniform(s)); },
+                                        m_ScaleFrom, m_ScaleTo, m_Duration)
                      .SetEase(m_Ease);
     Engine::Routine play = PlayToEnd(tween);
     co_await play;
@@ -60,13 +61,14 @@ Engine::Routine RotateAndScaleWindowAnimation::Animate() {
         co_return;
     }
     entity->SetDefaultProperties();
-    auto scale = Engine::Tweens::FromTo([entity](const float& s) { entity->SetScale(Uniform(s)); }, m_ScaleFrom,
-                                        m_ScaleTo, m_Duration)
+    auto scale = Engine::Tweens::FromTo([entity](const float& s) { entity->SetScale(Uniform(s)); },
+                                        m_ScaleFrom, m_ScaleTo, m_Duration)
                      .SetEase(m_Ease);
-    auto rotate = Engine::Tweens::FromTo(
-                      [entity](const float& z) { entity->SetRotation(Engine::Math::Euler(Engine::Vector3(0, 0, z))); },
-                      m_RotateFrom, m_RotateTo, m_Duration)
-                      .SetEase(m_Ease);
+    auto rotate =
+        Engine::Tweens::FromTo(
+            [entity](const float& z) { entity->SetRotation(Engine::Math::Euler(Engine::Vector3(0, 0, z))); },
+            m_RotateFrom, m_RotateTo, m_Duration)
+            .SetEase(m_Ease);
     Engine::Sequence both = Engine::Tweens::NewSequence();
     both.Append(scale).Join(rotate);
     Engine::Routine play = PlayToEnd(both);

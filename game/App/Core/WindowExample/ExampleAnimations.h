@@ -14,7 +14,9 @@ using App::Core::Windows::Runtime::Animations::IWindowAnimation;
 // What the three tweening animations share: the entity and the duration.
 class EntityAnimation : public IWindowAnimation {
 public:
-    void SetAnimatableEntity(std::shared_ptr<IAnimatableEntity> entity) override { m_Entity = std::move(entity); }
+    void SetAnimatableEntity(std::shared_ptr<IAnimatableEntity> entity) override {
+        m_Entity = std::move(entity);
+    }
     [[nodiscard]] float Duration() const override { return m_Duration; }
 
 protected:
@@ -25,8 +27,8 @@ protected:
 
 class FadeWindowAnimation final : public EntityAnimation {
 public:
-    explicit FadeWindowAnimation(float duration = 0.5f, Engine::Ease ease = Engine::Ease::Linear, float from = 0,
-                                 float to = 1)
+    explicit FadeWindowAnimation(float duration = 0.5f, Engine::Ease ease = Engine::Ease::Linear,
+                                 float from = 0, float to = 1)
         : EntityAnimation(duration), m_Ease(ease), m_From(from), m_To(to) {}
     Engine::Routine Animate() override;
 

@@ -11,7 +11,8 @@ using ::Core::AudioService::SoundInfo;
 void SignalToSoundObserver::OnSignalReceived(const std::string&, const std::string& signalKey) {
     const auto it = m_Sounds.find(signalKey);
     if (m_Audio) {
-        (void)m_Audio->PlaySound(SoundInfo{it == m_Sounds.end() ? m_Otherwise : it->second, SoundCategories::UI});
+        (void)m_Audio->PlaySound(
+            SoundInfo{it == m_Sounds.end() ? m_Otherwise : it->second, SoundCategories::UI});
     }
 }
 
@@ -31,12 +32,14 @@ void InternalSignalObservation::OnSignalReceived(const std::string&, const std::
 }
 
 void ExternalSignalsObserver::OnSignalReceived(const std::string& windowKey, const std::string& signalKey) {
-    Engine::Debug::Log("<External Signals Observer>: Signal '" + signalKey + "' received from window '" + windowKey +
-                       "'!");
+    Engine::Debug::Log("<External Signals Observer>: Signal '" + signalKey + "' received from window '" +
+                       windowKey + "'!");
 }
 
-void ExternalStatementObserver::NotifyOnStateChanged(const std::string& windowKey, const std::string& stateKey) {
-    Engine::Debug::Log("<External Statement Observer>: Window '" + windowKey + "' change state to '" + stateKey + "'!");
+void ExternalStatementObserver::NotifyOnStateChanged(const std::string& windowKey,
+                                                     const std::string& stateKey) {
+    Engine::Debug::Log("<External Statement Observer>: Window '" + windowKey + "' change state to '" +
+                       stateKey + "'!");
 }
 
 } // namespace App::Core::Windows::Examples::Runtime::Observers

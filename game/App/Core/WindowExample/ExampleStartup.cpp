@@ -34,8 +34,10 @@ WindowManagerExampleConfigurator::WindowManagerExampleConfigurator() {
     if (!active || active->name() != "WindowExampleScene") {
         throw Tessel::TesselException(
             "WindowManagerExampleConfigurator destined to initialize only for WindowExampleScene! " +
-            Engine::Format("Remove [Configurator] attribute from {0} type!",
-                           std::string("App.Core.Windows.Examples.Runtime.TesselBridge.WindowManagerExampleConfigurator")));
+            Engine::Format(
+                "Remove [Configurator] attribute from {0} type!",
+                std::string(
+                    "App.Core.Windows.Examples.Runtime.TesselBridge.WindowManagerExampleConfigurator")));
     }
     std::shared_ptr<Engine::ILogger> logger =
         Utils::Extensions::LoggerExtensions::WithPrefix(Engine::DefaultLogger(), "[Window Manager]: ");
@@ -45,14 +47,17 @@ WindowManagerExampleConfigurator::WindowManagerExampleConfigurator() {
 
 WindowManagerExampleConfigurator::~WindowManagerExampleConfigurator() = default;
 
-std::unique_ptr<App::Core::Windows::Runtime::IWindowsManager> WindowManagerExampleConfigurator::GetWindowManager() {
+std::unique_ptr<App::Core::Windows::Runtime::IWindowsManager>
+WindowManagerExampleConfigurator::GetWindowManager() {
     return std::move(m_WindowsManager);
 }
 
 void WindowsExampleMainStarter::Awake() {
-    const auto* configurator = Engine::Reflect::Registry::Instance().Find(typeid(WindowManagerExampleConfigurator));
+    const auto* configurator =
+        Engine::Reflect::Registry::Instance().Find(typeid(WindowManagerExampleConfigurator));
     if (!configurator || !configurator->HasMarker<WindowExampleConfigurator>()) {
-        const std::string type = "App.Core.Windows.Examples.Runtime.TesselBridge.WindowManagerExampleConfigurator";
+        const std::string type =
+            "App.Core.Windows.Examples.Runtime.TesselBridge.WindowManagerExampleConfigurator";
         throw Tessel::TesselException(Engine::Format("Can't find Configurator attribute on type {0}!", type) +
                                       Engine::Format("Add Configurator attribute to type {0}", type));
     }

@@ -93,8 +93,10 @@ void WindowWithButtonExample::Configure(const std::string& title, const std::vec
 }
 
 void MyWindowComponentExample::Awake() {
-    const std::pair<Engine::Ref<Engine::UI::Button>*, const char*> buttons[] = {
-        {&m_Apply, "apply_signal"}, {&m_Reject, "reject_signal"}, {&m_Info, "info_signal"}, {&m_Close, "close_signal"}};
+    const std::pair<Engine::Ref<Engine::UI::Button>*, const char*> buttons[] = {{&m_Apply, "apply_signal"},
+                                                                                {&m_Reject, "reject_signal"},
+                                                                                {&m_Info, "info_signal"},
+                                                                                {&m_Close, "close_signal"}};
     for (const auto& [button, signal] : buttons) {
         if (auto* b = button->Get()) {
             const std::string key = signal;

@@ -105,8 +105,10 @@ namespace {
 template <typename T> W::Common::Held<T> Hold(const std::shared_ptr<T>& p) {
     return W::Common::Held<T>(p);
 }
-template <typename Observer> W::Common::Held<W::Common::IWindowSignalsObserver> Signals(std::shared_ptr<Observer> p) {
-    return W::Common::Held<W::Common::IWindowSignalsObserver>(std::shared_ptr<W::Common::IWindowSignalsObserver>(p));
+template <typename Observer>
+W::Common::Held<W::Common::IWindowSignalsObserver> Signals(std::shared_ptr<Observer> p) {
+    return W::Common::Held<W::Common::IWindowSignalsObserver>(
+        std::shared_ptr<W::Common::IWindowSignalsObserver>(p));
 }
 } // namespace
 
@@ -128,10 +130,16 @@ void SingleWindowUsageExample::Initialize() {
     }
     const int index = gameObject().transform().GetSiblingIndex();
     const std::string key = "customizable_window_example" + std::to_string(index);
-    auto make = [this, original, index]() -> W::GraphicsHandle {
+    // A lazy window is made at its first opening: the template is held through a handle until then.
+    auto make = [templateRef = m_WindowTemplate, index]() -> W::GraphicsHandle {
+        Engine::Object* original = templateRef.Get();
+        if (!original) {
+            return {};
+        }
         Engine::Object* clone = Engine::Instantiate(*original, original->parent());
         const float shift = 0.35f * static_cast<float>(index) - 1.0f;
-        clone->transform().SetLocalPosition(original->transform().localPosition() + Engine::Vector3(shift, shift, shift));
+        clone->transform().SetLocalPosition(original->transform().localPosition() +
+                                            Engine::Vector3(shift, shift, shift));
         clone->SetName(Engine::Format("Simple Window {0}", index));
         return W::GraphicsHandle(clone->GetComponent<W::Components::SimpleWindowGraphics>());
     };
@@ -211,8 +219,9 @@ void FullSizeWindowRegExample::Initialize() {
     view->Configure({"Full Size Window", "Open Next", "This is a full size window", "open_next_window"});
     auto* manager = m_WindowsManager;
     const std::string next = m_NextWindowKey;
-    auto observer =
-        W::Common::SmartSignalObserverBuilder().Add("open_next_window", [manager, next] { (void)manager->Open(next); }).Submit();
+    auto observer = W::Common::SmartSignalObserverBuilder()
+                        .Add("open_next_window", [manager, next] { (void)manager->Open(next); })
+                        .Submit();
     m_Keep = {observer};
     m_Window = m_WindowsManager->Declare("full_size_window")
                    ->SetIsUniqueInStack(true)
@@ -236,10 +245,11 @@ void SignalsAndStateObserverExample::Initialize() {
                                            {Engine::Color(1, 1, 0, 1), "Back", "back_signal"}});
     auto audio = std::make_shared<::Core::AudioService::AudioService>();
     auto clicks = std::make_shared<Observers::SignalToSoundObserver>(
-        audio, std::map<std::string, std::string>{{"error_signal", "error"},
-                                                  {"apply_signal", "apply_button_click"},
-                                                  {"next_signal", "Wind_close"},
-                                                  {"back_signal", "Wind_open"}},
+        audio,
+        std::map<std::string, std::string>{{"error_signal", "error"},
+                                           {"apply_signal", "apply_button_click"},
+                                           {"next_signal", "Wind_close"},
+                                           {"back_signal", "Wind_open"}},
         "simple_button_click");
     auto states = std::make_shared<Observers::StateToSoundObserver>(
         audio, std::map<std::string, std::string>{{"opening", "window_open_2"},
@@ -263,20 +273,22 @@ void WindowWithCustomAnimationsExample::Initialize() {
         Engine::Debug::LogError("[WindowWithCustomAnimationsExample] no window manager or view");
         return;
     }
-    view->Configure({"Animated Window", "Close", "This window is a custom animation example.", "close_signal"});
+    view->Configure(
+        {"Animated Window", "Close", "This window is a custom animation example.", "close_signal"});
     auto open = std::make_shared<Animations::MoveAndFadeWindowAnimationConfig>();
     open->Distance = 200;
     open->Direction = Engine::Vector2(0, 1);
     open->Duration = 0.3f;
     open->Ease = Engine::Ease::OutQuad;
-    m_Window =
-        m_WindowsManager->Declare("with_custom_animations_window")
-            ->WithOpenAnimation(std::make_shared<Animations::MoveAndFadeWindowAnimation>(open))
-            .WithCloseAnimation(std::make_shared<Animations::FadeWindowAnimation>(0.3f, Engine::Ease::Linear, 1, 0))
-            .WithRevealAnimation(std::make_shared<Animations::ScaleWindowAnimation>(0.5f, Engine::Ease::OutBack, 0, 1))
-            .WithHideAnimation(std::make_shared<Animations::RotateAndScaleWindowAnimation>(
-                0.25f, Engine::Ease::Linear, 0, 360, 1, 0))
-            .Submit(W::GraphicsHandle(view));
+    m_Window = m_WindowsManager->Declare("with_custom_animations_window")
+                   ->WithOpenAnimation(std::make_shared<Animations::MoveAndFadeWindowAnimation>(open))
+                   .WithCloseAnimation(
+                       std::make_shared<Animations::FadeWindowAnimation>(0.3f, Engine::Ease::Linear, 1, 0))
+                   .WithRevealAnimation(
+                       std::make_shared<Animations::ScaleWindowAnimation>(0.5f, Engine::Ease::OutBack, 0, 1))
+                   .WithHideAnimation(std::make_shared<Animations::RotateAndScaleWindowAnimation>(
+                       0.25f, Engine::Ease::Linear, 0, 360, 1, 0))
+                   .Submit(W::GraphicsHandle(view));
     WireOpenButton();
 }
 

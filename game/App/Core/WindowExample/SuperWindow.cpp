@@ -28,13 +28,15 @@ void SuperWindowFacade::Preload() {
     }
 }
 
-void SuperWindowFacade::CreateWindowWith(const std::function<W::Common::IWindowGraphics*(Engine::Object&)>& pick) {
+void SuperWindowFacade::CreateWindowWith(
+    const std::function<W::Common::IWindowGraphics*(Engine::Object&)>& pick) {
     Engine::Transform* parent = nullptr;
     if (auto* canvas = m_Canvas.Get(); canvas && canvas->SafeArea() && canvas->SafeArea()->Self()) {
         parent = &canvas->SafeArea()->Self()->gameObject().transform();
     }
-    Engine::Object* root =
-        m_AssetLoader ? m_AssetLoader->InstantiateSync<Engine::Object>(m_WindowKeyEvaluator, parent) : nullptr;
+    Engine::Object* root = m_AssetLoader
+                               ? m_AssetLoader->InstantiateSync<Engine::Object>(m_WindowKeyEvaluator, parent)
+                               : nullptr;
     W::Common::IWindowGraphics* view = root ? pick(*root) : nullptr;
     if (!view || !m_WindowsManager) {
         Engine::DefaultLogger().LogError("please add " + m_WindowKey + " to addressables");
@@ -59,7 +61,8 @@ bool SuperWindowFacadeService::PreInit(const Engine::Reflect::FieldInfo& field, 
         facade.reset();
         return false;
     }
-    auto made = std::make_shared<SuperWindowFacade>(marker->Key(), m_WindowsManager, m_AssetLoader, m_MainCanvas);
+    auto made =
+        std::make_shared<SuperWindowFacade>(marker->Key(), m_WindowsManager, m_AssetLoader, m_MainCanvas);
     made->Preload();
     key = marker->Key();
     facade = std::move(made);

@@ -44,14 +44,16 @@ private:
 
 class SuperWindowFacade final : public IWindowFacade {
 public:
-    SuperWindowFacade(std::string windowKey, App::Core::Windows::Runtime::IWindowsManager* windowsManager,
-                      ResourceManager::AssetLoader* assetLoader,
-                      App::Core::Windows::Runtime::Common::Held<App::Core::Canvases::ICanvasProvider> mainCanvas);
+    SuperWindowFacade(
+        std::string windowKey, App::Core::Windows::Runtime::IWindowsManager* windowsManager,
+        ResourceManager::AssetLoader* assetLoader,
+        App::Core::Windows::Runtime::Common::Held<App::Core::Canvases::ICanvasProvider> mainCanvas);
     void Preload() override;
 
 protected:
     void CreateWindowWith(
-        const std::function<App::Core::Windows::Runtime::Common::IWindowGraphics*(Engine::Object&)>& pick) override;
+        const std::function<App::Core::Windows::Runtime::Common::IWindowGraphics*(Engine::Object&)>& pick)
+        override;
 
 private:
     std::string m_WindowKey;

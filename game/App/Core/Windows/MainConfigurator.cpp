@@ -26,7 +26,7 @@ MainConfigurator::MainConfigurator()
     std::shared_ptr<Engine::ILogger> managerLogger =
         Utils::Extensions::LoggerExtensions::WithPrefix(*m_DefaultLogger, "[Window Manager]: ");
     App::Core::Windows::Examples::Runtime::TesselBridge::ExampleWindowManagerFactory factory(managerLogger,
-                                                                                           m_AudioService);
+                                                                                             m_AudioService);
     m_WindowsManager = factory.CreateWindowManager();
 }
 

@@ -1,12 +1,12 @@
 #include "App/Core/Canvases/External/CanvasBase.h"
 
 #include "App/Core/Canvases/UnsafeOverlayArea.h"
+#include "App/Core/EventBus/LiveBus.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "App/Core/SceneManagers/MetaScene/Phases/MetaSceneInitPhase.h"
 #include "App/Core/SceneManagers/StartScene/Phases/StartSceneInitPhase.h"
 #include "App/Core/UI/Utility/SafeArea/External/SafeAreaGraphic.h"
 #include "Common/Advertisement/Banner/BannerController.h"
-#include "App/Core/EventBus/LiveBus.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
@@ -64,7 +64,8 @@ Engine::UI::RectTransform* CanvasBase::Self() {
 UI::Utility::SafeArea::ISafeArea* CanvasBase::SafeArea() {
     // Held through a handle: a safe area destroyed with its object reads as none and is looked up again.
     if (!m_SafeArea) {
-        m_SafeArea = gameObject().GetComponentInChildren<UI::Utility::SafeArea::External::SafeAreaGraphic>(true);
+        m_SafeArea =
+            gameObject().GetComponentInChildren<UI::Utility::SafeArea::External::SafeAreaGraphic>(true);
     }
     return m_SafeArea.Get();
 }
@@ -85,7 +86,8 @@ void CanvasBase::Init() {
     }
     Reconfigure();
     if (m_EventManager && !m_Subscribed) {
-        m_EventManager->Subscribe<Common::Advertisement::BannerDisabledSignal>(this, [this] { OnBannerDisabled(); });
+        m_EventManager->Subscribe<Common::Advertisement::BannerDisabledSignal>(
+            this, [this] { OnBannerDisabled(); });
         m_Subscribed = true;
     }
 }

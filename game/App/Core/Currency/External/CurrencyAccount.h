@@ -22,8 +22,9 @@ public:
     static bool Spend(const ::Core::Currency::Calculator::Runtime::ICurrencyCalculator& calculator,
                       CurrencyData* data, int64_t value, std::string_view overflowError);
     // Whether Spend(value) would succeed; changes nothing.
-    [[nodiscard]] static bool IsEnough(const ::Core::Currency::Calculator::Runtime::ICurrencyCalculator& calculator,
-                                       const CurrencyData* data, int64_t value);
+    [[nodiscard]] static bool
+    IsEnough(const ::Core::Currency::Calculator::Runtime::ICurrencyCalculator& calculator,
+             const CurrencyData* data, int64_t value);
     // The manager's record under `name` when it is a T, else none with `missingError` logged. A fresh
     // record's created-now flag is cleared.
     template <typename T>

@@ -1,10 +1,11 @@
 #include "App/Core/Currency/External/CurrencyData.h"
 
+#include "App/Core/Currency/External/IResourceController.h"
 #include "Tessel/Runtime/Attributes/Controller.h"
 #include "engine/reflect/Type.h"
-#include "App/Core/Currency/External/IResourceController.h"
 
-DIGSITE_TYPE(App::Core::Currency::External::IResourceController, "App.Core.Currency.External.IResourceController");
+DIGSITE_TYPE(App::Core::Currency::External::IResourceController,
+             "App.Core.Currency.External.IResourceController");
 
 namespace {
 using App::Core::Currency::External::CurrencyData;

@@ -2,9 +2,9 @@
 
 #include "App/Core/Currency/External/CurrencyAccount.h"
 #include "App/Core/Currency/Signals/CurrencySignals.h"
+#include "App/Core/EventBus/LiveBus.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "App/Core/SceneManagers/MetaScene/Phases/MetaSceneInitPhase.h"
-#include "App/Core/EventBus/LiveBus.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Core/Locations/Signals/OnLocationChange.h"
 #include "Korvex/Scripts/Stage.h"
@@ -48,7 +48,8 @@ void GoldCurrencyController::Init() {
             this, [this](const int32_t& id) { OnLocationChange(id); });
         m_Subscribed = true;
     }
-    m_GoldCurrencyData = CurrencyAccount::FindRecord<GoldCurrencyData>(m_DataManager, "GoldCurrencyData", kMissing);
+    m_GoldCurrencyData =
+        CurrencyAccount::FindRecord<GoldCurrencyData>(m_DataManager, "GoldCurrencyData", kMissing);
     if (m_GoldCurrencyData) {
         AnnounceValue();
     }

@@ -20,8 +20,8 @@ class IEventManager;
 namespace App::Core::Currency::External {
 
 class TicketCurrencyController final : public Engine::Component,
-                                     public Korvex::IControlEntity,
-                                     public IResourceController {
+                                       public Korvex::IControlEntity,
+                                       public IResourceController {
 public:
     TicketCurrencyController();
 

@@ -15,9 +15,7 @@ namespace App::Core::Investment::WindowService {
 
 namespace Detail {
 template <typename F> struct RefTarget : std::false_type {};
-template <typename T> struct RefTarget<Engine::Ref<T>> : std::true_type {
-    using Type = T;
-};
+template <typename T> struct RefTarget<Engine::Ref<T>> : std::true_type { using Type = T; };
 } // namespace Detail
 
 class FastWindow {

@@ -24,15 +24,17 @@ void FastWindowFacade::Preload() {
     }
 }
 
-void FastWindowFacade::CreateWindowWith(const std::function<W::Common::IWindowGraphics*(Engine::Object&)>& pick) {
+void FastWindowFacade::CreateWindowWith(
+    const std::function<W::Common::IWindowGraphics*(Engine::Object&)>& pick) {
     Engine::Transform* parent = nullptr;
     if (App::Core::Canvases::ICanvasProvider* canvas = m_Canvas.Get()) {
         if (auto* safeArea = canvas->SafeArea(); safeArea && safeArea->Self()) {
             parent = &safeArea->Self()->gameObject().transform();
         }
     }
-    Engine::Object* root =
-        m_AssetLoader ? m_AssetLoader->InstantiateSync<Engine::Object>(m_WindowKeyEvaluator, parent) : nullptr;
+    Engine::Object* root = m_AssetLoader
+                               ? m_AssetLoader->InstantiateSync<Engine::Object>(m_WindowKeyEvaluator, parent)
+                               : nullptr;
     W::Common::IWindowGraphics* view = root ? pick(*root) : nullptr;
     if (!view) {
         if (root) {

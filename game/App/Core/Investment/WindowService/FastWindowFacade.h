@@ -33,7 +33,8 @@ public:
 
 protected:
     void CreateWindowWith(
-        const std::function<App::Core::Windows::Runtime::Common::IWindowGraphics*(Engine::Object&)>& pick) override;
+        const std::function<App::Core::Windows::Runtime::Common::IWindowGraphics*(Engine::Object&)>& pick)
+        override;
 
 private:
     std::string m_WindowKey;

@@ -19,8 +19,8 @@ DIGSITE_TYPE(App::Core::Investment::WindowService::FastWindowFacadeService,
              "App.Core.Investment.WindowService.FastWindowFacadeService")
     .Implements<App::Core::Investment::WindowService::IWindowFacadeService>()
     .Marker(Tessel::Controller())
-    .Field("m_WindowsManager", &App::Core::Investment::WindowService::FastWindowFacadeService::m_WindowsManager,
-           Tessel::Inject{})
+    .Field("m_WindowsManager",
+           &App::Core::Investment::WindowService::FastWindowFacadeService::m_WindowsManager, Tessel::Inject{})
     .Field("m_AssetLoader", &App::Core::Investment::WindowService::FastWindowFacadeService::m_AssetLoader,
            Tessel::Inject{});
 

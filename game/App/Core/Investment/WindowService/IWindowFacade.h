@@ -23,17 +23,19 @@ public:
     // when the template is missing or its root has no such view.
     template <typename TWindow> TWindow* CreateWindow() {
         TWindow* made = nullptr;
-        CreateWindowWith([&made](Engine::Object& root) -> App::Core::Windows::Runtime::Common::IWindowGraphics* {
-            made = root.GetComponent<TWindow>();
-            return made;
-        });
+        CreateWindowWith(
+            [&made](Engine::Object& root) -> App::Core::Windows::Runtime::Common::IWindowGraphics* {
+                made = root.GetComponent<TWindow>();
+                return made;
+            });
         return made;
     }
 
 protected:
     // Instantiates the template and asks `pick` for the view on its root; registers a view it found.
     virtual void CreateWindowWith(
-        const std::function<App::Core::Windows::Runtime::Common::IWindowGraphics*(Engine::Object&)>& pick) = 0;
+        const std::function<App::Core::Windows::Runtime::Common::IWindowGraphics*(Engine::Object&)>&
+            pick) = 0;
 };
 
 class IWindowFacadeService {
@@ -43,7 +45,8 @@ public:
     virtual bool PreInit(const Engine::Reflect::FieldInfo& field, std::string& key,
                          std::shared_ptr<IWindowFacade>& facade) = 0;
     // Creates the claimed field's window through the facade and stores it in the field at `address`.
-    virtual void CreateInto(const Engine::Reflect::FieldInfo& field, IWindowFacade& facade, void* address) = 0;
+    virtual void CreateInto(const Engine::Reflect::FieldInfo& field, IWindowFacade& facade,
+                            void* address) = 0;
 };
 
 } // namespace App::Core::Investment::WindowService

@@ -72,11 +72,12 @@ void ProxyWindowFeaturesController::CollectFields(const std::vector<IWindowFacad
                 known = known || e.key == key;
             }
             if (!known) {
-                m_WindowMapKeyToFacade.push_back(Entry{key, owned.owner, owned.field, std::move(facade), service});
+                m_WindowMapKeyToFacade.push_back(
+                    Entry{key, owned.owner, owned.field, std::move(facade), service});
                 break;
             }
-            Engine::DefaultLogger().LogError(Engine::Format(
-                "u've already declared window with key: {0} in class {1}", key, type->key));
+            Engine::DefaultLogger().LogError(
+                Engine::Format("u've already declared window with key: {0} in class {1}", key, type->key));
         }
     }
 }

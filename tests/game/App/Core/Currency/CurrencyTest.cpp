@@ -89,7 +89,8 @@ protected:
                         {"DiamondCurrencyData", &diamondData}};
         gold->m_DataManager = tickets->m_DataManager = diamonds->m_DataManager = &data;
         gold->m_EventManager = tickets->m_EventManager = diamonds->m_EventManager = &bus;
-        bus.Subscribe<OnCurrencyValueChange, int64_t>(&heard, [this](const int64_t& v) { heard.gold.push_back(v); });
+        bus.Subscribe<OnCurrencyValueChange, int64_t>(&heard,
+                                                      [this](const int64_t& v) { heard.gold.push_back(v); });
         bus.Subscribe<OnTicketCurrencyValueChange, int64_t>(
             &heard, [this](const int64_t& v) { heard.tickets.push_back(v); });
         bus.Subscribe<NotEnoughOpenSignal>(&heard, [this] { ++heard.notEnough; });

@@ -31,7 +31,9 @@ namespace {
 
 using Core::UI::MainWindowController;
 
-std::string Text(Engine::UI::Text* t) { return t ? t->text() : "<none>"; }
+std::string Text(Engine::UI::Text* t) {
+    return t ? t->text() : "<none>";
+}
 
 class HudTest : public ::testing::Test {
 protected:
@@ -74,8 +76,9 @@ protected:
 
     TemplateEvents::EventManager bus;
     Testing::HeadlessApp app;
-    ResourceManager::AssetLoader loader{std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
-                                        std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()};
+    ResourceManager::AssetLoader loader{
+        std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
+        std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()};
     App::Core::Currency::External::GoldCurrencyData goldData;
     App::Core::Currency::External::GoldCurrencyController* gold = nullptr;
     MainWindowController* hud = nullptr;
@@ -94,8 +97,9 @@ TEST_F(HudTest, InitMakesBothPartsInTheirAreasWithEveryElementWired) {
     EXPECT_FALSE(main->Hint->gameObject().activeSelf()) << "the hint starts hidden";
     auto* block = hud->GetPlayerInputBlock();
     ASSERT_NE(block, nullptr);
-    for (const auto* button : {block->Dig.Get(), block->Jetpack.Get(), block->Jump.Get(), block->Flashlight.Get(),
-                               block->Bomb.Get(), block->Inventory.Get(), block->Settings.Get(), block->Flag.Get()}) {
+    for (const auto* button :
+         {block->Dig.Get(), block->Jetpack.Get(), block->Jump.Get(), block->Flashlight.Get(),
+          block->Bomb.Get(), block->Inventory.Get(), block->Settings.Get(), block->Flag.Get()}) {
         EXPECT_NE(button, nullptr);
     }
     EXPECT_NE(block->ShovelUpgrade.Get(), nullptr);
@@ -106,10 +110,11 @@ TEST_F(HudTest, InitMakesBothPartsInTheirAreasWithEveryElementWired) {
     ASSERT_NE(notes, nullptr);
     EXPECT_NE(notes->m_NewOresNotificationView.Get(), nullptr);
     EXPECT_EQ(notes->m_NewOresNotificationView->m_Format, "+{0}");
-    for (const auto* view : {notes->m_InventoryFullNotificationView.Get(), notes->m_BatteryLowNotificationView.Get(),
-                             notes->m_BatteryCriticalNotificationView.Get(),
-                             notes->m_InventoryFullTutorialNotificationView.Get(),
-                             notes->m_UpgradeTutorialNotificationView.Get()}) {
+    for (const auto* view :
+         {notes->m_InventoryFullNotificationView.Get(), notes->m_BatteryLowNotificationView.Get(),
+          notes->m_BatteryCriticalNotificationView.Get(),
+          notes->m_InventoryFullTutorialNotificationView.Get(),
+          notes->m_UpgradeTutorialNotificationView.Get()}) {
         ASSERT_NE(view, nullptr);
         EXPECT_NE(view->m_Text.Get(), nullptr);
     }
@@ -119,8 +124,9 @@ TEST_F(HudTest, InitMakesBothPartsInTheirAreasWithEveryElementWired) {
     EXPECT_NE(hud->GetHealthView()->Progress.Get(), nullptr);
     EXPECT_NE(hud->GetHealthView()->Restore.Get(), nullptr);
     EXPECT_NE(hud->GetHealthDamageView(), nullptr);
-    EXPECT_EQ(hud->GetJoystick(), app.Find("MainCanvas/UnsafeOverlayArea/MainWindowUnsafe/PlayerInput/Joystick/Base")
-                                      ->GetComponent<Engine::UI::RectTransform>());
+    EXPECT_EQ(hud->GetJoystick(),
+              app.Find("MainCanvas/UnsafeOverlayArea/MainWindowUnsafe/PlayerInput/Joystick/Base")
+                  ->GetComponent<Engine::UI::RectTransform>());
     EXPECT_NE(main->ShovelAdsView.Get(), nullptr);
     ASSERT_NE(main->Currencies->TaskViewContainer.Get(), nullptr);
     EXPECT_NE(main->Currencies->TaskViewContainer->FirstTask.Get(), nullptr);
@@ -136,7 +142,8 @@ TEST_F(HudTest, TheGoldLabelShowsTheBalanceInPlainDigits) {
         int64_t value;
         const char* text;
     };
-    for (const Case c : {Case{0, "0$"}, Case{1234567, "1234567$"}, Case{9223372036854775807, "9223372036854775807$"}}) {
+    for (const Case c :
+         {Case{0, "0$"}, Case{1234567, "1234567$"}, Case{9223372036854775807, "9223372036854775807$"}}) {
         bus.TriggerEvent<App::Core::Currency::External::OnCurrencyValueChange, int64_t>(c.value);
         EXPECT_EQ(Text(Count()), c.text);
     }
@@ -149,8 +156,8 @@ TEST_F(HudTest, AMissingTemplateLeavesTheHudOffWithoutACrash) {
     Engine::Assets::ContentCatalogue::Instance().Reset();
     Engine::Assets::ContentCatalogue::Instance().Add("UI/MainWindow", "Templates/UI/Nowhere.json",
                                                      Engine::Assets::AssetKind::Template);
-    Engine::Assets::ContentCatalogue::Instance().Add("UI/MainWindow/Unsafe", "Templates/UI/MainWindowUnsafe.json",
-                                                     Engine::Assets::AssetKind::Template);
+    Engine::Assets::ContentCatalogue::Instance().Add(
+        "UI/MainWindow/Unsafe", "Templates/UI/MainWindowUnsafe.json", Engine::Assets::AssetKind::Template);
     hud->Init();
     EXPECT_EQ(hud->MainWindow(), nullptr);
     EXPECT_EQ(hud->GetPlayerInputBlock(), nullptr);

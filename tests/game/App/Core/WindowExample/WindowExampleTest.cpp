@@ -35,7 +35,8 @@ TEST(WindowExampleTest, NoDemonstrationTypeCarriesAMarkerTheGamesContainerActsOn
         EXPECT_EQ(type->GetInheritedMarker<Tessel::Attributes::Controller>(), nullptr) << type->key;
     }
     EXPECT_GE(demoTypes, 10) << "the demonstration's types are registered in their own module";
-    const auto* configurator = Engine::Reflect::Registry::Instance().Find(typeid(TB::WindowManagerExampleConfigurator));
+    const auto* configurator =
+        Engine::Reflect::Registry::Instance().Find(typeid(TB::WindowManagerExampleConfigurator));
     ASSERT_NE(configurator, nullptr);
     EXPECT_TRUE(configurator->HasMarker<TB::WindowExampleConfigurator>());
 }
@@ -47,9 +48,10 @@ TEST(WindowExampleTest, TheConfiguratorRefusesToBeBuiltOutsideItsScene) {
         TB::WindowManagerExampleConfigurator configurator;
         ADD_FAILURE() << "built outside its scene";
     } catch (const Tessel::TesselException& e) {
-        EXPECT_STREQ(e.what(), "WindowManagerExampleConfigurator destined to initialize only for WindowExampleScene! "
-                               "Remove [Configurator] attribute from "
-                               "App.Core.Windows.Examples.Runtime.TesselBridge.WindowManagerExampleConfigurator type!");
+        EXPECT_STREQ(e.what(),
+                     "WindowManagerExampleConfigurator destined to initialize only for WindowExampleScene! "
+                     "Remove [Configurator] attribute from "
+                     "App.Core.Windows.Examples.Runtime.TesselBridge.WindowManagerExampleConfigurator type!");
     }
     app.LoadScene("WindowExampleScene", R"({"objects":[]})");
     TB::WindowManagerExampleConfigurator configurator;
@@ -59,7 +61,8 @@ TEST(WindowExampleTest, TheConfiguratorRefusesToBeBuiltOutsideItsScene) {
 class ExampleAnimationTest : public ::testing::Test {
 protected:
     ExampleAnimationTest() {
-        app.LoadScene("WindowExampleScene", R"({"objects":[{"name":"Popups","components":[{"type":"Engine.UI.RectTransform"}],
+        app.LoadScene("WindowExampleScene",
+                      R"({"objects":[{"name":"Popups","components":[{"type":"Engine.UI.RectTransform"}],
           "children":[{"name":"View","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.CanvasGroup"},
              {"type":"App.Core.Windows.Runtime.Components.SimpleWindowGraphics"}]}]}]})");
         app.Frames(1);
@@ -70,7 +73,9 @@ protected:
     }
     std::shared_ptr<W::WindowWrapper> Declare(std::shared_ptr<W::Animations::IWindowAnimation> open) {
         auto* graphics = view->GetComponent<W::Components::SimpleWindowGraphics>();
-        return manager->Declare("animated")->WithOpenAnimation(std::move(open)).Submit(W::GraphicsHandle(graphics));
+        return manager->Declare("animated")
+            ->WithOpenAnimation(std::move(open))
+            .Submit(W::GraphicsHandle(graphics));
     }
     Testing::HeadlessApp app;
     Engine::Object* view = nullptr;

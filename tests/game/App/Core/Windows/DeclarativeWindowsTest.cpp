@@ -35,7 +35,8 @@ public:
         initingSawWindow = static_cast<bool>(m_Window);
         // A controller whose window is missing stays off instead of touching it.
         if (!m_Missing) {
-            Engine::Debug::LogError("[WindowedController] window UI/Missing/Window is missing; the feature stays off");
+            Engine::Debug::LogError(
+                "[WindowedController] window UI/Missing/Window is missing; the feature stays off");
         }
         initings++;
         return Korvex::OperationStatus::Success();
@@ -55,8 +56,8 @@ public:
 
 } // namespace Tests::Proxy
 
-using Tests::Proxy::WindowedController;
 using App::Core::Investment::WindowService::FastWindow;
+using Tests::Proxy::WindowedController;
 
 DIGSITE_TYPE(Tests::Proxy::WindowedController, "Tests.Proxy.WindowedController")
     .Module("Tests")
@@ -133,8 +134,8 @@ TEST_F(DeclarativeWindowsTest, TheProxyCreatesAndRegistersEachDeclaredWindowBefo
     EXPECT_TRUE(proxy.PreInit().IsSuccess);
     EXPECT_EQ(feature->preInits, 1);
     EXPECT_EQ(proxy.Keys(), (std::vector<std::string>{"UI/Test/Window", "UI/Missing/Window"}));
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "u've already declared window with key: UI/Test/Window in class Tests.Proxy.WindowedController"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"u've already declared window with key: UI/Test/Window in "
+                                                  "class Tests.Proxy.WindowedController"}));
     EXPECT_FALSE(feature->m_Window) << "windows are made in Initing, not before";
     app.log().Clear();
 
@@ -149,13 +150,15 @@ TEST_F(DeclarativeWindowsTest, TheProxyCreatesAndRegistersEachDeclaredWindowBefo
     EXPECT_FALSE(feature->m_Plain);
     EXPECT_TRUE(manager->HasWindow("UI/Test/Window"));
     EXPECT_FALSE(manager->HasWindow("UI/Missing/Window"));
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "[ResourceManager] asset with id: UI/Missing/Window is not loaded. And cannot be loaded.",
-                            "please add UI/Missing/Window to addressables",
-                            "[WindowedController] window UI/Missing/Window is missing; the feature stays off"}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "[ResourceManager] asset with id: UI/Missing/Window is not loaded. And cannot be loaded.",
+                  "please add UI/Missing/Window to addressables",
+                  "[WindowedController] window UI/Missing/Window is missing; the feature stays off"}));
     app.log().Clear();
     EXPECT_FALSE(WindowsExtensions::SafeOpen(manager, "UI/Missing/Window"));
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"[Window Manager]: Window with key UI/Missing/Window is not registered yet!"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "[Window Manager]: Window with key UI/Missing/Window is not registered yet!"}));
     EXPECT_TRUE(WindowsExtensions::SafeOpen(manager, "UI/Test/Window"));
     app.Seconds(0.5);
     EXPECT_TRUE(feature->m_Window->gameObject().activeSelf());
@@ -236,7 +239,8 @@ TEST(WindowsExtensionsTest, SafeCallsCheckTheManagerFirstThenTheName) {
             app.log().Clear();
             // With a manager, the empty name must be refused before the manager is asked.
             W::IWindowsManager* given = c.manager ? &untouched : nullptr;
-            EXPECT_FALSE(open ? WindowsExtensions::SafeOpen(given, c.name) : WindowsExtensions::SafeClose(given, c.name));
+            EXPECT_FALSE(open ? WindowsExtensions::SafeOpen(given, c.name)
+                              : WindowsExtensions::SafeClose(given, c.name));
             ASSERT_EQ(app.log().Messages().size(), 1u);
             EXPECT_EQ(app.log().Messages()[0].message, c.error);
         }
@@ -249,12 +253,14 @@ TEST(WindowsExtensionsTest, OpenedAndClosedReadTheStackCount) {
         StackOperationInfo op;
         bool opened, closed;
     };
-    const Case cases[] = {{{"Push", "A", 1}, true, false},  {{"Push", "B", 2}, false, false},
-                          {{"Pop", std::nullopt, 0}, false, true}, {{"Pop", "A", 1}, false, false},
+    const Case cases[] = {{{"Push", "A", 1}, true, false},          {{"Push", "B", 2}, false, false},
+                          {{"Pop", std::nullopt, 0}, false, true},  {{"Pop", "A", 1}, false, false},
                           {{"Pop", std::nullopt, -1}, false, true}, {{"Push", "A", 0}, false, true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(WindowsExtensions::IsOpened(c.op), c.opened) << c.op.StackOperationName() << c.op.StackCount();
-        EXPECT_EQ(WindowsExtensions::IsClosed(c.op), c.closed) << c.op.StackOperationName() << c.op.StackCount();
+        EXPECT_EQ(WindowsExtensions::IsOpened(c.op), c.opened)
+            << c.op.StackOperationName() << c.op.StackCount();
+        EXPECT_EQ(WindowsExtensions::IsClosed(c.op), c.closed)
+            << c.op.StackOperationName() << c.op.StackCount();
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "App/Core/Windows/Examples/Runtime/Animations/MoveAndFadeWindowAnimation.h"
 #include "App/Core/Windows/MainConfigurator.h"
-#include "HeadlessApp.h"
 #include "Common/Data/DateHelper/IDateConverter.h"
+#include "HeadlessApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +24,9 @@ namespace W = App::Core::Windows::Runtime;
 
 class Host final : public Engine::Component {};
 
-float OutQuad(float x) { return 1 - (1 - x) * (1 - x); }
+float OutQuad(float x) {
+    return 1 - (1 - x) * (1 - x);
+}
 
 Engine::Routine Track(Engine::Routine inner, std::shared_ptr<bool> done) {
     co_await std::move(inner);
@@ -45,7 +47,8 @@ protected:
     Engine::Vector3 Position() const { return view->transform().localPosition(); }
     float Alpha() const { return view->GetComponent<Engine::UI::CanvasGroup>()->alpha(); }
     // Starts the animation and returns the number of frames until the routine ended.
-    std::unique_ptr<A::MoveAndFadeWindowAnimation> Make(std::shared_ptr<A::MoveAndFadeWindowAnimationConfig> c) {
+    std::unique_ptr<A::MoveAndFadeWindowAnimation>
+    Make(std::shared_ptr<A::MoveAndFadeWindowAnimationConfig> c) {
         auto animation = std::make_unique<A::MoveAndFadeWindowAnimation>(std::move(c));
         animation->SetAnimatableEntity(entity);
         return animation;
@@ -68,7 +71,8 @@ TEST_F(AnimationTest, TheFourConfigsMatchTheirTable) {
     const Case cases[] = {
         {"open", A::MoveAndFadeWindowAnimationHelper::GetOpenAnimationConfig(), 200, 1, 0.3f, false, 0, 1},
         {"close", A::MoveAndFadeWindowAnimationHelper::GetCloseAnimationConfig(), 100, 1, 0.15f, true, 1, 0},
-        {"reveal", A::MoveAndFadeWindowAnimationHelper::GetRevealAnimationConfig(), 200, -1, 0.3f, false, 0, 1},
+        {"reveal", A::MoveAndFadeWindowAnimationHelper::GetRevealAnimationConfig(), 200, -1, 0.3f, false, 0,
+         1},
         {"hide", A::MoveAndFadeWindowAnimationHelper::GetHideAnimationConfig(), 100, -1, 0.15f, true, 1, 0},
     };
     for (const Case& c : cases) {
@@ -166,7 +170,8 @@ namespace {
 class GameManagerTest : public ::testing::Test {
 protected:
     GameManagerTest() {
-        app.LoadScene("Windows", R"({"objects":[{"name":"Popups","components":[{"type":"Engine.UI.RectTransform"}],
+        app.LoadScene("Windows",
+                      R"({"objects":[{"name":"Popups","components":[{"type":"Engine.UI.RectTransform"}],
           "children":[
             {"name":"A","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.CanvasGroup"},
                {"type":"App.Core.Windows.Runtime.Components.SimpleWindowGraphics"}],
@@ -177,7 +182,8 @@ protected:
         app.Frames(1);
         manager = configurator.GetWindowsManager();
         for (const char* key : {"A", "B"}) {
-            auto* view = app.Find(std::string("Popups/") + key)->GetComponent<W::Components::SimpleWindowGraphics>();
+            auto* view =
+                app.Find(std::string("Popups/") + key)->GetComponent<W::Components::SimpleWindowGraphics>();
             EXPECT_NE(manager->Declare(key)->Submit(W::GraphicsHandle(view)), nullptr);
         }
         app.log().Clear();

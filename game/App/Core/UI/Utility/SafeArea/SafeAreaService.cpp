@@ -53,7 +53,8 @@ SafeAreaRect SafeAreaService::CalculateSafeArea(const SafeAreaArgs& args) const 
     const float banner = args.IsBannerActive ? GetBannerHeight() : 0.0f;
     const float padding = !args.IsPopupActive && IsIpad() ? m_HorizontalPaddingOnIpad : 0.0f;
     SafeAreaRect out;
-    out.Rect = Engine::Rect{safe.x + padding, safe.y + banner, safe.width - 2 * padding, safe.height - banner};
+    out.Rect =
+        Engine::Rect{safe.x + padding, safe.y + banner, safe.width - 2 * padding, safe.height - banner};
     out.Screen = {width, height};
     if (width > 0 && height > 0) {
         out.Anchor.Min = Engine::Vector2(out.Rect.x / width, out.Rect.y / height);

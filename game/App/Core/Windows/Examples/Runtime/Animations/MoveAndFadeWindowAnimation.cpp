@@ -7,8 +7,8 @@
 namespace App::Core::Windows::Examples::Runtime::Animations {
 
 namespace {
-std::shared_ptr<MoveAndFadeWindowAnimationConfig> Make(float distance, Engine::Vector2 direction, float duration,
-                                                       bool invert, float alphaFrom, float alphaTo) {
+std::shared_ptr<MoveAndFadeWindowAnimationConfig>
+Make(float distance, Engine::Vector2 direction, float duration, bool invert, float alphaFrom, float alphaTo) {
     auto config = std::make_shared<MoveAndFadeWindowAnimationConfig>();
     config->Distance = distance;
     config->Direction = direction;
@@ -34,17 +34,20 @@ struct KillOnExit {
 std::shared_ptr<MoveAndFadeWindowAnimationConfig> MoveAndFadeWindowAnimationHelper::GetOpenAnimationConfig() {
     return Make(200, {0, 1}, 0.3f, false, 0, 1);
 }
-std::shared_ptr<MoveAndFadeWindowAnimationConfig> MoveAndFadeWindowAnimationHelper::GetCloseAnimationConfig() {
+std::shared_ptr<MoveAndFadeWindowAnimationConfig>
+MoveAndFadeWindowAnimationHelper::GetCloseAnimationConfig() {
     return Make(100, {0, 1}, 0.15f, true, 1, 0);
 }
-std::shared_ptr<MoveAndFadeWindowAnimationConfig> MoveAndFadeWindowAnimationHelper::GetRevealAnimationConfig() {
+std::shared_ptr<MoveAndFadeWindowAnimationConfig>
+MoveAndFadeWindowAnimationHelper::GetRevealAnimationConfig() {
     return Make(200, {0, -1}, 0.3f, false, 0, 1);
 }
 std::shared_ptr<MoveAndFadeWindowAnimationConfig> MoveAndFadeWindowAnimationHelper::GetHideAnimationConfig() {
     return Make(100, {0, -1}, 0.15f, true, 1, 0);
 }
 
-MoveAndFadeWindowAnimation::MoveAndFadeWindowAnimation(std::shared_ptr<const MoveAndFadeWindowAnimationConfig> config)
+MoveAndFadeWindowAnimation::MoveAndFadeWindowAnimation(
+    std::shared_ptr<const MoveAndFadeWindowAnimationConfig> config)
     : m_Config(std::move(config)) {}
 
 void MoveAndFadeWindowAnimation::SetAnimatableEntity(
@@ -69,7 +72,8 @@ Engine::Routine MoveAndFadeWindowAnimation::Animate() {
         co_return;
     }
     const auto config = m_Config;
-    const Engine::Vector3 offset(config->Direction.x * config->Distance, config->Direction.y * config->Distance, 0);
+    const Engine::Vector3 offset(config->Direction.x * config->Distance,
+                                 config->Direction.y * config->Distance, 0);
     const Engine::Vector3 start = m_DefaultPosition - (config->Invert ? Engine::Vector3(0) : offset);
     const Engine::Vector3 target = m_DefaultPosition - (config->Invert ? offset : Engine::Vector3(0));
     // Both start values derive from the recorded defaults and are applied at once, so the transition
@@ -89,7 +93,8 @@ Engine::Routine MoveAndFadeWindowAnimation::Animate() {
     co_await finished;
 }
 
-std::shared_ptr<App::Core::Windows::Runtime::Animations::IWindowAnimation> MoveWindowAnimationFactory::Create() {
+std::shared_ptr<App::Core::Windows::Runtime::Animations::IWindowAnimation>
+MoveWindowAnimationFactory::Create() {
     return std::make_shared<MoveAndFadeWindowAnimation>(m_MoveAndFadeAnimationConfig);
 }
 

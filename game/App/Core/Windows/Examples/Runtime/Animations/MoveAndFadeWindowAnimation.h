@@ -50,7 +50,8 @@ private:
 };
 
 // Every animation it makes shares its one config.
-class MoveWindowAnimationFactory final : public App::Core::Windows::Runtime::Animations::IWindowAnimationFactory {
+class MoveWindowAnimationFactory final
+    : public App::Core::Windows::Runtime::Animations::IWindowAnimationFactory {
 public:
     explicit MoveWindowAnimationFactory(std::shared_ptr<const MoveAndFadeWindowAnimationConfig> config)
         : m_MoveAndFadeAnimationConfig(std::move(config)) {}

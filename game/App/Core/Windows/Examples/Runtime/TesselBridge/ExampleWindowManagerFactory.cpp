@@ -44,7 +44,9 @@ public:
     int32_t UnsubscribeAllInContext(std::type_index context) override {
         return m_Manager.UnsubscribeAllInContext(context);
     }
-    std::shared_ptr<W::IWindowBuilder> Declare(const std::string& key) override { return m_Manager.Declare(key); }
+    std::shared_ptr<W::IWindowBuilder> Declare(const std::string& key) override {
+        return m_Manager.Declare(key);
+    }
     W::StackManagement::IWindowStackEventsProducer& StackEvents() override { return m_Manager.StackEvents(); }
     int32_t WindowsInStackCount() const override { return m_Manager.WindowsInStackCount(); }
     W::StackManagement::WindowPeekInfo Peek() const override { return m_Manager.Peek(); }
@@ -73,7 +75,8 @@ W::Background::BackgroundConfig GameDimmer() {
 } // namespace
 
 ExampleWindowManagerFactory::ExampleWindowManagerFactory(
-    std::shared_ptr<Engine::ILogger> logger, std::shared_ptr<::Core::AudioService::IAudioService> audioService)
+    std::shared_ptr<Engine::ILogger> logger,
+    std::shared_ptr<::Core::AudioService::IAudioService> audioService)
     : m_Logger(std::move(logger)), m_AudioService(std::move(audioService)) {}
 
 std::unique_ptr<W::IWindowsManager>
@@ -84,14 +87,14 @@ ExampleWindowManagerFactory::CreateWindowManager(const SignalObservers* signalsO
     settings.IsListenToCloseButtonClick = true;
     settings.IsForegroundOnOpen = true;
     settings.ContextType = typeid(W::Context::SceneWindowContext);
-    settings.OpenAnimationFactory =
-        std::make_shared<MoveWindowAnimationFactory>(MoveAndFadeWindowAnimationHelper::GetOpenAnimationConfig());
-    settings.CloseAnimationFactory =
-        std::make_shared<MoveWindowAnimationFactory>(MoveAndFadeWindowAnimationHelper::GetCloseAnimationConfig());
-    settings.RevealAnimationFactory =
-        std::make_shared<MoveWindowAnimationFactory>(MoveAndFadeWindowAnimationHelper::GetRevealAnimationConfig());
-    settings.HideAnimationFactory =
-        std::make_shared<MoveWindowAnimationFactory>(MoveAndFadeWindowAnimationHelper::GetHideAnimationConfig());
+    settings.OpenAnimationFactory = std::make_shared<MoveWindowAnimationFactory>(
+        MoveAndFadeWindowAnimationHelper::GetOpenAnimationConfig());
+    settings.CloseAnimationFactory = std::make_shared<MoveWindowAnimationFactory>(
+        MoveAndFadeWindowAnimationHelper::GetCloseAnimationConfig());
+    settings.RevealAnimationFactory = std::make_shared<MoveWindowAnimationFactory>(
+        MoveAndFadeWindowAnimationHelper::GetRevealAnimationConfig());
+    settings.HideAnimationFactory = std::make_shared<MoveWindowAnimationFactory>(
+        MoveAndFadeWindowAnimationHelper::GetHideAnimationConfig());
     settings.SignalsObservers = {W::Common::Held<W::Common::IWindowSignalsObserver>(
         std::make_shared<ClickSoundProducer>(m_AudioService))};
     settings.StatementObservers = {W::Common::Held<W::Common::IWindowStatementObserver>(

@@ -23,10 +23,10 @@ namespace App::Core::Windows::Examples::Runtime::TesselBridge {
 
 class ExampleWindowManagerFactory {
 public:
-    using SignalObservers =
-        std::vector<App::Core::Windows::Runtime::Common::Held<App::Core::Windows::Runtime::Common::IWindowSignalsObserver>>;
-    using StatementObservers = std::vector<
-        App::Core::Windows::Runtime::Common::Held<App::Core::Windows::Runtime::Common::IWindowStatementObserver>>;
+    using SignalObservers = std::vector<App::Core::Windows::Runtime::Common::Held<
+        App::Core::Windows::Runtime::Common::IWindowSignalsObserver>>;
+    using StatementObservers = std::vector<App::Core::Windows::Runtime::Common::Held<
+        App::Core::Windows::Runtime::Common::IWindowStatementObserver>>;
 
     // Without an audio service the sound producers ask nobody.
     ExampleWindowManagerFactory(std::shared_ptr<Engine::ILogger> logger,
@@ -39,7 +39,8 @@ public:
                         const StatementObservers* statementObservers = nullptr);
 
     // The dimmer controller of the last manager made, while that manager lives.
-    [[nodiscard]] App::Core::Windows::Runtime::Background::UIBackgroundController* BackgroundController() const;
+    [[nodiscard]] App::Core::Windows::Runtime::Background::UIBackgroundController*
+    BackgroundController() const;
 
 private:
     std::shared_ptr<Engine::ILogger> m_Logger;

@@ -14,11 +14,10 @@ void ClickSoundProducer::OnSignalReceived(const std::string&, const std::string&
 }
 
 WindowSoundProducer::WindowSoundProducer(std::shared_ptr<::Core::AudioService::IAudioService> audioService)
-    : m_AudioService(std::move(audioService)),
-      m_StateToSoundMap{{"opening", "Wind_open"},
-                        {"revealing", "Wind_open"},
-                        {"hiding", "Wind_close"},
-                        {"closing", "Wind_close"}} {}
+    : m_AudioService(std::move(audioService)), m_StateToSoundMap{{"opening", "Wind_open"},
+                                                                 {"revealing", "Wind_open"},
+                                                                 {"hiding", "Wind_close"},
+                                                                 {"closing", "Wind_close"}} {}
 
 void WindowSoundProducer::NotifyOnStateChanged(const std::string&, const std::string& stateKey) {
     const auto it = m_StateToSoundMap.find(stateKey);
