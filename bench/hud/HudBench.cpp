@@ -35,12 +35,14 @@ constexpr const char* kCanvases = R"({"objects":[
 struct Scene {
     TemplateEvents::EventManager bus;
     Testing::HeadlessApp app;
-    ResourceManager::AssetLoader loader{std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
-                                        std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()};
+    ResourceManager::AssetLoader loader{
+        std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
+        std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()};
     explicit Scene(bool withHud) {
         bus.Init();
-        app.AddContent("Templates/Bench/Window.json",
-                       R"({"name":"Window","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.CanvasGroup"},
+        app.AddContent(
+            "Templates/Bench/Window.json",
+            R"({"name":"Window","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.CanvasGroup"},
                          {"type":"Engine.UI.Image"},{"type":"App.Core.Windows.Runtime.Components.SimpleWindowGraphics"}],
                          "children":[{"name":"CloseButton","components":[{"type":"Engine.UI.RectTransform"},
                          {"type":"Engine.UI.Image"},{"type":"Engine.UI.Button"}]}]})");
@@ -52,7 +54,8 @@ struct Scene {
         if (withHud) {
             auto* hud = app.Find("Hud")->GetComponent<Core::UI::MainWindowController>();
             hud->m_EventManager = &bus;
-            hud->m_MainCanvas = app.Find("MainCanvas")->GetComponent<App::Core::Canvases::External::MainCanvas>();
+            hud->m_MainCanvas =
+                app.Find("MainCanvas")->GetComponent<App::Core::Canvases::External::MainCanvas>();
             hud->m_AssetLoaderController = &loader;
             hud->Init();
         }
