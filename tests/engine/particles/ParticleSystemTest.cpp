@@ -1,4 +1,5 @@
 // Particle emitters inside the application's frame (1/60 s a frame, headless).
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -450,13 +451,27 @@ TEST_F(ParticleSystemTest, SettingsLoadFromASceneFile) {
     EXPECT_FALSE(ps->isPlaying());
 }
 
-TEST_F(ParticleSystemTest, OutOfRangeNumbersInASceneFileAreLoggedAndReplaced) {
+TEST_F(ParticleSystemTest, NumbersBeyondAFieldsTypeFailTheSceneLoad) {
+    const Engine::Scene* scene = nullptr;
+    {
+        ::testing::ScopedTrace trace(__FILE__, __LINE__, "a float field holding 1e300");
+        EXPECT_NONFATAL_FAILURE(
+            scene = app.LoadScene("Effects", R"({"objects":[{"name":"Dust","components":[{"type":"Engine.ParticleSystem",
+                "fields":{"m_Duration":1e300}}]}]})"),
+            "failed to load");
+    }
+    EXPECT_EQ(scene, nullptr);
+    EXPECT_TRUE(app.log().Contains("m_Duration"));
+    EXPECT_EQ(app.Find("Dust"), nullptr);
+}
+
+TEST_F(ParticleSystemTest, InvalidSettingsInASceneFileAreLoggedAndReplaced) {
     app.LoadScene("Effects", R"({"objects":[{"name":"Dust","components":[{"type":"Engine.ParticleSystem",
-        "fields":{"m_Duration":1e300,"m_MaxParticles":-7,"m_RateOverTime":-1e300,"m_Shape":9,
+        "fields":{"m_Duration":-3,"m_MaxParticles":-7,"m_RateOverTime":-1e30,"m_Shape":9,
                   "m_Bursts":[{"time":-1,"count":99999999,"cycles":0,"interval":0}]}}]}]})");
     auto* ps = app.Find("Dust")->GetComponent<ParticleSystem>();
     ASSERT_NE(ps, nullptr);
-    EXPECT_EQ(ps->duration(), 5.0f);
+    EXPECT_EQ(ps->duration(), 0.05f); // the shortest cycle
     EXPECT_EQ(ps->maxParticles(), 0);
     EXPECT_EQ(ps->rateOverTime(), 0.0f);
     EXPECT_EQ(ps->shape(), Engine::ParticleShape::Cone);
