@@ -4,6 +4,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,6 +13,10 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
 
 #include "TempDir.h"
 #include "engine/core/Files.h"
@@ -183,6 +189,95 @@ TEST(ProgramHudTest, TheWindowDemonstrationOpensEachExampleByClick) {
                        w + "WizardWindow\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("bean doesn't exist"), std::string::npos);
+}
+
+
+// What a screenshot shows where dump-ui puts an element. UI rects have their origin at the bottom left,
+// image rows run from the top.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    [[nodiscard]] int Diff(int x, int y, const unsigned char* ref) const {
+        const unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return std::abs(p[0] - ref[0]) + std::abs(p[1] - ref[1]) + std::abs(p[2] - ref[2]);
+    }
+    [[nodiscard]] const unsigned char* At(int x, int y) const {
+        return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    }
+};
+
+const nlohmann::json* FindByPath(const nlohmann::json& node, const std::string& path) {
+    if (node.value("path", std::string()) == path) {
+        return &node;
+    }
+    const auto children = node.find("children");
+    if (children == node.end()) {
+        return nullptr;
+    }
+    for (const auto& child : *children) {
+        if (const auto* hit = FindByPath(child, path)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+// Pixels of the element's rect (inset by 2 px) that differ from the colour given by more than 60.
+int CountDiffering(const Shot& shot, const nlohmann::json& rect, const unsigned char* ref, int* total) {
+    const int x0 = rect["x"].get<int>() + 2, w = rect["width"].get<int>() - 4;
+    const int y0 = shot.height - rect["y"].get<int>() - rect["height"].get<int>() + 2;
+    const int h = rect["height"].get<int>() - 4;
+    int n = 0;
+    *total = 0;
+    for (int y = std::max(0, y0); y < std::min(shot.height, y0 + h); ++y) {
+        for (int x = std::max(0, x0); x < std::min(shot.width, x0 + w); ++x) {
+            ++*total;
+            n += shot.Diff(x, y, ref) > 60 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
+    Testing::TempDir dir("digsite-hud-shot");
+    const ProgramRun run = RunProgram(dir, "",
+                                      "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
+                                      "wait-scene CoreScene 30\nframes 30\nscreenshot " +
+                                          dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    Shot shot;
+    int channels = 0;
+    unsigned char* data = stbi_load(dir.File("hud.png").c_str(), &shot.width, &shot.height, &channels, 4);
+    ASSERT_NE(data, nullptr) << "no screenshot";
+    shot.rgba.assign(data, data + static_cast<size_t>(shot.width) * shot.height * 4);
+    stbi_image_free(data);
+    const auto text = Engine::Files::ReadText(dir.File("ui.json"));
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json* label = nullptr;
+    const nlohmann::json* dig = nullptr;
+    const nlohmann::json canvases = nlohmann::json::parse(*text);
+    for (const auto& canvas : canvases) {
+        label = label ? label : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count");
+        dig = dig ? dig : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig");
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(dig, nullptr);
+
+    // The button covers its rect: next to nothing there is the colour of the scene behind the HUD.
+    const unsigned char* scene = shot.At(shot.width / 2, shot.height / 2);
+    int total = 0;
+    const int covered = CountDiffering(shot, (*dig)["rect"], scene, &total);
+    ASSERT_GT(total, 0);
+    EXPECT_GT(covered, total * 9 / 10) << "the dig button is not drawn where dump-ui puts it";
+
+    // The label "0$": glyph pixels that stand out from the panel behind them, but far from all of them.
+    const auto& r = (*label)["rect"];
+    const unsigned char* panel =
+        shot.At(r["x"].get<int>() + r["width"].get<int>() - 3, shot.height - r["y"].get<int>() - 3);
+    const int ink = CountDiffering(shot, r, panel, &total);
+    EXPECT_GT(ink, 30) << "no glyphs in the gold label's rect";
+    EXPECT_LT(ink, total / 2);
 }
 
 } // namespace
