@@ -23,6 +23,10 @@ private:
     // Moves the body to where its sweep first meets something; false when the step needs no sweep
     // or meets nothing (Bullet then integrates it as usual).
     bool SweptIntegrate(btRigidBody& body, btScalar timeStep);
+    // Sweeps the body's colliders along the motion into `sweep`, which keeps the nearest hit; returns
+    // how far inside the colliders the swept cores lie (the thinnest skin).
+    btScalar SweepShapes(btRigidBody& body, const btVector3& motion,
+                         btCollisionWorld::ConvexResultCallback& sweep);
 
     btAlignedObjectArray<btRigidBody*> m_Plain;
 };

@@ -33,7 +33,7 @@ protected:
     float GroundAt(float x, float z) {
         RaycastHit hit;
         return Physics::Raycast({x, 5.0f, z}, {0, -1, 0}, hit, 20.0f, 1u << Layers::Terrain) ? hit.point.y
-                                                                                           : NAN;
+                                                                                             : NAN;
     }
     CharacterController* Player(const Vector3& feet) {
         m_Player = Make("Player", feet);
@@ -131,6 +131,21 @@ struct Drop {
 
 class Drops : public OnTerrain, public ::testing::WithParamInterface<Drop> {};
 
+// How far the body's collider reaches below its centre, in its current pose.
+float ReachBelow(const Drop& d, const Quaternion& rotation) {
+    const Vector3 down = glm::inverse(rotation) * Vector3(0, -1, 0); // in the body's frame
+    const float half = d.size * 0.5f;
+    switch (d.shape) {
+    case Drop::Shape::Box:
+        return half * (std::abs(down.x) + std::abs(down.y) + std::abs(down.z));
+    case Drop::Shape::Sphere:
+        return half;
+    case Drop::Shape::Capsule: // along y, d.size * 4 long
+        return std::abs(down.y) * (d.size * 2.0f - half) + half;
+    }
+    return half;
+}
+
 } // namespace
 
 TEST_P(Drops, SmallAndFastBodiesLandOnTheTerrain) {
@@ -156,24 +171,42 @@ TEST_P(Drops, SmallAndFastBodiesLandOnTheTerrain) {
     auto* body = o->AddComponent<Rigidbody>();
     body->SetVelocity(d.velocity);
     float lowest = d.start.y;
+    float deepest = 0.0f; // how far the collider ever sank below the ground
     for (int i = 0; i < 200; ++i) {
         Steps(1);
-        lowest = std::min(lowest, o->transform().position().y);
+        const Vector3 at = o->transform().position();
+        lowest = std::min(lowest, at.y);
+        const float under = GroundAt(at.x, at.z);
+        if (!std::isnan(under)) {
+            deepest = std::max(deepest, under - (at.y - ReachBelow(d, o->transform().rotation())));
+        }
     }
     const float ground = GroundAt(o->transform().position().x, o->transform().position().z);
     EXPECT_GT(lowest, -d.size) << "went through the ground";
+    // Contacts may let a tumbling body dip in a little, never by anything near half its thickness.
+    EXPECT_LT(deepest, d.size * 0.4f) << "sank into the ground";
     EXPECT_GE(o->transform().position().y, ground + rest - 0.02f);
     EXPECT_LT(o->transform().position().y, ground + d.size * 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OntoTerrain, Drops,
-    ::testing::Values(Drop{"box_5m", Drop::Shape::Box, 0.3f, {1.2f, 5, 0.7f}, {0, 0, 0}},
-                      Drop{"box_10m", Drop::Shape::Box, 0.3f, {1.2f, 10, 0.7f}, {0, 0, 0}},
-                      Drop{"sphere_5m", Drop::Shape::Sphere, 0.1f, {-2.3f, 5, 1.1f}, {0, 0, 0}},
-                      Drop{"sphere_10m", Drop::Shape::Sphere, 0.1f, {-2.3f, 10, 1.1f}, {0, 0, 0}},
-                      Drop{"capsule_down_20", Drop::Shape::Capsule, 0.05f, {0.4f, 2, 0.4f}, {0, -20, 0}},
-                      Drop{"capsule_slanted_20", Drop::Shape::Capsule, 0.05f, {-3, 2, 0}, {14.1f, -14.1f, 0}}),
+    ::testing::Values(
+        Drop{"box_5m", Drop::Shape::Box, 0.3f, {1.2f, 5, 0.7f}, {0, 0, 0}},
+        Drop{"box_10m", Drop::Shape::Box, 0.3f, {1.2f, 10, 0.7f}, {0, 0, 0}},
+        Drop{"sphere_5m", Drop::Shape::Sphere, 0.1f, {-2.3f, 5, 1.1f}, {0, 0, 0}},
+        Drop{"sphere_10m", Drop::Shape::Sphere, 0.1f, {-2.3f, 10, 1.1f}, {0, 0, 0}},
+        Drop{"capsule_down_20", Drop::Shape::Capsule, 0.05f, {0.4f, 2, 0.4f}, {0, -20, 0}},
+        Drop{"capsule_slanted_20", Drop::Shape::Capsule, 0.05f, {-3, 2, 0}, {14.1f, -14.1f, 0}},
+        // The ground's quads are 0.25 m, each split along its diagonal where x - z is
+        // constant; chunks meet at x = 0 and z = 0.
+        Drop{"capsule_interior_20", Drop::Shape::Capsule, 0.05f, {0.45f, 2, 0.3f}, {0, -20, 0}},
+        Drop{"capsule_diagonal_20", Drop::Shape::Capsule, 0.05f, {1.1f, 2, 0.35f}, {0, -20, 0}},
+        Drop{"capsule_grid_edge_20", Drop::Shape::Capsule, 0.05f, {0.5f, 2, 0.4f}, {0, -20, 0}},
+        Drop{"capsule_vertex_20", Drop::Shape::Capsule, 0.05f, {1, 2, -2}, {0, -20, 0}},
+        Drop{"capsule_chunk_seam_20", Drop::Shape::Capsule, 0.05f, {0, 2, 1.1f}, {0, -20, 0}},
+        Drop{"capsule_chunk_corner_20", Drop::Shape::Capsule, 0.05f, {0, 2, 0}, {0, -20, 0}},
+        Drop{"capsule_vertex_slanted_20", Drop::Shape::Capsule, 0.05f, {-2.5f, 2, -2}, {14.1f, -14.1f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnTerrain, CarvingUnderASleepingBodyWakesIt) {
