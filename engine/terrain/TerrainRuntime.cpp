@@ -184,8 +184,7 @@ void TerrainRuntime::Update() {
     }
     std::sort(dirty.begin(), dirty.end(), ChunkCoordLess{});
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
-    m_Terrain->Remesh(dirty);
-    ChunksChanged(dirty);
+    ChunksChanged(m_Terrain->Remesh(dirty));
     std::vector<Pending> done(std::make_move_iterator(m_Pending.begin()),
                               std::make_move_iterator(m_Pending.begin() + long(applied)));
     m_Pending.erase(m_Pending.begin(), m_Pending.begin() + long(applied));

@@ -22,17 +22,26 @@ std::vector<ChunkCoord> VoxelTerrain::Carve(std::span<const CarveOp> ops) {
     }
     std::sort(dirty.begin(), dirty.end(), ChunkCoordLess{});
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
-    Remesh(dirty);
-    return dirty;
+    return Remesh(dirty);
 }
 
-void VoxelTerrain::Remesh(std::span<const ChunkCoord> chunks) {
+namespace {
+
+bool SameMesh(const ChunkMesh& a, const ChunkMesh& b) {
+    return a.indices == b.indices && a.positions == b.positions && a.normals == b.normals &&
+           a.materials == b.materials;
+}
+
+} // namespace
+
+std::vector<ChunkCoord> VoxelTerrain::Remesh(std::span<const ChunkCoord> chunks) {
     // Reading the volume only reads, so gathering each chunk's block and meshing it both run on
     // the worker pool; the mesh map is only changed here on the calling thread.
     struct Job {
         ChunkCoord coord;
         ChunkMesh* mesh;
         bool done = false;
+        bool changed = false;
     };
     std::vector<Job> jobs;
     jobs.reserve(chunks.size());
@@ -54,28 +63,40 @@ void VoxelTerrain::Remesh(std::span<const ChunkCoord> chunks) {
             thread_local ChunkMesh scratch;
             Job& job = jobs[i];
             if (!volume.FillPaddedBlock(job.coord, *block)) {
+                job.changed = !job.mesh->Empty();
                 job.mesh->Clear();
             } else {
                 mesher.Mesh(*block, job.coord, cellMin, cellMax, voxelSize, scratch);
-                // Copies sized to fit: meshes are kept for long, the scratch is reused.
-                job.mesh->positions.assign(scratch.positions.begin(), scratch.positions.end());
-                job.mesh->normals.assign(scratch.normals.begin(), scratch.normals.end());
-                job.mesh->materials.assign(scratch.materials.begin(), scratch.materials.end());
-                job.mesh->indices.assign(scratch.indices.begin(), scratch.indices.end());
-                job.mesh->positions.shrink_to_fit();
-                job.mesh->normals.shrink_to_fit();
-                job.mesh->materials.shrink_to_fit();
-                job.mesh->indices.shrink_to_fit();
+                // A carve's padding often reaches chunks whose surface it leaves as it was: those
+                // keep their mesh, and their colliders and render data need no rebuild.
+                job.changed = !SameMesh(scratch, *job.mesh);
+                if (job.changed) {
+                    // Copies sized to fit: meshes are kept for long, the scratch is reused.
+                    job.mesh->positions.assign(scratch.positions.begin(), scratch.positions.end());
+                    job.mesh->normals.assign(scratch.normals.begin(), scratch.normals.end());
+                    job.mesh->materials.assign(scratch.materials.begin(), scratch.materials.end());
+                    job.mesh->indices.assign(scratch.indices.begin(), scratch.indices.end());
+                    job.mesh->positions.shrink_to_fit();
+                    job.mesh->normals.shrink_to_fit();
+                    job.mesh->materials.shrink_to_fit();
+                    job.mesh->indices.shrink_to_fit();
+                }
             }
             job.done = true;
         },
         24); // below this many chunks the hand-over costs more than it saves
+    std::vector<ChunkCoord> changed;
+    changed.reserve(jobs.size());
     for (const Job& j : jobs) {
         // A failed job (already logged) leaves its chunk without a mesh rather than half of one.
+        if (j.changed || !j.done) {
+            changed.push_back(j.coord);
+        }
         if (!j.done || j.mesh->Empty()) {
             m_Meshes.erase(j.coord);
         }
     }
+    return changed;
 }
 
 size_t VoxelTerrain::MemoryBytes() const {

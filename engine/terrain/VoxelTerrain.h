@@ -23,12 +23,13 @@ public:
     std::vector<ChunkCoord> BuildAll();
 
     // Applies the carves, then remeshes the union of the touched chunks once. Returns the chunks
-    // whose mesh was rebuilt (a rebuilt mesh may be empty), in ChunkCoordLess order.
+    // whose mesh changed (a changed mesh may be empty), in ChunkCoordLess order.
     std::vector<ChunkCoord> Carve(std::span<const CarveOp> ops);
     std::vector<ChunkCoord> Carve(const CarveOp& op) { return Carve(std::span<const CarveOp>(&op, 1)); }
 
     // Remeshes the given chunks; chunks whose mesh comes out empty are dropped from the mesh map.
-    void Remesh(std::span<const ChunkCoord> chunks);
+    // Returns those whose mesh changed, in the given order.
+    std::vector<ChunkCoord> Remesh(std::span<const ChunkCoord> chunks);
 
     // The chunk's mesh, or null when it has none.
     [[nodiscard]] const ChunkMesh* Mesh(const ChunkCoord& c) const;

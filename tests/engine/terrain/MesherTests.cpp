@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <random>
 #include <span>
 
@@ -128,6 +132,76 @@ TEST(SurfaceMesher, CarveRemeshesOnlyTheTouchedChunks) {
     EXPECT_EQ(t.Mesh(far), farMesh);
     EXPECT_EQ(t.Mesh(far)->positions, farPositions);
     EXPECT_GT(t.TriangleCount(), before);
+}
+
+// A carve reports exactly the chunks whose mesh differs afterwards (their colliders and render data
+// are rebuilt from that list), and never a chunk it did not touch.
+TEST(SurfaceMesher, CarveReportsExactlyTheChunksWhoseMeshChanged) {
+    struct Case {
+        const char* name;
+        CarveOp op;
+        bool anyChange;
+    };
+    CarveOp samePaint = Dig({2.1f, 0.0f, 1.7f}, 3.0f);
+    samePaint.action = ActionKind::Paint;
+    samePaint.textureIndex = 1; // the ground's own material
+    CarveOp newPaint = samePaint;
+    newPaint.textureIndex = 5;
+    const Case cases[] = {
+        {"surface dig at a chunk corner", Dig({0.0f, 0.0f, 0.0f}, 3.0f), true},
+        {"buried dig across a border", Dig({4.1f, -4.2f, -3.9f}, 2.0f), true},
+        {"dig near a chunk's far padding", Dig({3.6f, -0.3f, 1.3f}, 1.0f), true},
+        {"paint with the ground's material", samePaint, false},
+        {"paint with another material", newPaint, true},
+        {"dig in the air", Dig({1.0f, 3.0f, 1.0f}, 1.0f), false},
+    };
+    size_t leftAlone = 0; // touched chunks whose mesh came out as it was
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoxelTerrain t(SmallSettings());
+        t.BuildAll();
+        std::map<std::array<int32_t, 3>, ChunkMesh> before;
+        for (const ChunkCoord& k : t.MeshedChunks()) {
+            before[{k.x, k.y, k.z}] = *t.Mesh(k);
+        }
+        VoxelVolume touchedOnly(SmallSettings());
+        std::vector<ChunkCoord> touched;
+        touchedOnly.Carve(c.op, touched);
+        const auto changed = t.Carve(c.op);
+        std::sort(touched.begin(), touched.end(), ChunkCoordLess{});
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        leftAlone += touched.size() - changed.size();
+        std::set<std::array<int32_t, 3>> reported;
+        for (const ChunkCoord& k : changed) {
+            reported.insert({k.x, k.y, k.z});
+            EXPECT_NE(std::find(touched.begin(), touched.end(), k), touched.end());
+        }
+        std::set<std::array<int32_t, 3>> differing;
+        std::set<std::array<int32_t, 3>> all;
+        for (const auto& [k, m] : before) {
+            all.insert(k);
+        }
+        for (const ChunkCoord& k : t.MeshedChunks()) {
+            all.insert({k.x, k.y, k.z});
+        }
+        for (const auto& k : all) {
+            const ChunkMesh* now = t.Mesh({k[0], k[1], k[2]});
+            const auto old = before.find(k);
+            const bool had = old != before.end();
+            const bool same = had == (now != nullptr) &&
+                              (!had || (old->second.positions == now->positions &&
+                                        old->second.indices == now->indices &&
+                                        old->second.normals == now->normals &&
+                                        old->second.materials == now->materials));
+            if (!same) {
+                differing.insert(k);
+            }
+        }
+        EXPECT_EQ(reported, differing);
+        EXPECT_EQ(!differing.empty(), c.anyChange);
+    }
+    // The padding of a carve reaches chunks whose surface it leaves alone: those are not reported.
+    EXPECT_GT(leftAlone, 0u);
 }
 
 TEST(SurfaceMesher, SlopedHeightmapGivesTiltedNormals) {
