@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/core/Files.h"
@@ -31,6 +32,12 @@ std::unique_ptr<GlRenderer> g_Renderer;
 bool g_Failed = false;
 
 template <typename P> void Locate(P& p, GLint& loc, const char* name) { loc = glGetUniformLocation(p.id, name); }
+
+void EnableInstanceAttrib(GLuint loc, GLint size, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(loc, 1);
+}
 
 // Textures bigger than this are refused rather than decoded.
 constexpr int kMaxTextureSide = 8192;
@@ -122,6 +129,10 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     m_UiVerts.reserve(1 << 14);
     m_UiBatches.reserve(256);
     m_LightOrder.reserve(64);
+    glGenBuffers(1, &m_InstanceVbo);
+    m_InstanceKeys.reserve(1024);
+    m_Instances.reserve(1024);
+    m_InstancesSorted.reserve(1024);
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -135,11 +146,7 @@ bool GlRenderer::BuildPrograms() {
     }
     LitProgram& l = m_Lit;
     Locate(l, l.viewProj, "uViewProj");
-    Locate(l, l.model, "uModel");
-    Locate(l, l.normalMat, "uNormalMat");
     Locate(l, l.mode, "uMode");
-    Locate(l, l.color, "uColor");
-    Locate(l, l.emission, "uEmission");
     Locate(l, l.hasTex, "uHasTex");
     Locate(l, l.tex, "uTex");
     Locate(l, l.unlit, "uUnlit");
@@ -150,7 +157,6 @@ bool GlRenderer::BuildPrograms() {
     Locate(l, l.pointCount, "uPointCount");
     Locate(l, l.pointPos, "uPointPos");
     Locate(l, l.pointColor, "uPointColor");
-    Locate(l, l.pointRange, "uPointRange");
     Locate(l, l.spotCount, "uSpotCount");
     Locate(l, l.spotPos, "uSpotPos");
     Locate(l, l.spotDir, "uSpotDir");
@@ -230,6 +236,20 @@ const GpuMesh* GlRenderer::MeshFor(const MeshPtr& mesh) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
     glVertexAttrib1f(3, 0);
+    // The per-instance attributes read the shared instance buffer, refilled for every instanced draw.
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
+    const GLsizei inst = sizeof(MeshInstance);
+    for (GLuint i = 0; i < 4; ++i) {
+        EnableInstanceAttrib(4 + i, 4, inst, offsetof(MeshInstance, model) + i * 16);
+    }
+    for (GLuint i = 0; i < 3; ++i) {
+        EnableInstanceAttrib(8 + i, 3, inst, offsetof(MeshInstance, normal) + i * 12);
+    }
+    EnableInstanceAttrib(11, 4, inst, offsetof(MeshInstance, color));
+    EnableInstanceAttrib(12, 3, inst, offsetof(MeshInstance, emission));
+    glEnableVertexAttribArray(13);
+    glVertexAttribIPointer(13, 2, GL_UNSIGNED_INT, inst, reinterpret_cast<void*>(offsetof(MeshInstance, lights)));
+    glVertexAttribDivisor(13, 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * 4), mesh->indices.data(),
                  GL_STATIC_DRAW);

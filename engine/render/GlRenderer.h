@@ -19,6 +19,7 @@ namespace Engine {
 class Object;
 class Camera;
 class Material;
+class MeshRenderer;
 class TerrainRuntime;
 namespace UI {
 struct VertexHelper;
@@ -41,9 +42,9 @@ struct GpuMesh {
 // Uniform locations of the lit program (meshes and terrain).
 struct LitProgram {
     GLuint id = 0;
-    GLint viewProj = -1, model = -1, normalMat = -1, mode = -1, color = -1, emission = -1, hasTex = -1;
+    GLint viewProj = -1, mode = -1, hasTex = -1;
     GLint tex = -1, unlit = -1, ambient = -1, dirDir = -1, dirColor = -1;
-    GLint pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1;
+    GLint pointCount = -1, pointPos = -1, pointColor = -1;
     GLint spotCount = -1, spotPos = -1, spotDir = -1, spotColor = -1, spotRange = -1, spotCos = -1;
     GLint band = -1, bandNoise = -1, bandScale = -1, camPos = -1;
 };
@@ -58,11 +59,12 @@ struct ParticleProgram {
     GLint viewProj = -1, right = -1, up = -1;
 };
 
-constexpr int kMaxPointLights = 8;
+constexpr int kMaxPointLights = 8;  // per mesh renderer
+constexpr int kFrameLights = 32;    // per frame, the nearest the camera
 constexpr int kMaxSpotLights = 4;
 constexpr int kBands = 8;
 
-// The lights of one frame, in the shader's layout; the point lights are chosen per draw.
+// The lights of one frame, in the shader's layout; each mesh renderer picks its point lights from them.
 struct FrameLights {
     Vector3 ambient{0}, dirDir{0, -1, 0}, dirColor{0};
     struct Point {
@@ -74,6 +76,24 @@ struct FrameLights {
     std::array<Vector3, kMaxSpotLights> spotPos{}, spotDir{}, spotColor{};
     std::array<float, kMaxSpotLights> spotRange{};
     std::array<Vector2, kMaxSpotLights> spotCos{};
+};
+
+// One mesh renderer in an instanced draw, as the lit program's per-instance attributes read it.
+struct MeshInstance {
+    float model[16];
+    float normal[9];
+    float color[4];
+    float emission[3];
+    uint32_t lights[2]; // point-light indices, four to a word, 255 ends the list
+};
+
+// What an instanced draw shares; `order` keeps submission order within a run.
+struct InstanceKey {
+    GLuint vao = 0;
+    GLsizei count = 0;
+    GLuint texture = 0;
+    bool unlit = false;
+    uint32_t order = 0;
 };
 
 struct UiVertex {
@@ -117,8 +137,11 @@ private:
     // World pass.
     void DrawWorld(const Camera& camera, int width, int height);
     void CollectLights(const Vector3& camPos);
-    void UploadLightsFor(const Vector3& centre, float radius);
-    void SetMaterial(const Material& material);
+    void UploadFrameLights(const Vector3& camPos);
+    void PickLights(const Vector3& centre, float radius, uint32_t out[2]);
+    void AddInstance(const MeshRenderer& r, const GpuMesh& gpu, const Material& m, const Vector3& lo,
+                     const Vector3& hi);
+    void DrawInstances(bool sortByState);
     void DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent);
     void DrawTerrain(const Camera& camera, const Matrix4x4& viewProj);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProj);
@@ -168,8 +191,9 @@ private:
     bool m_BandsLoaded = false;
     FrameLights m_Lights;
     std::vector<std::pair<float, int>> m_LightOrder;
-    std::array<int, kMaxPointLights> m_UploadedLights{};
-    int m_UploadedLightCount = -1;
+    GLuint m_InstanceVbo = 0;
+    std::vector<InstanceKey> m_InstanceKeys;
+    std::vector<MeshInstance> m_Instances, m_InstancesSorted;
     std::vector<float> m_ChunkScratch;
 
     GLuint m_UiVao = 0, m_UiVbo = 0;

@@ -12,19 +12,32 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in float aMat;
+// Per instance (or a constant attribute for the terrain): placement, normal matrix, material colour,
+// emission and the indices of the frame's point lights that reach it (four to a word, 255 ends).
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec3 iEmission;
+layout(location = 13) in uvec2 iLights;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 flat out int vMat;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+flat out uvec2 vLights;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUV = aUV;
     vMat = int(aMat + 0.5);
+    vColor = iColor;
+    vEmission = iEmission;
+    vLights = iLights;
     gl_Position = uViewProj * world;
 }
 )";
@@ -34,9 +47,10 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 flat in int vMat;
+flat in vec4 vColor;
+flat in vec3 vEmission;
+flat in uvec2 vLights;
 uniform int uMode;
-uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform int uHasTex;
 uniform sampler2D uTex;
 uniform int uUnlit;
@@ -45,9 +59,8 @@ uniform vec3 uAmbient;
 uniform vec3 uDirDir;
 uniform vec3 uDirColor;
 uniform int uPointCount;
-uniform vec3 uPointPos[8];
-uniform vec3 uPointColor[8];
-uniform float uPointRange[8];
+uniform vec4 uPointPos[32];
+uniform vec3 uPointColor[32];
 uniform int uSpotCount;
 uniform vec3 uSpotPos[4];
 uniform vec3 uSpotDir[4];
@@ -77,12 +90,26 @@ float falloff(float d, float range) {
     float t = clamp(1.0 - d / max(range, 1e-4), 0.0, 1.0);
     return t * t;
 }
+vec3 pointLight(int i, vec3 p, vec3 n) {
+    vec3 l = uPointPos[i].xyz - p;
+    float d = length(l);
+    return uPointColor[i] * falloff(d, uPointPos[i].w) * max(dot(n, l / max(d, 1e-4)), 0.0);
+}
 vec3 lighting(vec3 p, vec3 n) {
     vec3 c = uAmbient + uDirColor * max(dot(n, -uDirDir), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 l = uPointPos[i] - p;
-        float d = length(l);
-        c += uPointColor[i] * falloff(d, uPointRange[i]) * max(dot(n, l / max(d, 1e-4)), 0.0);
+    if (uMode == 1) {
+        // Terrain: every light of the frame; falloff ends each at its range.
+        for (int i = 0; i < uPointCount; ++i) {
+            c += pointLight(i, p, n);
+        }
+    } else {
+        for (int k = 0; k < 8; ++k) {
+            uint i = ((k < 4 ? vLights.x : vLights.y) >> uint(8 * (k & 3))) & 255u;
+            if (i == 255u) {
+                break;
+            }
+            c += pointLight(int(i), p, n);
+        }
     }
     for (int i = 0; i < uSpotCount; ++i) {
         vec3 l = uSpotPos[i] - p;
@@ -100,7 +127,7 @@ void main() {
         float n = noise(vWorld * uBandScale[m]) * 0.7 + noise(vWorld * uBandScale[m] * 4.0) * 0.3;
         base = vec4(mix(uBand[m], uBandNoise[m], n), 1.0);
     } else {
-        base = uColor;
+        base = vColor;
         if (uHasTex == 1) {
             base *= texture(uTex, vUV);
         }
@@ -111,7 +138,7 @@ void main() {
         n = -n;
     }
     vec3 rgb = uUnlit == 1 ? base.rgb : base.rgb * lighting(vWorld, n);
-    oColor = vec4(rgb + uEmission, base.a);
+    oColor = vec4(rgb + vEmission, base.a);
 }
 )";
 

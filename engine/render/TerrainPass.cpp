@@ -196,9 +196,11 @@ void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
     LoadBands();
     glUniform1i(m_Lit.mode, 1);
     glUniform1i(m_Lit.unlit, 0);
-    glUniform4f(m_Lit.color, 1, 1, 1, 1);
-    glUniform3f(m_Lit.emission, 0, 0, 0);
     glUniform1i(m_Lit.hasTex, 0);
+    // Chunks carry no instance data: the per-instance inputs are constant attributes for the terrain.
+    glVertexAttrib4f(11, 1, 1, 1, 1);
+    glVertexAttrib3f(12, 0, 0, 0);
+    glVertexAttribI4ui(13, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0);
     glUniform3fv(m_Lit.band, kBands, glm::value_ptr(m_Band[0]));
     glUniform3fv(m_Lit.bandNoise, kBands, glm::value_ptr(m_BandNoise[0]));
     glUniform1fv(m_Lit.bandScale, kBands, m_BandScale.data());
@@ -209,8 +211,12 @@ void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
         }
         const Matrix4x4 model = runtime->transform().localToWorldMatrix();
         const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-        glUniformMatrix4fv(m_Lit.model, 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(m_Lit.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
+        for (GLuint i = 0; i < 4; ++i) {
+            glVertexAttrib4fv(4 + i, glm::value_ptr(model[static_cast<int>(i)]));
+        }
+        for (GLuint i = 0; i < 3; ++i) {
+            glVertexAttrib3fv(8 + i, glm::value_ptr(normal[static_cast<int>(i)]));
+        }
         // Culling in the terrain's own space: the frustum of viewProj * model.
         const Matrix4x4 mvp = viewProj * model;
         const Vector4 r3(mvp[0][3], mvp[1][3], mvp[2][3], mvp[3][3]);
@@ -235,8 +241,6 @@ void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
                 ++m_Stats.culled;
                 continue;
             }
-            const Vector3 centre = Vector3(model * Vector4((chunk.boundsMin + chunk.boundsMax) * 0.5f, 1));
-            UploadLightsFor(centre, glm::length(chunk.boundsMax - chunk.boundsMin) * 0.5f);
             glBindVertexArray(chunk.mesh.vao);
             glDrawElements(GL_TRIANGLES, chunk.mesh.count, GL_UNSIGNED_INT, nullptr);
             ++m_Stats.drawCalls;

@@ -2,6 +2,8 @@
 // the terrain chunks and the particles.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -82,11 +84,10 @@ void GlRenderer::CollectLights(const Vector3& camPos) {
             f.spotCos[static_cast<size_t>(i)] = {std::cos(half), std::cos(half * 0.8f)};
         }
     }
-    (void)camPos;
+    UploadFrameLights(camPos);
     glUniform3fv(m_Lit.ambient, 1, glm::value_ptr(f.ambient));
     glUniform3fv(m_Lit.dirDir, 1, glm::value_ptr(f.dirDir));
     glUniform3fv(m_Lit.dirColor, 1, glm::value_ptr(f.dirColor));
-    m_UploadedLightCount = -1;
     glUniform1i(m_Lit.spotCount, f.spotCount);
     if (f.spotCount > 0) {
         glUniform3fv(m_Lit.spotPos, f.spotCount, glm::value_ptr(f.spotPos[0]));
@@ -97,8 +98,34 @@ void GlRenderer::CollectLights(const Vector3& camPos) {
     }
 }
 
-// The point lights that reach a sphere, nearest first, at most kMaxPointLights.
-void GlRenderer::UploadLightsFor(const Vector3& centre, float radius) {
+// The point lights of the frame, the nearest the camera when there are more than the program holds, in
+// one upload; every draw of the frame picks from them.
+void GlRenderer::UploadFrameLights(const Vector3& camPos) {
+    auto& points = m_Lights.points;
+    if (points.size() > static_cast<size_t>(kFrameLights)) {
+        auto nearer = [&](const FrameLights::Point& a, const FrameLights::Point& b) {
+            return glm::length(a.pos - camPos) < glm::length(b.pos - camPos);
+        };
+        std::nth_element(points.begin(), points.begin() + kFrameLights, points.end(), nearer);
+        points.resize(static_cast<size_t>(kFrameLights));
+    }
+    Vector4 pos[kFrameLights];
+    Vector3 col[kFrameLights];
+    for (size_t i = 0; i < points.size(); ++i) {
+        pos[i] = Vector4(points[i].pos, points[i].range);
+        col[i] = points[i].color;
+    }
+    const auto n = static_cast<GLsizei>(points.size());
+    glUniform1i(m_Lit.pointCount, n);
+    if (n > 0) {
+        glUniform4fv(m_Lit.pointPos, n, glm::value_ptr(pos[0]));
+        glUniform3fv(m_Lit.pointColor, n, glm::value_ptr(col[0]));
+    }
+}
+
+// The frame's point lights that reach a sphere, nearest first, at most kMaxPointLights, packed as the
+// lit program reads them.
+void GlRenderer::PickLights(const Vector3& centre, float radius, uint32_t out[2]) {
     m_LightOrder.clear();
     const auto& points = m_Lights.points;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -110,42 +137,11 @@ void GlRenderer::UploadLightsFor(const Vector3& centre, float radius) {
     const size_t n = std::min<size_t>(m_LightOrder.size(), kMaxPointLights);
     std::partial_sort(m_LightOrder.begin(), m_LightOrder.begin() + static_cast<std::ptrdiff_t>(n),
                       m_LightOrder.end());
-    // Neighbouring draws mostly share their lights: upload only when the set changes.
-    bool same = static_cast<int>(n) == m_UploadedLightCount;
-    for (size_t i = 0; same && i < n; ++i) {
-        same = m_UploadedLights[i] == m_LightOrder[i].second;
-    }
-    if (same) {
-        return;
-    }
-    m_UploadedLightCount = static_cast<int>(n);
+    out[0] = out[1] = 0xFFFFFFFFu;
     for (size_t i = 0; i < n; ++i) {
-        m_UploadedLights[i] = m_LightOrder[i].second;
+        const uint32_t shift = 8 * static_cast<uint32_t>(i % 4);
+        out[i / 4] = (out[i / 4] & ~(0xFFu << shift)) | (static_cast<uint32_t>(m_LightOrder[i].second) << shift);
     }
-    Vector3 pos[kMaxPointLights], col[kMaxPointLights];
-    float range[kMaxPointLights];
-    for (size_t i = 0; i < n; ++i) {
-        const auto& p = points[static_cast<size_t>(m_LightOrder[i].second)];
-        pos[i] = p.pos;
-        col[i] = p.color;
-        range[i] = p.range;
-    }
-    glUniform1i(m_Lit.pointCount, static_cast<GLint>(n));
-    if (n > 0) {
-        glUniform3fv(m_Lit.pointPos, static_cast<GLsizei>(n), glm::value_ptr(pos[0]));
-        glUniform3fv(m_Lit.pointColor, static_cast<GLsizei>(n), glm::value_ptr(col[0]));
-        glUniform1fv(m_Lit.pointRange, static_cast<GLsizei>(n), range);
-    }
-}
-
-void GlRenderer::SetMaterial(const Material& m) {
-    const Color& c = m.color();
-    glUniform4f(m_Lit.color, c.r, c.g, c.b, c.a);
-    glUniform3f(m_Lit.emission, m.emission().r, m.emission().g, m.emission().b);
-    const GLuint tex = TextureFor(m.texture());
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glUniform1i(m_Lit.hasTex, tex != m_White ? 1 : 0);
-    glUniform1i(m_Lit.unlit, m.shader() == "Unlit" ? 1 : 0);
 }
 
 void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
@@ -175,9 +171,71 @@ void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
     glBindVertexArray(0);
 }
 
+void GlRenderer::AddInstance(const MeshRenderer& r, const GpuMesh& gpu, const Material& m, const Vector3& lo,
+                             const Vector3& hi) {
+    MeshInstance& inst = m_Instances.emplace_back();
+    const Matrix4x4 model = r.transform().localToWorldMatrix();
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+    std::memcpy(inst.model, glm::value_ptr(model), sizeof inst.model);
+    std::memcpy(inst.normal, glm::value_ptr(normal), sizeof inst.normal);
+    const Color& c = m.color();
+    inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
+    inst.emission[0] = m.emission().r, inst.emission[1] = m.emission().g, inst.emission[2] = m.emission().b;
+    PickLights((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f, inst.lights);
+    InstanceKey key;
+    key.vao = gpu.vao;
+    key.count = gpu.count;
+    key.texture = TextureFor(m.texture());
+    key.unlit = m.shader() == "Unlit";
+    key.order = static_cast<uint32_t>(m_InstanceKeys.size());
+    m_InstanceKeys.push_back(key);
+}
+
+// One instanced draw per run of renderers sharing mesh, texture and shader. Opaque renderers are sorted
+// into runs; transparent ones keep their order, so only neighbours share a draw.
+void GlRenderer::DrawInstances(bool sortByState) {
+    auto& keys = m_InstanceKeys;
+    if (sortByState) {
+        std::sort(keys.begin(), keys.end(), [](const InstanceKey& a, const InstanceKey& b) {
+            return std::tie(a.vao, a.texture, a.unlit, a.order) < std::tie(b.vao, b.texture, b.unlit, b.order);
+        });
+    }
+    m_InstancesSorted.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        m_InstancesSorted[i] = m_Instances[keys[i].order];
+    }
+    int hasTex = -1, unlit = -1;
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
+    for (size_t first = 0; first < keys.size();) {
+        const InstanceKey& k = keys[first];
+        size_t end = first + 1;
+        while (end < keys.size() && keys[end].vao == k.vao && keys[end].texture == k.texture &&
+               keys[end].unlit == k.unlit) {
+            ++end;
+        }
+        glBindTexture(GL_TEXTURE_2D, k.texture);
+        if (const int t = k.texture != m_White ? 1 : 0; t != hasTex) {
+            glUniform1i(m_Lit.hasTex, hasTex = t);
+        }
+        if (const int u = k.unlit ? 1 : 0; u != unlit) {
+            glUniform1i(m_Lit.unlit, unlit = u);
+        }
+        const auto n = static_cast<GLsizei>(end - first);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshInstance)), &m_InstancesSorted[first],
+                     GL_STREAM_DRAW);
+        glBindVertexArray(k.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, k.count, GL_UNSIGNED_INT, nullptr, n);
+        ++m_Stats.drawCalls;
+        m_Stats.triangles += k.count / 3 * n;
+        first = end;
+    }
+}
+
 void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent) {
     const Frustum frustum(viewProj);
     glUniform1i(m_Lit.mode, 0);
+    m_InstanceKeys.clear();
+    m_Instances.clear();
     for (MeshRenderer* r : MeshRenderer::allRenderers()) {
         if (!r->isActiveAndEnabled() || !camera.Sees(r->gameObject().layer())) {
             continue;
@@ -199,17 +257,9 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
             ++m_Stats.culled;
             continue;
         }
-        const Matrix4x4 model = r->transform().localToWorldMatrix();
-        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-        glUniformMatrix4fv(m_Lit.model, 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(m_Lit.normalMat, 1, GL_FALSE, glm::value_ptr(normal));
-        SetMaterial(*material);
-        UploadLightsFor((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f);
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
-        ++m_Stats.drawCalls;
-        m_Stats.triangles += gpu->count / 3;
+        AddInstance(*r, *gpu, *material, lo, hi);
     }
+    DrawInstances(!transparent);
 }
 
 } // namespace Engine::Render

@@ -315,6 +315,36 @@ namespace {
 
 using namespace Engine;
 
+TEST_F(RenderTest, RenderersSharingAMeshDrawTogetherYetKeepTheirOwnPlaceAndColour) {
+    app.AddContent("Materials/Flat.json", R"({"color": [1, 1, 1, 1], "shader": "Unlit"})");
+    MakeCamera({0, 0, -8}, {0, 0, 0}, {0, 0, 0, 1});
+    struct Case {
+        const char* mesh;
+        Vector3 position;
+        Color color;
+    };
+    // Interleaved meshes, so a draw that mixed up the order of its instances would swap colours.
+    const Case cases[] = {{"Cube", {-3, 1, 0}, {1, 0, 0, 1}},   {"Sphere", {-1, 1, 0}, {0, 1, 0, 1}},
+                          {"Cube", {1, 1, 0}, {0, 0, 1, 1}},    {"Sphere", {3, 1, 0}, {1, 1, 0, 1}},
+                          {"Cube", {-3, -1, 0}, {0, 1, 1, 1}},  {"Sphere", {-1, -1, 0}, {1, 0, 1, 1}},
+                          {"Cube", {1, -1, 0}, {0.5f, 0.5f, 0.5f, 1}}, {"Sphere", {3, -1, 0}, {1, 0.5f, 0, 1}}};
+    for (const Case& c : cases) {
+        Object* o = MakeMesh(c.mesh, c.position, {0.8f, 0.8f, 0.8f}, {1, 1, 1, 1});
+        auto* r = o->GetComponent<MeshRenderer>();
+        r->SetMaterial("Flat");
+        r->SetColor(c.color);
+    }
+    app.Frames(1);
+    const Pixels p = Capture();
+    for (const Case& c : cases) {
+        const Vector3 s = Camera::main()->WorldToScreenPoint(c.position);
+        EXPECT_LT(Distance(p.At(static_cast<int>(s.x), static_cast<int>(s.y)), c.color), 0.03f)
+            << c.mesh << " at " << c.position.x << "," << c.position.y;
+    }
+    // Eight renderers of two meshes and one shader: one draw per mesh.
+    EXPECT_EQ(Render::Renderer::Get()->stats().drawCalls, 2);
+}
+
 TEST_F(RenderTest, ParticlesAreDrawnAsCameraFacingQuadsWhereTheyAre) {
     MakeCamera({0, 0, -10}, {0, 0, 0}, {0, 0, 0, 1});
     Object* o = Object::Create("Sparks");
