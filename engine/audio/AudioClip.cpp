@@ -24,6 +24,12 @@ Cache& TheCache() {
     return cache;
 }
 
+// Failures are kept too, so a sound asked for every frame logs its problem once.
+std::shared_ptr<const AudioClip> Remember(std::string_view path, std::shared_ptr<const AudioClip> clip) {
+    std::lock_guard lock(TheCache().mutex);
+    return TheCache().clips.emplace(std::string(path), std::move(clip)).first->second;
+}
+
 } // namespace
 
 bool ReadSmallRegularFile(const std::string& path, size_t limit, std::string& out, std::string& error) {
@@ -109,13 +115,13 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     }
     std::optional<std::string> file;
     for (const char* ext : {".wav", ".ogg"}) {
-        if ((file = Paths::FindContent(std::string(path) + ext))) {
+        if ((file = Paths::FindContent("Resources/" + std::string(path) + ext))) {
             break;
         }
     }
     if (!file) {
         Debug::LogError("audio clip '" + std::string(path) + "' not found");
-        return nullptr;
+        return Remember(path, nullptr);
     }
     std::string bytes;
     std::string error;
@@ -125,10 +131,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     }
     if (!clip) {
         Debug::LogError("audio clip '" + std::string(path) + "' refused: " + error);
-        return nullptr;
     }
-    std::lock_guard lock(cache.mutex);
-    return cache.clips.emplace(std::string(path), clip).first->second;
+    return Remember(path, std::move(clip));
 }
 
 void AudioClip::ClearCache() {

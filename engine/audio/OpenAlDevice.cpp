@@ -43,7 +43,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int sampleRate) {
     d->m_Device = device;
     d->m_Loopback = true;
     d->m_Render = reinterpret_cast<void*>(render);
-    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                               ALC_FREQUENCY, sampleRate, 0};
     if (!d->MakeContext(attributes)) {
         return nullptr;
@@ -81,7 +81,7 @@ OpenAlDevice::~OpenAlDevice() {
     }
 }
 
-void OpenAlDevice::Render(int16_t* out, int frames) {
+void OpenAlDevice::Render(float* out, int frames) {
     if (m_Render && frames > 0) {
         reinterpret_cast<LPALCRENDERSAMPLESSOFT>(m_Render)(static_cast<ALCdevice*>(m_Device), out, frames);
     }

@@ -15,14 +15,15 @@ class OpenAlDevice final : public AudioDevice {
 public:
     // The default output; null when there is none (or it can't be opened).
     static std::unique_ptr<OpenAlDevice> OpenDefault();
-    // Renders into memory in 16-bit stereo at `sampleRate`; null when the extension is missing.
+    // Renders into memory in float stereo at `sampleRate` (undithered, so silence is exact zeros);
+    // null when the extension is missing.
     static std::unique_ptr<OpenAlDevice> OpenLoopback(int sampleRate);
     ~OpenAlDevice() override;
 
     [[nodiscard]] const char* name() const override { return m_Loopback ? "openal-loopback" : "openal"; }
     void Update(double dt) override;
     // Loopback only: mixes the next `frames` frames (interleaved left, right) into `out`.
-    void Render(int16_t* out, int frames);
+    void Render(float* out, int frames);
 
     static constexpr int kStreamBuffers = 4;
     static constexpr int kStreamFrames = 4096;
