@@ -25,8 +25,8 @@ public:
     // Loopback only: mixes the next `frames` frames (interleaved left, right) into `out`.
     void Render(float* out, int frames);
 
-    static constexpr int kStreamBuffers = 4;
-    static constexpr int kStreamFrames = 4096;
+    static constexpr int kStreamBuffers = 6;
+    static constexpr int kStreamFrames = 2048;
 
 protected:
     void OnCreate(size_t slot) override;
