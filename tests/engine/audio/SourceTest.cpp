@@ -182,3 +182,27 @@ TEST_F(SourceTest, ASourceWithoutAClipPlaysNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SourceTest, AScenesSourceLoadsItsClipAndPlaysOnAwakeWithItsValuesClamped) {
+    app.LoadScene("Room", R"({"objects":[{"name":"Radio","components":[{"type":"Engine.AudioSource",
+        "fields":{"m_Clip":"Sounds/5_sell","m_Volume":7,"m_Pitch":-1,"m_Loop":true,"m_PlayOnAwake":true}}]},
+        {"name":"Ear","components":[{"type":"Engine.AudioListener"}]}]})");
+    Object* radio = app.Find("Radio");
+    ASSERT_NE(radio, nullptr);
+    auto* s = radio->GetComponent<AudioSource>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->clip());
+    EXPECT_EQ(s->clip()->name(), "Sounds/5_sell");
+    EXPECT_FLOAT_EQ(s->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(s->pitch(), 1.0f);
+    EXPECT_TRUE(app.log().Contains("audio: pitch -1"));
+    EXPECT_TRUE(s->isPlaying());
+    app.Frames(60); // longer than the 0.4 s clip: it loops
+    EXPECT_TRUE(s->isPlaying());
+    radio->SetActive(false); // a disabled source falls silent
+    EXPECT_FALSE(s->isPlaying());
+}
+
+} // namespace
