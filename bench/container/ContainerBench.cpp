@@ -2,6 +2,10 @@
 // lookups by type and by interface, and building a container of 200 beans.
 #include <benchmark/benchmark.h>
 
+#ifdef DIGSITE_HAVE_SIGNALS2
+#include <boost/signals2/signal.hpp>
+#endif
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,6 +141,59 @@ void BM_TriggerPayloadToPlainListeners(benchmark::State& state) {
     PerListener(state);
 }
 BENCHMARK(BM_TriggerPayloadToPlainListeners)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+
+// Peers measured in the same run, for ratios that don't drift with the machine's load: a plain vector
+// of callbacks taking the payload, and a signal library's signals with and without a payload.
+void BM_PlainPayloadCalls(benchmark::State& state) {
+    std::vector<std::function<void(const int64_t&)>> calls;
+    int64_t sum = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        calls.emplace_back([&sum](const int64_t& v) { sum += v; });
+    }
+    for (auto _ : state) {
+        const int64_t value = 3;
+        for (auto& c : calls) {
+            c(value);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerListener(state);
+}
+BENCHMARK(BM_PlainPayloadCalls)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+
+#ifdef DIGSITE_HAVE_SIGNALS2
+void BM_Signals2(benchmark::State& state) {
+    boost::signals2::signal<void()> signal;
+    int sum = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        signal.connect([&sum] { ++sum; });
+    }
+    for (auto _ : state) {
+        signal();
+        benchmark::DoNotOptimize(sum);
+    }
+    PerListener(state);
+}
+BENCHMARK(BM_Signals2)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+
+// Each slot tracks an object that lives as long as its listener, as a bus listener's liveness is checked.
+void BM_Signals2TrackedPayload(benchmark::State& state) {
+    boost::signals2::signal<void(int64_t)> signal;
+    std::vector<std::shared_ptr<PlainEar>> ears;
+    int64_t sum = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        ears.push_back(std::make_shared<PlainEar>());
+        using Slot = boost::signals2::signal<void(int64_t)>::slot_type;
+        signal.connect(Slot([&sum](int64_t v) { sum += v; }).track_foreign(ears.back()));
+    }
+    for (auto _ : state) {
+        signal(3);
+        benchmark::DoNotOptimize(sum);
+    }
+    PerListener(state);
+}
+BENCHMARK(BM_Signals2TrackedPayload)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+#endif
 
 std::shared_ptr<Tessel::ApplicationContext> BuildContainer() {
     auto context =

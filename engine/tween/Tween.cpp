@@ -328,6 +328,9 @@ void SetLink(const TweenHandle& h, const TweenTarget& target) {
     if (TweenSlot* s = M().Find(h)) {
         s->link = target;
         s->st.hasLink = !target.IsNone();
+        if (s->st.hasLink) {
+            M().NoteLink(h.Index());
+        }
     }
 }
 

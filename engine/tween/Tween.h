@@ -221,7 +221,9 @@ public:
     Self& SetId(const char* id) { return Do(Detail::SetStringId, std::string_view(id)); }
     // For Tweens::Kill(target) and the other by-target calls; does not tie the tween's lifetime.
     Self& SetTarget(const TweenTarget& target) { return Do(Detail::SetTarget, target); }
-    // The tween is killed (OnKill fires, nothing else) before its first update after `target` dies.
+    // The tween is killed (OnKill fires, nothing else) in the first tween pass after `target` dies, even
+    // while it is paused. Inside a sequence it takes the whole sequence with it: the timeline can't play
+    // on with a part whose object is gone.
     Self& SetLink(const TweenTarget& target) { return Do(Detail::SetLink, target); }
     Self& SetTimeScale(float scale) { return Do(Detail::SetTimeScale, scale); }
     // Real time instead of game time.

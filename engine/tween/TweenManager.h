@@ -22,6 +22,7 @@ struct SequenceItem {
     double start = 0;
     double length = 0;
     uint32_t slot = NoSlot; // NoSlot: a callback
+    uint32_t firedPass = 0; // the pass of its sequence in which the callback last fired
     TweenCallback callback;
 };
 
@@ -48,6 +49,7 @@ struct TweenState {
     bool fixedStart : 1 = false;
     bool freshStart : 1 = true;
     bool hasLink : 1 = false;
+    bool nestedLink : 1 = false; // a tween somewhere inside this sequence has a link
     bool hasIntId : 1 = false;
     bool hasStringId : 1 = false;
     uint8_t callbackMask = 0;
@@ -78,6 +80,11 @@ struct TweenExtra {
     uint32_t parent = NoSlot;
     double lastInsert = 0;
     int64_t intId = 0;
+    // A sequence's pass: one loop played in one direction. Each callback fires at most once per pass,
+    // however often an overshooting ease takes the sequence's time back and forth over it.
+    uint32_t pass = 1;
+    int32_t passLoop = 0;
+    bool passForward = true;
 };
 
 // What a frame's update reads comes first (state, then setter), so a running value tween touches the
@@ -131,6 +138,9 @@ public:
     void Goto(uint32_t index, double to, bool andPlay);
     void PlayForward(uint32_t index);
     void PlayBackwards(uint32_t index);
+
+    // Notes a link set on a tween that may already be inside a sequence.
+    void NoteLink(uint32_t index);
 
     // Sequence building.
     void Insert(uint32_t seq, uint32_t child, int mode, double at);
@@ -204,6 +214,10 @@ private:
     template <typename F> void Guarded(uint32_t index, F&& f);
 
     void UpdateRoot(uint32_t index, float step);
+    // True when the tween's link, or that of a tween inside it, has died.
+    bool LinkBroken(const TweenSlot& s);
+    // Starts a new pass of the sequence when the loop or the direction changed.
+    static void BeginPass(TweenSlot& s, int32_t loop, bool forward);
     void Startup(TweenSlot& s);
     void ApplyValue(TweenSlot& s, const TimePoint& p);
     float EvalEase(const TweenSlot& s, float t) const;

@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeindex>
 
 #include "Common/EventManager/IActionWrapper.h"
@@ -38,6 +41,25 @@ template <> struct WrapperKindOf<ActionWrapper> {
     static std::type_index Payload() { return typeid(EventDictionary); }
 };
 } // namespace Detail
+
+// The payload type a trigger sends: text in any form (a literal, a char pointer, a view) goes out as the
+// std::string that text listeners take, so `TriggerEvent<OnText>("bomb")` reaches them.
+template <typename P> struct PayloadOf {
+    using type = P;
+};
+template <size_t N> struct PayloadOf<char[N]> {
+    using type = std::string;
+};
+template <> struct PayloadOf<const char*> {
+    using type = std::string;
+};
+template <> struct PayloadOf<char*> {
+    using type = std::string;
+};
+template <> struct PayloadOf<std::string_view> {
+    using type = std::string;
+};
+template <typename P> using PayloadType = typename PayloadOf<std::remove_cv_t<P>>::type;
 
 template <typename S> [[nodiscard]] const Signal& SignalOf() {
     static const Signal signal{Detail::NextSignalId(), typeid(S)};
@@ -71,7 +93,13 @@ public:
         Trigger(SignalOf<S>(), WrapperKind::ZeroArgs, typeid(void), nullptr);
     }
     template <typename S, typename P> void TriggerEvent(const P& value) {
-        Trigger(SignalOf<S>(), WrapperKind::OneArg, typeid(P), &value);
+        using Sent = PayloadType<P>;
+        if constexpr (std::is_same_v<Sent, P>) {
+            Trigger(SignalOf<S>(), WrapperKind::OneArg, typeid(P), &value);
+        } else {
+            const Sent sent(value);
+            Trigger(SignalOf<S>(), WrapperKind::OneArg, typeid(Sent), &sent);
+        }
     }
     // Drops the listeners of S whose objects are gone, among the wrappers of kind W.
     template <typename S, typename W> void UnsubscribeNulls() {

@@ -1,7 +1,6 @@
 #include "Common/Spawner/ObjectDestroyer.h"
 
 #include "Utils/SmartPool/PoolItemHooks.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace Common::Spawner {
@@ -11,13 +10,11 @@ void ObjectDestroyer::Destroy(Engine::Object* object) const {
         return;
     }
     if (auto* returner = object->GetComponent<SceneUtils::Utils::IPoolReturner>()) {
-        // Copy: returning may replace the action.
+        // Copy: returning may replace the action. Without one the object is not out of its pool yet
+        // and stays as it is, silently.
         const auto action = returner->ReturnInPool();
         if (action) {
             action();
-        } else {
-            Engine::Debug::LogError("ObjectDestroyer: " + object->ToString() +
-                                    " is pooled but has no way back to its pool; it stays in place");
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "App/Core/Scene/ScreenLoadingStep.h"
 #include "App/Core/SceneManagers/StartScene/Phases/StartFinalPhase.h"
 #include "Korvex/Scripts/IgnoreOtherStages.h"
+#include "Korvex/Scripts/Order.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
@@ -13,7 +14,7 @@
 DIGSITE_TYPE(Core::Locations::LocationsController, "Core.Locations.LocationsController")
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController().Context<Tessel::Context::GlobalContext>())
-    .Marker(Korvex::Stage::Of<Core::SceneManagers::StartScene::Phases::StartFinalPhase>(0))
+    .Marker(Korvex::Stage::Of<Core::SceneManagers::StartScene::Phases::StartFinalPhase>(Core::Tech::Const::Order::Final))
     .Marker(Korvex::IgnoreOtherStages{})
     .Field("m_SceneController", &Core::Locations::LocationsController::m_SceneController, Tessel::Inject{})
     .Field("m_SceneLoadingController", &Core::Locations::LocationsController::m_SceneLoadingController,

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool IsNull() const { return Raw() == nullptr; }
     [[nodiscard]] bool IsHolder() const { return static_cast<bool>(m_Supplier); }
     [[nodiscard]] const std::shared_ptr<SupplierObject>& Supplier() const { return m_Supplier; }
+    // The share in the object's ownership that this handle carries, none for objects owned elsewhere.
+    [[nodiscard]] const std::shared_ptr<void>& Keep() const { return m_Keep; }
     // The registered class of the object, none for an unregistered one.
     [[nodiscard]] const Engine::Reflect::TypeInfo* Type() const { return m_Type; }
     // The object as `type`, none when it isn't one (or is gone).

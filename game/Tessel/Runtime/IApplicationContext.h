@@ -20,7 +20,9 @@ class IApplicationContext {
 public:
     virtual ~IApplicationContext() = default;
 
-    // Throws TesselException when there is no such bean or an interface is ambiguous.
+    // Throws TesselException when there is no such bean or an interface is ambiguous. A prototype's new
+    // instance is kept by the container until the scene context is cleared (or, injected into a bean,
+    // as long as that bean's context); the returned handle shares its ownership.
     [[nodiscard]] virtual BeanObject GetBean(const std::string& name,
                                              const QualifierName& qualifier = std::nullopt) = 0;
     [[nodiscard]] virtual BeanObject GetBeanOfType(const TypeRef& type,

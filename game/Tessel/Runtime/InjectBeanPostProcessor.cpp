@@ -63,9 +63,18 @@ void InjectBeanPostProcessor::InjectToField(const BeanObject& bean, const Inject
     if (!address) {
         return;
     }
+    // A component would dangle in a plain pointer once its scene is gone.
+    auto refuseComponent = [&](const BeanObject& found) {
+        if (field.marker->plainPointer && found.IsComponent()) {
+            throw TesselException("bean with name: " + field.element.key + " is a scene component and can't be " +
+                                  "held by the plain pointer field " + field.field.field->name +
+                                  " of bean: " + beanName + "; hold it through Engine::Ref");
+        }
+    };
     switch (field.marker->kind) {
     case Attributes::Inject::Kind::Single: {
         const BeanObject found = m_ObjectFactory->GetBeanOfType(field.element, field.qualifier);
+        refuseComponent(found);
         if (!field.marker->assign(address, found)) {
             throw TesselException("bean with name: " + field.element.key + " can't be injected into field " +
                                   field.field.field->name + " of bean: " + beanName);
@@ -75,6 +84,11 @@ void InjectBeanPostProcessor::InjectToField(const BeanObject& bean, const Inject
     }
     case Attributes::Inject::Kind::List: {
         auto beans = m_ObjectFactory->GetBeansByInterface(field.element);
+        if (beans) {
+            for (const auto& found : *beans) {
+                refuseComponent(found);
+            }
+        }
         // Nobody implements the element type: the list is left empty.
         field.marker->assignList(address, beans ? *beans : std::vector<BeanObject>{});
         break;

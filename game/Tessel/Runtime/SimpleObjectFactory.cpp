@@ -36,7 +36,35 @@ struct DepthGuard {
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
     ~DepthGuard() { --depth; }
 };
+
+void FreeNewestFirst(std::vector<std::shared_ptr<void>>& objects) {
+    while (!objects.empty()) {
+        objects.pop_back();
+    }
+}
 } // namespace
+
+// Names the context that asks while a bean is configured; a prototype being made keeps its asker's.
+class SimpleObjectFactory::AskingScope {
+public:
+    AskingScope(SimpleObjectFactory& factory, const std::string& beanName)
+        : m_Factory(factory), m_Previous(factory.m_Asking) {
+        if (factory.m_PrototypeDepth == 0) {
+            factory.m_Asking = factory.ContextOf(beanName).value_or(typeid(Context::SceneContext));
+        }
+    }
+    ~AskingScope() { m_Factory.m_Asking = m_Previous; }
+    AskingScope(const AskingScope&) = delete;
+    AskingScope& operator=(const AskingScope&) = delete;
+
+private:
+    SimpleObjectFactory& m_Factory;
+    std::optional<std::type_index> m_Previous;
+};
+
+std::type_index SimpleObjectFactory::AskingContext() const {
+    return m_Asking.value_or(typeid(Context::SceneContext));
+}
 
 SimpleObjectFactory::SimpleObjectFactory() {
     m_Scopes.emplace(BeanDefinition::SingeltonScope, std::make_shared<SingletonScope>());
@@ -48,9 +76,11 @@ SimpleObjectFactory::~SimpleObjectFactory() {
     m_FastPostProcessors.clear();
     m_BeanRecipes.clear();
     m_BeansContainer.Clear();
-    while (!m_Owned.empty()) {
-        m_Owned.pop_back();
+    for (auto& [context, instances] : m_PrototypeInstances) {
+        FreeNewestFirst(instances);
     }
+    m_PrototypeInstances.clear();
+    FreeNewestFirst(m_Owned);
 }
 
 // ---- definitions, recipes, scopes -------------------------------------------------------------------
@@ -158,6 +188,9 @@ void SimpleObjectFactory::CreateBeans() {
             throw TesselException("error in creation bean, can't find suitable constructor for: " +
                                   definition.BeanName());
         }
+        if (!object.IsHolder() && object.Keep()) {
+            m_Owned.push_back(object.Keep());
+        }
         AddBean(definition.BeanName(), std::move(object));
     }
     AddBean(TypeRefOf<IObjectFactory>().key, BeanObject::From<SimpleObjectFactory>(this));
@@ -199,8 +232,7 @@ BeanObject SimpleObjectFactory::CreateInstance(const BeanDefinition& definition)
     }
     void* object = type->create();
     std::shared_ptr<void> owner(object, type->destroy);
-    m_Owned.push_back(owner);
-    return BeanObject::Plain(object, *type);
+    return BeanObject::Plain(object, *type, std::move(owner));
 }
 
 BeanObject SingletonScope::Get(const BeanDefinition& beanDefinition, IObjectFactory& objectFactory) {
@@ -337,6 +369,14 @@ BeanObject SimpleObjectFactory::PrototypeCheck(const BeanObject& object, const s
     if (instance.IsNull()) {
         return instance;
     }
+    // Held before it is configured: fields are filled with plain pointers, and a failed configuration
+    // must not leave them pointing at freed memory either.
+    if (const auto& keep = instance.Keep()) {
+        auto& held = m_PrototypeInstances[AskingContext()];
+        if (std::find(held.begin(), held.end(), keep) == held.end()) {
+            held.push_back(keep);
+        }
+    }
     return ConfigureBean(name, std::move(instance));
 }
 
@@ -409,6 +449,7 @@ void SimpleObjectFactory::InvokeInitMethod(const BeanObject& bean, const std::st
     if (bean.IsNull()) {
         return;
     }
+    const AskingScope asking(*this, name);
     if (const Definition* d = m_BeanDefinitionsContainer.Find(name)) {
         const auto& init = d->definition.InitMethodName();
         if (!init) {
@@ -497,6 +538,7 @@ std::vector<SimpleObjectFactory::Processor*> SimpleObjectFactory::FastProcessors
 }
 
 BeanObject SimpleObjectFactory::ConfigureBeforePostProcessors(BeanObject bean, const std::string& name) {
+    const AskingScope asking(*this, name);
     const auto processors = postProcessors; // a processor may configure further beans meanwhile
     for (const auto& p : processors) {
         if (p.bean.IsNull()) {
@@ -591,6 +633,7 @@ void SimpleObjectFactory::ConfigBeansFromKeyList(const std::vector<std::string>&
             continue;
         }
         if (BeanObject* bean = stored(name)) {
+            const AskingScope asking(*this, name);
             BeanObject result = inject->InjectBean(*bean, name);
             if (BeanObject* again = stored(name)) {
                 *again = std::move(result);
@@ -628,6 +671,12 @@ void SimpleObjectFactory::ClearBeansFromContext(std::type_index context) {
         for (auto& [iface, candidates] : m_MapInterfaceToBeans) {
             candidates.erase(std::remove(candidates.begin(), candidates.end(), name), candidates.end());
         }
+    }
+    // The context's beans are gone, and with them whatever pointed at its prototype instances.
+    if (auto held = m_PrototypeInstances.find(context); held != m_PrototypeInstances.end()) {
+        auto instances = std::move(held->second);
+        m_PrototypeInstances.erase(held);
+        FreeNewestFirst(instances);
     }
 }
 

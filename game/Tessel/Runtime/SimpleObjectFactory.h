@@ -59,7 +59,8 @@ public:
     }
     // Stores a bean under `name`, tagged global; throws when the name is taken.
     void AddBean(const std::string& name, BeanObject object);
-    // A prototype holder makes and configures a new instance; any other bean comes back as it is.
+    // A prototype holder makes and configures a new instance, which the factory keeps for the context
+    // that asked (see m_PrototypeInstances); any other bean comes back as it is.
     [[nodiscard]] BeanObject PrototypeCheck(const BeanObject& object, const std::string& name);
     [[nodiscard]] BeanObject CreateInstance(const BeanDefinition& definition);
     void AddToInterfaceMapNewBean(const BeanDefinition& definition);
@@ -112,8 +113,16 @@ private:
     std::unordered_set<std::string> m_NeedReInjectBeans;
     std::vector<Processor> postProcessors;
     std::unordered_map<std::type_index, std::vector<Processor>> m_FastPostProcessors;
-    // Every object the factory made (beans and prototype instances); freed last, newest first.
+    // The context whose bean is being configured: prototype instances made meanwhile belong to it.
+    [[nodiscard]] std::type_index AskingContext() const;
+    class AskingScope;
+
+    // The singletons the factory made; freed last, newest first.
     std::vector<std::shared_ptr<void>> m_Owned;
+    // Prototype instances, held for the context that asked for them (the context of the bean they were
+    // injected into, the scene context for anything else) and freed when that context is cleared.
+    std::unordered_map<std::type_index, std::vector<std::shared_ptr<void>>> m_PrototypeInstances;
+    std::optional<std::type_index> m_Asking;
     int m_PrototypeDepth = 0;
 };
 

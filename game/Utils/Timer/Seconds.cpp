@@ -87,7 +87,9 @@ float Seconds::Get(float s, float m, float h, float d) {
 std::string Seconds::ToClockString(float seconds) {
     const Parts p = Split(seconds);
     const std::string hours =
-        (p.days == 0 && p.hours == 0) ? std::string() : Engine::Format("{0}:", p.days * 24 + p.hours);
+        (p.days == 0 && p.hours == 0)
+            ? std::string()
+            : Engine::Format("{0}:", static_cast<int64_t>(p.days) * 24 + p.hours); // beyond int from 7.7e12 s
     return Engine::Format("{0}{1,0:00}:{2,0:00}", hours, p.minutes, p.seconds);
 }
 

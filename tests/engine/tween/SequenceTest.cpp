@@ -178,6 +178,61 @@ TEST_F(SequenceFixture, YoyoLoopsPlayTheTimelineBackwards) {
     EXPECT_EQ(rec.Count("A complete"), 1);
 }
 
+TEST_F(SequenceFixture, EachCallbackFiresOncePerPassWhateverTheEase) {
+    struct Case {
+        Ease ease;
+        int loops;
+        LoopType type;
+    };
+    // Restart loops pass every instant once per loop. Yoyo loops turn at the ends, where how often an end
+    // is passed depends on the ease, so only the middle is counted for them.
+    const Case cases[] = {
+        {Ease::Linear, 1, LoopType::Restart},     {Ease::OutBack, 1, LoopType::Restart},
+        {Ease::OutElastic, 1, LoopType::Restart}, {Ease::InOutElastic, 1, LoopType::Restart},
+        {Ease::InBack, 1, LoopType::Restart},     {Ease::OutBounce, 1, LoopType::Restart},
+        {Ease::OutElastic, 2, LoopType::Restart}, {Ease::OutBack, 3, LoopType::Restart},
+        {Ease::OutBack, 2, LoopType::Yoyo},       {Ease::OutElastic, 3, LoopType::Yoyo},
+    };
+    for (const Case& c : cases) {
+        Tweens::Clear();
+        rec.events.clear();
+        float a = 0;
+        Sequence s = Tweens::NewSequence()
+                         .PrependCallback(Note("first"))
+                         .Append(Probe("A", a, 1, 0.5f))
+                         .AppendCallback(Note("middle"))
+                         .AppendInterval(0.5f)
+                         .AppendCallback(Note("last"))
+                         .SetEase(c.ease)
+                         .SetLoops(c.loops, c.type);
+        Run(20 * c.loops + 5, 0.05f);
+        const std::string label = "ease " + std::to_string(static_cast<int>(c.ease)) + " loops " +
+                                  std::to_string(c.loops) + " type " + std::to_string(static_cast<int>(c.type));
+        EXPECT_FALSE(s.IsActive()) << label;
+        EXPECT_EQ(rec.Count("middle"), c.loops) << label;
+        if (c.type == LoopType::Restart) {
+            EXPECT_EQ(rec.Count("first"), c.loops) << label;
+            EXPECT_EQ(rec.Count("last"), c.loops) << label;
+        }
+    }
+}
+
+TEST_F(SequenceFixture, PlayingBackwardsIsAPassOfItsOwn) {
+    float a = 0;
+    Sequence s = Tweens::NewSequence()
+                     .Append(Probe("A", a, 1, 0.5f))
+                     .AppendCallback(Note("middle"))
+                     .AppendInterval(0.5f)
+                     .SetEase(Ease::OutBack)
+                     .SetAutoKill(false);
+    Run(15, 0.1f);
+    EXPECT_EQ(rec.Count("middle"), 1);
+    s.PlayBackwards();
+    Run(15, 0.1f);
+    EXPECT_EQ(rec.Count("middle"), 2);
+    EXPECT_FLOAT_EQ(a, 0.0f);
+}
+
 TEST_F(SequenceFixture, EndlessYoyoKeepsBouncing) {
     float a = 0;
     Sequence s = Tweens::NewSequence().Append(Probe("A", a, 1, 0.5f)).SetLoops(-1, LoopType::Yoyo);

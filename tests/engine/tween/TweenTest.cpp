@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -308,7 +309,26 @@ TEST_F(ValueTweenTest, CallbacksFireInTheDocumentedOrder) {
     Step(1, 0.5f);
     Step(1, 0.75f); // crosses the first loop's end
     Step(1, 1.0f);  // ends
-    const std::vector<std::string> expected = {"start",  "play", "update",   "step", "update",
+    const std::vector<std::string> expected = {"start",  "play", "update", "update",   "step",
+                                               "update", "step", "complete", "kill"};
+    EXPECT_EQ(r.events, expected);
+}
+
+TEST_F(ValueTweenTest, ASequenceCallsBackInTheSameOrderAsAValueTween) {
+    Recorder r;
+    Tweens::NewSequence()
+        .AppendInterval(1)
+        .SetLoops(2)
+        .OnStart(r.Note("start"))
+        .OnPlay(r.Note("play"))
+        .OnUpdate(r.Note("update"))
+        .OnStepComplete(r.Note("step"))
+        .OnComplete(r.Note("complete"))
+        .OnKill(r.Note("kill"));
+    Step(1, 0.5f);
+    Step(1, 0.75f);
+    Step(1, 1.0f);
+    const std::vector<std::string> expected = {"start",  "play", "update", "update",   "step",
                                                "update", "step", "complete", "kill"};
     EXPECT_EQ(r.events, expected);
 }
@@ -525,11 +545,11 @@ TEST_F(ReentryTest, KillingItselfFromACallbackStopsAtOnce) {
             .OnStepComplete(r.Note("step"))
             .OnComplete(r.Note("complete"))
             .OnKill(r.Note("kill"));
-    Step(1, 2.5f); // would cross two loops
-    EXPECT_EQ(r.events, (std::vector<std::string>{"step", "step", "update", "kill"}));
+    Step(1, 2.5f); // would cross two loops, whose ends are called back after the update
+    EXPECT_EQ(r.events, (std::vector<std::string>{"update", "kill"}));
     EXPECT_FALSE(t.IsActive());
     Step(3);
-    EXPECT_EQ(r.events.size(), 4u);
+    EXPECT_EQ(r.events.size(), 2u);
 }
 
 TEST_F(ReentryTest, RestartFromOnCompleteKeepsAnAutoKillTweenAlive) {
@@ -679,6 +699,94 @@ TEST_F(LinkTest, ALinkedTweenIsDroppedWhenItsObjectDiesButATargetAloneIsNot) {
     EXPECT_EQ(b.value, 1.0f);
     EXPECT_FALSE(tb.IsActive());
     EXPECT_EQ(r.events, (std::vector<std::string>{"a killed", "b complete"}));
+}
+
+// A value that lives exactly as long as its object, written through a plain pointer the way component
+// tweens write their fields: a write after the object dies is a write to freed memory.
+struct LinkedValue {
+    std::unique_ptr<Engine::Object> object = Engine::Object::CreateDetached("linked");
+    std::unique_ptr<float> value = std::make_unique<float>(0.0f);
+    int writes = 0;
+    Tween To(float end, float duration) {
+        float* raw = value.get();
+        return Tweens::To([raw] { return *raw; },
+                          [this, raw](float v) {
+                              ++writes;
+                              *raw = v;
+                          },
+                          end, duration);
+    }
+    void Die() {
+        object.reset();
+        value.reset();
+    }
+};
+
+TEST_F(LinkTest, ALinkedTweenIsDroppedBeforeItsNextUpdateWhereverItPlays) {
+    struct Case {
+        const char* name;
+        int depth;            // 0: a root tween, 1: inside a sequence, 2: inside a nested sequence
+        bool linkAfterInsert; // the link is set once the tween is in its sequence
+        bool paused;
+    };
+    const Case cases[] = {
+        {"root", 0, false, false},
+        {"paused root", 0, false, true},
+        {"in a sequence", 1, false, false},
+        {"linked inside its sequence", 1, true, false},
+        {"in a paused sequence", 1, false, true},
+        {"in a nested sequence", 2, false, false},
+        {"linked inside a nested sequence", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        Tweens::Clear();
+        LinkedValue v;
+        Recorder r;
+        Tween t = v.To(1, 1).SetEase(Ease::Linear).OnKill(r.Note("tween killed"));
+        if (!c.linkAfterInsert) {
+            t.SetLink(v.object.get());
+        }
+        Engine::TweenHandle root = t;
+        Engine::TweenHandle inner;
+        if (c.depth >= 1) {
+            Engine::Sequence s = Tweens::NewSequence().AppendInterval(0.1f).Append(t);
+            inner = s;
+            root = s;
+            if (c.depth == 2) {
+                root = Tweens::NewSequence().Append(s).OnKill(r.Note("root killed"));
+            } else {
+                s.OnKill(r.Note("root killed"));
+            }
+        }
+        if (c.linkAfterInsert) {
+            t.SetLink(v.object.get());
+        }
+        Step(2, 0.25f);
+        ASSERT_GT(v.writes, 0) << c.name;
+        if (c.paused) {
+            Engine::TweenHandle(root).Pause();
+        }
+        const int writes = v.writes;
+        v.Die();
+        Step(1, 0.25f);
+        EXPECT_EQ(v.writes, writes) << c.name;
+        EXPECT_FALSE(t.IsActive()) << c.name;
+        EXPECT_FALSE(root.IsActive()) << c.name;
+        EXPECT_FALSE(inner.IsActive()) << c.name;
+        EXPECT_EQ(r.Count("tween killed"), 1) << c.name;
+        EXPECT_EQ(r.Count("root killed"), c.depth > 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(Tweens::ActiveCount(), 0) << c.name;
+    }
+}
+
+TEST_F(LinkTest, ASequenceWhoseTweensLiveGoesOn) {
+    LinkedValue v;
+    Prop other;
+    Engine::Sequence s = Tweens::NewSequence().Append(v.To(1, 1).SetLink(v.object.get())).Append(other.To(1, 1));
+    Step(15, 0.25f);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(*v.value, 1.0f);
+    EXPECT_EQ(other.value, 1.0f);
 }
 
 TEST_F(LinkTest, ATargetMatchesThroughAnyHandleToTheSameObject) {

@@ -16,6 +16,7 @@
 #include "Tessel/Runtime/Attributes/InjectConfig.h"
 #include "Tessel/Runtime/Attributes/Qualifier.h"
 #include "Tessel/Runtime/IBeanPostProcessor.h"
+#include "Tessel/Runtime/Context/IContext.h"
 #include "Tessel/Runtime/IConfigSource.h"
 #include "Tessel/Runtime/IScope.h"
 #include "Tessel/Runtime/TesselException.h"
@@ -126,6 +127,33 @@ struct Ticket {
 struct TicketOffice {
     Ticket* m_First = nullptr;
     Ticket* m_Second = nullptr;
+};
+
+// Prototype ownership: instances counted as they are made and freed.
+struct Part {
+    static inline int alive = 0;
+    Part() { ++alive; }
+    ~Part() { --alive; }
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+    std::string label = "part";
+};
+struct Sticker {
+    static inline int alive = 0;
+    Sticker() { ++alive; }
+    ~Sticker() { --alive; }
+    Sticker(const Sticker&) = delete;
+    Sticker& operator=(const Sticker&) = delete;
+    std::string text = "sticker";
+    Part* m_Part = nullptr; // a prototype inside a prototype
+};
+class StickerShop {
+public:
+    std::unique_ptr<Sticker> MakeSticker() { return std::make_unique<Sticker>(); }
+};
+struct Workbench {
+    Part* m_Part = nullptr;
+    Sticker* m_Sticker = nullptr;
 };
 
 // Processors: order, and a replacement that sends the beans that got the old one through injection again.
@@ -255,6 +283,19 @@ DIGSITE_TYPE(Inj::TicketOffice, "Inj.TicketOffice")
     .Field("m_First", &TicketOffice::m_First, Tessel::Inject{})
     .Field("m_Second", &TicketOffice::m_Second, Tessel::Inject{});
 
+// Module "Inj.Owners".
+DIGSITE_TYPE(Inj::Part, "Inj.Part").Module("Inj.Shared");
+DIGSITE_TYPE(Inj::Sticker, "Inj.Sticker").Module("Inj.Shared").Field("m_Part", &Sticker::m_Part, Tessel::Inject{});
+DIGSITE_TYPE(Inj::StickerShop, "Inj.StickerShop")
+    .Module("Inj.Owners")
+    .Marker(Tessel::Configurator{})
+    .Marker(Tessel::Bean(&StickerShop::MakeSticker, "Prototype"));
+DIGSITE_TYPE(Inj::Workbench, "Inj.Workbench")
+    .Module("Inj.Owners")
+    .Marker(Tessel::Controller())
+    .Field("m_Part", &Workbench::m_Part, Tessel::Inject{})
+    .Field("m_Sticker", &Workbench::m_Sticker, Tessel::Inject{});
+
 // Module "Inj.Processors".
 DIGSITE_TYPE(Inj::ITimeSource, "Inj.ITimeSource").Module("Inj.Shared");
 DIGSITE_TYPE(Inj::RealClock, "Inj.RealClock")
@@ -380,6 +421,47 @@ TEST_F(ContainerFixture, APrototypeIsMadeAndConfiguredAtEveryLookup) {
     EXPECT_NE(third, office->m_First);
     EXPECT_EQ(third->m_Greeter, context->GetBean<IGreeter>());
     EXPECT_EQ(third->inits, 1);
+}
+
+TEST_F(ContainerFixture, PrototypesLiveAsLongAsTheContextThatAskedForThem) {
+    Part::alive = 0;
+    Sticker::alive = 0;
+    context = Tessel::ApplicationContext::Create(std::nullopt,
+                                                 std::vector<std::type_index>{typeid(Workbench)}, true);
+    context->AddBeanDefinition("Inj.Part, Inj.Shared", "Inj.Part, Inj.Shared", "Prototype");
+    context->InitContext({});
+    // The global workbench holds one sticker (with its own part) and one part of its own.
+    auto* bench = context->GetBean<Workbench>();
+    ASSERT_NE(bench->m_Sticker, nullptr);
+    ASSERT_NE(bench->m_Part, nullptr);
+    EXPECT_EQ(bench->m_Sticker->text, "sticker");
+    EXPECT_EQ(bench->m_Sticker->m_Part->label, "part");
+    EXPECT_EQ(Sticker::alive, 1);
+    EXPECT_EQ(Part::alive, 2);
+
+    // Looked up from outside any bean: they stay for the scene.
+    for (int i = 0; i < 50; ++i) {
+        Sticker* sticker = context->GetBean<Sticker>();
+        Part* part = context->GetBean<Part>();
+        ASSERT_NE(sticker, nullptr);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(sticker->text, "sticker");
+        EXPECT_EQ(part->label, "part");
+    }
+    EXPECT_EQ(Sticker::alive, 51);
+    EXPECT_EQ(Part::alive, 2 + 50 + 50);
+
+    // The scene goes: what it asked for goes with it; the workbench's stay.
+    context->ClearBeansFromContext(typeid(Tessel::Context::SceneContext));
+    EXPECT_EQ(Sticker::alive, 1);
+    EXPECT_EQ(Part::alive, 2);
+    EXPECT_EQ(bench->m_Sticker->m_Part->label, "part");
+    EXPECT_EQ(bench->m_Part->label, "part");
+
+    context.reset();
+    Tessel::ApplicationContext::ResetCurrent();
+    EXPECT_EQ(Sticker::alive, 0);
+    EXPECT_EQ(Part::alive, 0);
 }
 
 // Hands out the same object until it is told to renew.

@@ -60,6 +60,14 @@ public:
     int setups = 0;
 };
 
+// Plain pointers that an interface lookup would fill with a scene component.
+struct PlainUser {
+    IPanel* m_Panel = nullptr;
+};
+struct PlainListUser {
+    std::vector<IPanel*> m_Panels;
+};
+
 } // namespace Bind
 
 using namespace Bind;
@@ -94,6 +102,15 @@ DIGSITE_TYPE(Bind::Cloned, "Bind.Cloned")
     .Module("Bind")
     .Field("m_Service", &Cloned::m_Service, Tessel::Inject{})
     .Method("Setup", &Cloned::Setup, Tessel::Init{});
+
+DIGSITE_TYPE(Bind::PlainUser, "Bind.PlainUser")
+    .Module("Bind.Plain")
+    .Marker(Tessel::Controller())
+    .Field("m_Panel", &PlainUser::m_Panel, Tessel::Inject{});
+DIGSITE_TYPE(Bind::PlainListUser, "Bind.PlainListUser")
+    .Module("Bind.PlainList")
+    .Marker(Tessel::Controller())
+    .Field("m_Panels", &PlainListUser::m_Panels, Tessel::Inject{});
 
 namespace {
 
@@ -138,6 +155,23 @@ TEST_F(BindingFixture, SceneComponentsBecomeBeansOfTheirContext) {
     EXPECT_EQ(factory.ContextOf("Bind.Panel, Bind"), std::optional<std::type_index>(kScene));
     EXPECT_EQ(factory.ContextOf("Bind.GlobalPanel, Bind"), std::optional<std::type_index>(kGlobal));
     EXPECT_EQ(factory.ContextOf("Bind.Service, Bind"), std::optional<std::type_index>(kGlobal));
+}
+
+TEST_F(BindingFixture, APlainPointerFieldRefusesASceneComponent) {
+    app.LoadScene("First", R"({"name": "First", "objects": [
+        {"name": "PanelA", "components": [{"type": "Bind.Panel"}]}]})");
+    for (const std::type_index user : {std::type_index(typeid(PlainUser)), std::type_index(typeid(PlainListUser))}) {
+        context = Tessel::ApplicationContext::Create(
+            std::nullopt, std::vector<std::type_index>{typeid(Service), user}, true);
+        try {
+            context->InitContext(ComponentsOf("First"));
+            ADD_FAILURE() << user.name() << ": a component went into a plain pointer";
+        } catch (const Tessel::TesselException& e) {
+            EXPECT_NE(std::string(e.what()).find("is a scene component and can't be held by the plain pointer field"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(BindingFixture, RebindingDropsThePreviousSceneAndServesTheNewOne) {

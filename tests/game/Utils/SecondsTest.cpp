@@ -47,7 +47,10 @@ TEST(Seconds, ClockString) {
     };
     const Case cases[] = {{65, "01:05"},   {3725, "1:02:05"},   {kOneOfEach, "25:01:01"},
                           {0, "00:00"},    {59.9996f, "01:00"}, // rounded to the millisecond first
-                          {59.4f, "00:59"}};
+                          {59.4f, "00:59"},
+                          // Hours past the range of a 32-bit integer; the largest texts are capped.
+                          {8e12f, "2222222213:07:12"}, {1e13f, "2555555555:33:20"},
+                          {3e38f, "2555555555:33:20"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Seconds::ToClockString(c.seconds), c.text) << c.seconds;
     }

@@ -7,6 +7,9 @@
 // one a Qualifier names); `Engine::Ref<T>` the same, for beans that are scene components;
 // `std::vector<T*>` or `std::vector<Engine::Ref<T>>` every bean implementing T, in registration order
 // (empty when there is none). Any other template type (a map, ...) is left untouched.
+// A scene component dies with its scene and a plain pointer would dangle after it: a field of a
+// component type must be an Engine::Ref (a plain pointer to one does not compile), and a plain
+// interface pointer that would receive a component is refused when it is injected.
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -17,6 +20,7 @@
 namespace Tessel::Attributes {
 
 namespace Detail {
+template <typename T> inline constexpr bool IsComponentClass = std::is_base_of_v<Engine::Component, T>;
 template <typename F> struct IsTemplateInstance : std::false_type {};
 template <template <typename...> class C, typename... A>
 struct IsTemplateInstance<C<A...>> : std::true_type {};
@@ -31,6 +35,8 @@ struct Inject {
     Kind kind = Kind::Untouched;
     // The bean type (for a list, the element's).
     std::type_index element = typeid(void);
+    // Held through plain pointers, which can't see a component die.
+    bool plainPointer = false;
     // Stores `bean` in the field; false when the bean can't be held there (not of the element type).
     bool (*assign)(void* field, const BeanObject& bean) = nullptr;
     // Replaces the list with `beans` (those that aren't of the element type are left out).
@@ -69,7 +75,11 @@ template <typename F> void Inject::BindField() {
     if constexpr (std::is_pointer_v<F> || Detail::IsRefType<F>::value) {
         kind = Kind::Single;
         if constexpr (std::is_pointer_v<F>) {
-            element = typeid(std::remove_cv_t<std::remove_pointer_t<F>>);
+            using T = std::remove_cv_t<std::remove_pointer_t<F>>;
+            static_assert(!Detail::IsComponentClass<T>,
+                          "an injected scene component is held through Engine::Ref<T>, not a plain pointer");
+            element = typeid(T);
+            plainPointer = true;
         } else {
             element = typeid(typename F::Target);
         }
@@ -81,7 +91,12 @@ template <typename F> void Inject::BindField() {
             if constexpr (std::is_pointer_v<E> || Detail::IsRefType<E>::value) {
                 kind = Kind::List;
                 if constexpr (std::is_pointer_v<E>) {
-                    element = typeid(std::remove_cv_t<std::remove_pointer_t<E>>);
+                    using T = std::remove_cv_t<std::remove_pointer_t<E>>;
+                    static_assert(!Detail::IsComponentClass<T>,
+                                  "an injected scene component is held through Engine::Ref<T>, not a plain "
+                                  "pointer");
+                    element = typeid(T);
+                    plainPointer = true;
                 } else {
                     element = typeid(typename E::Target);
                 }

@@ -37,15 +37,16 @@ TEST_F(Destroyer, PooledObjectsGoBackThroughTheirAction) {
     EXPECT_TRUE(ref.IsNotNull());
 }
 
-TEST_F(Destroyer, PooledObjectWithoutActionStaysAndIsReported) {
+TEST_F(Destroyer, PooledObjectWithoutActionStaysActiveWithoutAWord) {
     Engine::Object* object = Engine::Object::Create("Orphan");
     object->AddComponent<Pooled>();
     Engine::Ref<Engine::Object> ref(object);
+    app.log().Clear();
     destroyer.Destroy(object);
     app.Frames(1);
     ASSERT_TRUE(ref.IsNotNull());
     EXPECT_TRUE(ref->activeSelf());
-    EXPECT_TRUE(app.log().Contains("no way back to its pool", Engine::LogType::Error));
+    EXPECT_TRUE(app.log().Messages().empty());
 }
 
 TEST_F(Destroyer, OtherObjectsAreDestroyedAtTheEndOfTheFrame) {

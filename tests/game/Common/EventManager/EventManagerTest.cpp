@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/EventManager/EventManager.h"
@@ -102,6 +103,25 @@ TEST_F(BusFixture, ATriggerOfAnotherFormSkipsThatListenerWithAnError) {
     calls.clear();
     bus.TriggerEvent<OnDig, int32_t>(5);
     EXPECT_EQ(calls, (std::vector<std::string>{"number"}));
+}
+
+TEST_F(BusFixture, TextInAnyFormReachesATextListener) {
+    struct OnText {};
+    PlainEar ear;
+    std::vector<std::string> heard;
+    bus.Subscribe<OnText, std::string>(&ear, [&](const std::string& text) { heard.push_back(text); });
+    const char* pointer = "pointer";
+    char buffer[] = "buffer";
+    const std::string_view view = "view";
+    bus.TriggerEvent<OnText>("bomb");
+    bus.TriggerEvent<OnText>(pointer);
+    bus.TriggerEvent<OnText>(buffer);
+    bus.TriggerEvent<OnText>(view);
+    bus.TriggerEvent<OnText>(std::string("string"));
+    bus.TriggerEvent<OnText, std::string>("typed");
+    EventManager::Trigger<OnText>("static");
+    EXPECT_EQ(heard, (std::vector<std::string>{"bomb", "pointer", "buffer", "view", "string", "typed", "static"}));
+    EXPECT_FALSE(app.log().Contains("illegal number of arguments"));
 }
 
 TEST_F(BusFixture, AListenerWhoseObjectIsGoneIsNeverCalledAndIsDropped) {
