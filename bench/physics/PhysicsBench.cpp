@@ -1,7 +1,12 @@
-// Query costs against a dug terrain with some loose objects around.
+// Query costs against a dug terrain with some loose objects around, and the allocations each query
+// makes (counted through the global operator new and Bullet's allocator).
 #include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
@@ -11,9 +16,48 @@
 #include "engine/physics/Physics.h"
 #include "engine/terrain/TerrainRuntime.h"
 
+namespace {
+std::atomic<long> g_Allocations{0};
+void* CountedBulletAlloc(size_t size) {
+    ++g_Allocations;
+    return std::malloc(size);
+}
+void BulletFree(void* p) {
+    std::free(p);
+}
+} // namespace
+
+void* operator new(size_t size) {
+    ++g_Allocations;
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+
 using namespace Engine;
 
 namespace {
+
+// Allocations per iteration of the timed loop.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations.load()) {}
+    ~AllocationCounter() {
+        m_State.counters["allocs/query"] =
+            double(g_Allocations.load() - m_Start) / double(std::max<int64_t>(1, m_State.iterations()));
+    }
+
+private:
+    benchmark::State& m_State;
+    long m_Start;
+};
 
 struct Scene {
     TerrainRuntime* terrain = nullptr;
@@ -47,6 +91,10 @@ Scene& World() {
         p->transform().SetPosition({0, 2, 0});
         s->player = p->AddComponent<CharacterController>();
         s->player->SetCenter({0, 1, 0});
+        // A second of play: the broadphase settles its resting objects as it does in the game.
+        for (int i = 0; i < 50; ++i) {
+            Physics::Simulate(0.02f);
+        }
         return s;
     }();
     return *scene;
@@ -63,6 +111,8 @@ void BM_Raycast10mTerrain(benchmark::State& state) {
     }
     size_t i = 0, hits = 0;
     RaycastHit hit;
+    Physics::Raycast(rays[0].first, rays[0].second, hit, 10.0f);
+    AllocationCounter allocations(state);
     for (auto _ : state) {
         const auto& r = rays[i++ & 1023];
         hits += Physics::Raycast(r.first, r.second, hit, 10.0f) ? 1 : 0;
@@ -76,6 +126,8 @@ void BM_OverlapSphereTreasure20(benchmark::State& state) {
     std::array<Collider*, 20> buffer{};
     std::mt19937 rng(4);
     std::uniform_real_distribution<float> xz(-25.0f, 25.0f);
+    Physics::OverlapSphereNonAlloc({0, -1, 0}, 2.0f, buffer, 1u << Layers::Treasure);
+    AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             Physics::OverlapSphereNonAlloc({xz(rng), -1.0f, xz(rng)}, 2.0f, buffer, 1u << Layers::Treasure));
@@ -88,6 +140,8 @@ void BM_OverlapBoxTerrain(benchmark::State& state) {
     std::array<Collider*, 2> buffer{};
     std::mt19937 rng(6);
     std::uniform_real_distribution<float> xz(-25.0f, 25.0f), y(-3.0f, 0.5f);
+    Physics::OverlapBoxNonAlloc({0, -1, 0}, Vector3(0.2f), buffer, Quaternion(1, 0, 0, 0), 1u << Layers::Terrain);
+    AllocationCounter allocations(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(Physics::OverlapBoxNonAlloc({xz(rng), y(rng), xz(rng)}, Vector3(0.2f),
                                                              buffer, Quaternion(1, 0, 0, 0),
@@ -95,6 +149,27 @@ void BM_OverlapBoxTerrain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OverlapBoxTerrain);
+
+// Every hit along 10 m through the terrain and the loot, into a buffer.
+void BM_RaycastNonAlloc10mTerrain(benchmark::State& state) {
+    World();
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> xz(-25.0f, 25.0f), dir(-1.0f, 1.0f);
+    std::array<RaycastHit, 16> hits{};
+    std::vector<std::pair<Vector3, Vector3>> rays;
+    for (int i = 0; i < 1024; ++i) {
+        rays.push_back({{xz(rng), 1.6f, xz(rng)}, glm::normalize(Vector3(dir(rng), -0.6f, dir(rng)))});
+    }
+    Physics::RaycastNonAlloc(rays[0].first, rays[0].second, hits, 10.0f, Physics::AllLayers);
+    size_t i = 0, found = 0;
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const auto& r = rays[i++ & 1023];
+        found += size_t(Physics::RaycastNonAlloc(r.first, r.second, hits, 10.0f, Physics::AllLayers));
+    }
+    state.counters["hits/query"] = double(found) / double(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_RaycastNonAlloc10mTerrain);
 
 void BM_CharacterMove(benchmark::State& state) {
     Scene& s = World();
@@ -109,6 +184,7 @@ BENCHMARK(BM_CharacterMove)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
     Debug::SetStderrEnabled(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -54,16 +54,22 @@ struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
     Vector3 normal{0.0f};
 };
 
-// The capsule's sweeps through the world, ignoring the controller itself and triggers.
+// The capsule's sweeps through the world, ignoring the controller itself and triggers. They use the
+// capsule shrunk by the skin width, kept `gap` away from what it touches: the skin lies inside the
+// capsule, so a grounded capsule's feet reach the ground (and a ray cast down to them finds it).
 class Mover {
 public:
     Mover(CharacterController& cc, const btCollisionObject* self)
-        : m_World(PhysicsWorld::Instance()),
-          m_Shape(std::max(1e-3f, cc.radius()),
-                  std::max(0.0f, cc.height() - 2.0f * std::max(1e-3f, cc.radius()))),
-          m_Filter{~0u, false, self, cc.gameObject().layer()}, m_Offset(cc.center()),
-          m_Radius(std::max(1e-3f, cc.radius())),
-          m_HalfCylinder(std::max(0.0f, cc.height() * 0.5f - m_Radius)) {}
+        : m_World(PhysicsWorld::Instance()), m_Radius(std::max(1e-3f, cc.radius())),
+          m_Skin(std::clamp(cc.skinWidth(), 1e-3f, 0.5f * m_Radius)), m_Gap(0.25f * m_Skin),
+          m_HalfCylinder(std::max(0.0f, cc.height() * 0.5f - m_Radius)),
+          m_Shape(m_Radius - m_Skin, 2.0f * m_HalfCylinder),
+          m_Filter{~0u, false, self, cc.gameObject().layer()}, m_Offset(cc.center()) {}
+
+    // How far the shrunk capsule keeps from what it touches, and how far sweeps reach past a move to
+    // find a resting contact.
+    [[nodiscard]] float gap() const { return m_Gap; }
+    [[nodiscard]] float reach() const { return m_Skin; }
 
     SweepHit Sweep(const Vector3& pos, const Vector3& delta) {
         SweepHit h;
@@ -91,7 +97,7 @@ public:
         // not reliably in world space.
         const Vector3 centre = pos + m_Offset + delta * (h.distance / len);
         const float cap = n.y > 0.0f ? -m_HalfCylinder : m_HalfCylinder;
-        h.point = centre + Vector3(0.0f, std::abs(n.y) > 1e-3f ? cap : 0.0f, 0.0f) - n * m_Radius;
+        h.point = centre + Vector3(0.0f, std::abs(n.y) > 1e-3f ? cap : 0.0f, 0.0f) - n * (m_Radius - m_Skin);
         return h;
     }
 
@@ -117,8 +123,9 @@ public:
         return len > 1e-6f ? n / len : fallback;
     }
 
-    // Pushes the capsule out of anything it overlaps (after a teleport or a change of the ground).
-    void Depenetrate(Vector3& pos) {
+    // Pushes the capsule out of anything it overlaps (after a teleport or a change of the ground):
+    // straight up out of walkable ground, so that a capsule resting on a slope doesn't creep down it.
+    void Depenetrate(Vector3& pos, float cosLimit) {
         for (int i = 0; i < 4; ++i) {
             btCollisionObject probe;
             probe.setCollisionShape(&m_Shape);
@@ -128,17 +135,65 @@ public:
             if (cb.deepest >= -1e-4f || glm::length(cb.normal) < 0.5f) {
                 return;
             }
-            pos += cb.normal * (float(-cb.deepest) + 1e-3f);
+            const float depth = float(-cb.deepest) + m_Gap;
+            if (cb.normal.y >= std::max(cosLimit, 0.1f)) {
+                pos.y += depth / cb.normal.y;
+            } else {
+                pos += cb.normal * depth;
+            }
         }
     }
 
+    // A capsule whose centre is inside a solid mesh (placed into rock) touches no triangle, so nothing
+    // else would hold it: it goes up onto the first floor above. False when there is none (it stays).
+    bool Unbury(Vector3& pos) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const MeshCollider* rock = SolidAround(pos + m_Offset);
+            if (!rock) {
+                return true;
+            }
+            struct Ray final : btCollisionWorld::ClosestRayResultCallback {
+                Ray(const btVector3& a, const btVector3& b, const MeshCollider* m)
+                    : ClosestRayResultCallback(a, b), mesh(m) {}
+                bool needsCollision(btBroadphaseProxy* proxy) const override {
+                    return PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                                                    -1) == mesh;
+                }
+                const MeshCollider* mesh;
+            };
+            const btVector3 from = ToBt(pos + m_Offset);
+            const btVector3 to = from + btVector3(0, 1.0e4f, 0);
+            Ray ray(from, to, rock);
+            m_World.bullet().rayTest(from, to, ray);
+            if (!ray.hasHit()) {
+                return false;
+            }
+            // Feet on the floor: the lowest point of the capsule proper.
+            pos.y = float(ray.m_hitPointWorld.y()) - m_Offset.y + m_HalfCylinder + m_Radius - (m_Skin - m_Gap);
+        }
+        return SolidAround(pos + m_Offset) == nullptr;
+    }
+
 private:
+    // The solid mesh the point lies inside, among those the capsule collides with.
+    const MeshCollider* SolidAround(const Vector3& point) const {
+        for (const MeshCollider* m : m_World.SolidMeshes()) {
+            if (!m->isTrigger() && m_World.Collides(m_Filter.moverLayer, m->gameObject().layer()) &&
+                m->IsInsideSolid(point)) {
+                return m;
+            }
+        }
+        return nullptr;
+    }
+
     PhysicsWorld& m_World;
+    float m_Radius;
+    float m_Skin;
+    float m_Gap;
+    float m_HalfCylinder;
     btCapsuleShape m_Shape;
     QueryFilter m_Filter;
     Vector3 m_Offset;
-    float m_Radius;
-    float m_HalfCylinder;
 };
 
 } // namespace
@@ -158,13 +213,21 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
     ColliderData& data = *dataPtr;
     Mover mover(*this, data.object.get());
-    const float skin = std::max(1e-3f, m_SkinWidth);
+    const float gap = mover.gap();
+    const float reach = mover.reach();
     const float cosLimit = std::cos(glm::radians(std::clamp(m_SlopeLimit, 0.0f, 90.0f)));
 
     const Vector3 start = transform().position();
     Vector3 pos = start;
     if (!m_Rested || start != m_RestedAt || world.GeometryVersion() != m_RestedVersion) {
-        mover.Depenetrate(pos);
+        if (!mover.Unbury(pos)) {
+            // Inside rock with no floor above: held where it is.
+            m_Rested = false;
+            m_Velocity = Vector3(0.0f);
+            m_Flags = CollisionFlags::Below;
+            return m_Flags;
+        }
+        mover.Depenetrate(pos, cosLimit);
     }
     CollisionFlags flags = CollisionFlags::None;
 
@@ -180,8 +243,9 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     };
 
     // Moves along `delta`, sliding along what it meets. Horizontal moves treat unwalkable slopes as
-    // walls; a downward move stops on walkable ground instead of creeping down it, and slides down
-    // steeper ground. Sweeps reach `skin` further than the move so that a resting contact counts.
+    // walls; a downward move settles straight down onto walkable ground (never along its tilted
+    // normal, which would creep down the slope), and slides down steeper ground. Sweeps reach further
+    // than the move so that a resting contact counts.
     auto slide = [&](Vector3 p, Vector3 delta, bool vertical, CollisionFlags& f, bool& blocked) {
         const Vector3 original = delta;
         for (int i = 0; i < 4; ++i) {
@@ -190,13 +254,24 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 break;
             }
             const Vector3 dir = delta / len;
-            const SweepHit h = mover.Sweep(p, dir * (len + skin));
+            const SweepHit h = mover.Sweep(p, dir * (len + reach));
             if (!h.hit) {
                 p += delta;
                 break;
             }
             const Vector3 n = h.normal;
             const bool walkable = n.y >= cosLimit;
+            f |= classify(h);
+            if (vertical && delta.y < 0.0f && walkable && n.y > 1e-3f) {
+                // The drop that leaves `gap` along the normal; a capsule already about there stays
+                // exactly where it is, so that standing still is still.
+                const float keep = gap / n.y;
+                const float travel = h.distance - keep;
+                if (std::abs(travel) > 0.5f * keep) {
+                    p.y -= std::clamp(travel, -keep, len);
+                }
+                break;
+            }
             Vector3 away = n;
             if (!vertical && !walkable && n.y > -0.01f) {
                 const Vector3 flat(n.x, 0.0f, n.z);
@@ -205,13 +280,12 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 }
                 blocked = true;
             }
-            // Up to the contact (at most the move), then out along the surface until the gap is `skin`.
+            // Up to the contact (at most the move), then out along the surface until the gap is kept.
             const float travel = std::min(h.distance, len);
-            const float gap = (h.distance - travel) * std::max(0.0f, -glm::dot(dir, away));
-            p += dir * travel + away * std::max(0.0f, skin - gap);
-            f |= classify(h);
+            const float left = (h.distance - travel) * std::max(0.0f, -glm::dot(dir, away));
+            p += dir * travel + away * std::max(0.0f, gap - left);
             const Vector3 rest = dir * (len - travel);
-            if (vertical && ((delta.y < 0.0f && walkable) || (delta.y > 0.0f && n.y < 0.0f))) {
+            if (vertical && delta.y > 0.0f && n.y < 0.0f) {
                 break;
             }
             if (!vertical && walkable) {
@@ -237,17 +311,17 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (blocked && wasGrounded && m_StepOffset > 0.0f && glm::length(horizontal) > 1e-5f) {
         Vector3 q = beforeHorizontal;
         const SweepHit up = mover.Sweep(q, Vector3(0.0f, m_StepOffset, 0.0f));
-        const float rise = up.hit ? std::max(0.0f, up.distance - skin) : m_StepOffset;
+        const float rise = up.hit ? std::max(0.0f, up.distance - gap) : m_StepOffset;
         q.y += rise;
         CollisionFlags stepFlags = CollisionFlags::None;
         bool stepBlocked = false;
         q = slide(q, horizontal, false, stepFlags, stepBlocked);
-        const SweepHit down = mover.Sweep(q, Vector3(0.0f, -(rise + skin), 0.0f));
+        const SweepHit down = mover.Sweep(q, Vector3(0.0f, -(rise + reach), 0.0f));
         const Vector3 heading = glm::normalize(horizontal);
         // It must come down on top of something (not hang on an edge) whose face is walkable.
         if (down.hit && down.normal.y >= 0.5f &&
             mover.FaceNormalBelow(down.point, heading, down.normal).y >= cosLimit) {
-            q.y -= std::max(0.0f, down.distance - skin);
+            q.y -= std::max(0.0f, down.distance - gap / std::max(down.normal.y, 0.5f));
             const auto progress = [&](const Vector3& p) {
                 return glm::length(Vector3(p.x - beforeHorizontal.x, 0.0f, p.z - beforeHorizontal.z));
             };

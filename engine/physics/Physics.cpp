@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TriangleGridShape.h"
 
@@ -74,14 +76,36 @@ struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
     int child = -1;
 };
 
+// The objects whose bounds the ray enters, with the distance at which it enters them.
+struct RayCandidates final : btBroadphaseRayCallback {
+    RayCandidates(const btVector3& from, const btVector3& to, QueryFilter f, std::vector<RayCandidate>& out)
+        : origin(from), filter(f), found(out) {
+        found.clear();
+        btVector3 dir = to - from;
+        m_lambda_max = dir.length();
+        dir /= m_lambda_max;
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < btScalar(0) ? 1u : 0u;
+        }
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        btScalar entry = 0;
+        if (filter.Accepts(o) &&
+            btRayAabb2(origin, m_rayDirectionInverse, m_signs, bounds, entry, btScalar(0), m_lambda_max)) {
+            found.push_back({o, std::max(btScalar(0), entry)});
+        }
+        return true;
+    }
+    btVector3 origin;
+    QueryFilter filter;
+    std::vector<RayCandidate>& found;
+};
+
 struct AllRays final : btCollisionWorld::RayResultCallback {
-    struct Hit {
-        const btCollisionObject* object;
-        int child;
-        btScalar fraction;
-        btVector3 normal;
-    };
-    explicit AllRays(QueryFilter f) : filter(f) {}
+    AllRays(QueryFilter f, std::vector<RayHitRecord>& out) : filter(f), hits(out) { hits.clear(); }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -89,13 +113,13 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hits.push_back(
-            {r.m_collisionObject, ChildIndexOf(r.m_collisionObject, r.m_localShapeInfo), r.m_hitFraction, n});
+        hits.push_back({r.m_collisionObject, ChildIndexOf(r.m_collisionObject, r.m_localShapeInfo),
+                        r.m_hitFraction, n, int(hits.size())});
         m_collisionObject = r.m_collisionObject;
         return m_closestHitFraction; // keep looking
     }
     QueryFilter filter;
-    std::vector<Hit> hits;
+    std::vector<RayHitRecord>& hits;
 };
 
 struct ClosestSweep final : btCollisionWorld::ClosestConvexResultCallback {
@@ -143,7 +167,9 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 
 // Mesh parts found by the broadphase; tested exactly against the query shape.
 struct MeshPartCollector final : btBroadphaseAabbCallback {
-    explicit MeshPartCollector(QueryFilter f) : filter(f) {}
+    MeshPartCollector(QueryFilter f, std::vector<const btCollisionObject*>& out) : filter(f), parts(out) {
+        parts.clear();
+    }
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o->getCollisionShape()->getShapeType() == FAST_CONCAVE_MESH_PROXYTYPE && filter.Accepts(o)) {
@@ -152,7 +178,7 @@ struct MeshPartCollector final : btBroadphaseAabbCallback {
         return true;
     }
     QueryFilter filter;
-    std::vector<const btCollisionObject*> parts;
+    std::vector<const btCollisionObject*>& parts;
 };
 
 struct SphereQuery {
@@ -181,7 +207,7 @@ int Overlap(btCollisionShape& shape, const Query& query, const Vector3& center, 
     // Triangle meshes: exact triangle tests, in the order the broadphase finds their parts.
     btVector3 lo, hi;
     shape.getAabb(probe.getWorldTransform(), lo, hi);
-    MeshPartCollector meshes(filter);
+    MeshPartCollector meshes(filter, w.ScratchObjects());
     w.bullet().getBroadphase()->aabbTest(lo, hi, meshes);
     for (const btCollisionObject* part : meshes.parts) {
         if (collector.count >= results.size()) {
@@ -233,8 +259,22 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     PhysicsWorld& w = PhysicsWorld::Instance();
     w.SyncOncePerFrame();
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    ClosestRay cb(from, to, QueryFilter{layerMask, HitTriggers(triggers), nullptr, -1});
-    w.bullet().rayTest(from, to, cb);
+    const QueryFilter filter{layerMask, HitTriggers(triggers), nullptr, -1};
+    ClosestRay cb(from, to, filter);
+    // Nearest bounds first, and none beyond the nearest hit so far: a long ray over the terrain
+    // meets many chunk parts, and the broadphase lists them in no particular order.
+    RayCandidates candidates(from, to, filter, w.ScratchRayCandidates());
+    w.bullet().getBroadphase()->rayTest(from, to, candidates);
+    std::sort(candidates.found.begin(), candidates.found.end(),
+              [](const RayCandidate& a, const RayCandidate& b) { return a.entry < b.entry; });
+    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    for (const RayCandidate& c : candidates.found) {
+        if (c.entry > cb.m_closestHitFraction * length) {
+            break;
+        }
+        btCollisionWorld::rayTestSingle(fromT, toT, c.object, c.object->getCollisionShape(),
+                                        c.object->getWorldTransform(), cb);
+    }
     if (!cb.hasHit()) {
         return false;
     }
@@ -259,26 +299,26 @@ int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, st
     PhysicsWorld& w = PhysicsWorld::Instance();
     w.SyncOncePerFrame();
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    AllRays cb(QueryFilter{layerMask, HitTriggers(triggers), nullptr, -1});
+    AllRays cb(QueryFilter{layerMask, HitTriggers(triggers), nullptr, -1}, w.ScratchRayHits());
     w.bullet().rayTest(from, to, cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(),
-                     [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.order < b.order);
+    });
     // One hit per collider: the nearest.
-    std::vector<Collider*> seen;
-    int n = 0;
-    for (const auto& h : cb.hits) {
-        if (size_t(n) >= results.size()) {
+    size_t n = 0;
+    for (const RayHitRecord& h : cb.hits) {
+        if (n >= results.size()) {
             break;
         }
         Collider* c = PhysicsWorld::ColliderOf(h.object, h.child);
-        if (std::find(seen.begin(), seen.end(), c) != seen.end()) {
+        const auto same = [c](const RaycastHit& r) { return r.collider.Raw() == c; };
+        if (std::any_of(results.begin(), results.begin() + long(n), same)) {
             continue;
         }
-        seen.push_back(c);
         const btVector3 point = from.lerp(to, h.fraction);
-        FillHit(results[size_t(n++)], h.object, h.child, point, h.normal, float(h.fraction) * length);
+        FillHit(results[n++], h.object, h.child, point, h.normal, float(h.fraction) * length);
     }
-    return n;
+    return int(n);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
@@ -377,6 +417,12 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
         return false;
     }
     return !PhysicsWorld::Instance().Collides(layer1, layer2);
+}
+
+void Physics::WakeBodiesInBounds(const Vector3& min, const Vector3& max) {
+    if (Finite(min) && Finite(max)) {
+        PhysicsWorld::Instance().WakeBodiesInBounds(min, max);
+    }
 }
 
 void Physics::SyncTransforms() {

@@ -73,6 +73,10 @@ public:
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     [[nodiscard]] static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
+    // Wakes the sleeping bodies whose bounds touch the box. Bodies on static colliders and mesh parts
+    // that are moved, replaced or removed are woken without it.
+    static void WakeBodiesInBounds(const Vector3& min, const Vector3& max);
+
     // Reads every collider's transform into the physics world now.
     static void SyncTransforms();
     // One fixed step: transforms in, simulate `step` seconds, dynamic bodies' transforms out, contacts

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/ContinuousWorld.h"
 #include "engine/physics/TriangleGridShape.h"
 
 namespace Engine::PhysicsInternal {
@@ -131,6 +132,9 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    m_ScratchObjects.reserve(256);
+    m_ScratchRayHits.reserve(256);
+    m_ScratchRayCandidates.reserve(256);
     Reset();
 }
 
@@ -157,7 +161,7 @@ void PhysicsWorld::Reset() {
     m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
     m_Broadphase = std::make_unique<btDbvtBroadphase>();
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
+    m_World = std::make_unique<ContinuousWorld>(m_Dispatcher.get(), m_Broadphase.get(),
                                                         m_Solver.get(), m_Config.get());
     m_World->setGravity(btVector3(0, kDefaultGravity, 0));
     m_Filter = std::make_unique<PairFilter>();
@@ -171,12 +175,33 @@ void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
         return;
     }
+    if (Collides(a, b) == !ignore) {
+        return;
+    }
     if (ignore) {
         m_LayerMasks[a] &= ~(1u << b);
         m_LayerMasks[b] &= ~(1u << a);
     } else {
         m_LayerMasks[a] |= 1u << b;
         m_LayerMasks[b] |= 1u << a;
+    }
+    // The broadphase filters pairs only when they form: objects on either layer are put back into it,
+    // which drops the pairs now ignored and forms those now allowed. Their bodies wake to react.
+    btCollisionObjectArray& objects = m_World->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        const auto* p = static_cast<const Proxy*>(o->getUserPointer());
+        if (!p || !o->getBroadphaseHandle()) {
+            continue;
+        }
+        const int layer = ObjectOf(*p).layer();
+        if (layer != a && layer != b) {
+            continue;
+        }
+        m_World->refreshBroadphaseProxy(o);
+        if (auto* body = btRigidBody::upcast(o); body && !body->isStaticOrKinematicObject()) {
+            body->activate(true);
+        }
     }
 }
 
@@ -334,6 +359,7 @@ void PhysicsWorld::AddMeshParts(MeshCollider& m, std::span<MeshCollider::Part* c
         mp->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         mp->object->setUserPointer(&d.proxy);
         m_World->addCollisionObject(mp->object.get());
+        WakeBodiesTouching(*mp->object);
         d.parts.push_back(std::move(mp));
     }
 }
@@ -345,8 +371,36 @@ void PhysicsWorld::RemoveMeshPart(MeshCollider& m, uint64_t id) {
     auto& parts = m.m_Data->parts;
     auto it = std::find_if(parts.begin(), parts.end(), [id](const auto& p) { return p->id == id; });
     if (it != parts.end()) {
+        WakeBodiesTouching(*(*it)->object);
         m_World->removeCollisionObject((*it)->object.get());
         parts.erase(it);
+    }
+}
+
+namespace {
+// Wakes the sleeping dynamic bodies whose bounds the broadphase finds in a box.
+struct WakeCallback final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (body && !body->isStaticOrKinematicObject() && !body->isActive()) {
+            body->activate(true);
+        }
+        return true;
+    }
+};
+// Bodies resting on a surface have bounds that just touch it.
+constexpr btScalar kWakeMargin = 0.05f;
+} // namespace
+
+void PhysicsWorld::WakeBodiesInBounds(const Vector3& min, const Vector3& max) {
+    const btVector3 margin(kWakeMargin, kWakeMargin, kWakeMargin);
+    WakeCallback wake;
+    m_Broadphase->aabbTest(ToBt(glm::min(min, max)) - margin, ToBt(glm::max(min, max)) + margin, wake);
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& o) {
+    if (const btBroadphaseProxy* proxy = o.getBroadphaseHandle()) {
+        WakeBodiesInBounds(ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax));
     }
 }
 
@@ -360,10 +414,12 @@ void PhysicsWorld::SolidTestChanged(MeshCollider& m) {
 void PhysicsWorld::RemoveCollider(Collider& c) {
     ColliderData& d = *c.m_Data;
     if (d.object) {
+        WakeBodiesTouching(*d.object);
         m_World->removeCollisionObject(d.object.get());
         d.object.reset();
     }
     for (auto& part : d.parts) {
+        WakeBodiesTouching(*part->object);
         m_World->removeCollisionObject(part->object.get());
     }
     d.parts.clear();
@@ -534,6 +590,9 @@ void PhysicsWorld::AddBody(Rigidbody& b, const std::vector<Collider*>& children)
     if (b.freezeRotation()) {
         d.body->setAngularFactor(0.0f);
     }
+    if (!d.kinematic && !d.children.empty()) {
+        ContinuousWorld::EnableContinuousCollision(*d.body);
+    }
     if (!d.kinematic) {
         d.body->setLinearVelocity(ToBt(b.m_Velocity));
         d.body->setAngularVelocity(ToBt(b.m_AngularVelocity));
@@ -586,15 +645,21 @@ void PhysicsWorld::SyncTransforms() {
             if (auto* cc = dynamic_cast<CharacterController*>(c)) {
                 d.object->setWorldTransform(
                     ToBtTransform(pose.position + cc->center(), Quaternion(1, 0, 0, 0)));
+                m_World->updateSingleAabb(d.object.get());
             } else {
+                // Bodies resting on it or about to be hit by it wake up, at both places.
+                WakeBodiesTouching(*d.object);
                 d.object->setWorldTransform(
                     ToBtTransform(pose.position + pose.rotation * offset, pose.rotation));
+                m_World->updateSingleAabb(d.object.get());
+                WakeBodiesTouching(*d.object);
             }
-            m_World->updateSingleAabb(d.object.get());
         }
         for (auto& part : d.parts) {
+            WakeBodiesTouching(*part->object);
             part->object->setWorldTransform(ToBtTransform(pose.position, pose.rotation));
             m_World->updateSingleAabb(part->object.get());
+            WakeBodiesTouching(*part->object);
         }
     }
     for (Rigidbody* b : m_Bodies) {

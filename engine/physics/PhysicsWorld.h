@@ -76,6 +76,21 @@ struct PairState {
     Vector3 relativeVelocity{0.0f};        // velocity of A relative to B
 };
 
+// One hit of a ray that collects every hit.
+struct RayHitRecord {
+    const btCollisionObject* object = nullptr;
+    int child = -1;
+    btScalar fraction = 0;
+    btVector3 normal{0, 0, 0};
+    int order = 0; // found order: equal fractions keep it
+};
+
+// An object whose bounds a ray enters, and where along the ray (world units).
+struct RayCandidate {
+    btCollisionObject* object = nullptr;
+    btScalar entry = 0;
+};
+
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
@@ -98,6 +113,10 @@ public:
                       const MeshCollider::ParallelFor& parallel);
     void RemoveMeshPart(MeshCollider& m, uint64_t id);
     void SolidTestChanged(MeshCollider& m);
+    // Wakes the sleeping bodies whose bounds touch the box (or the object's bounds): static geometry
+    // that changes under a body must not leave it floating.
+    void WakeBodiesInBounds(const Vector3& min, const Vector3& max);
+    void WakeBodiesTouching(const btCollisionObject& o);
 
     void SyncTransforms();
     // Queries call this: the first one of each frame reads the transforms in.
@@ -117,6 +136,12 @@ public:
     [[nodiscard]] const std::vector<MeshCollider*>& SolidMeshes() const { return m_SolidMeshes; }
     // Moves on whenever something solid appears or moves: a controller then checks for overlaps.
     [[nodiscard]] uint64_t GeometryVersion() const { return m_GeometryVersion; }
+
+    // Scratch space of the queries, kept between calls so that they don't allocate once grown. Queries
+    // run on the main thread one at a time (none is made from inside another).
+    [[nodiscard]] std::vector<const btCollisionObject*>& ScratchObjects() { return m_ScratchObjects; }
+    [[nodiscard]] std::vector<RayHitRecord>& ScratchRayHits() { return m_ScratchRayHits; }
+    [[nodiscard]] std::vector<RayCandidate>& ScratchRayCandidates() { return m_ScratchRayCandidates; }
 
     // The collider a Bullet object and child index stand for.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
@@ -146,6 +171,10 @@ private:
     bool m_QueriesHitTriggers = false;
     bool m_FrameSyncPending = true;
     uint64_t m_GeometryVersion = 0;
+
+    std::vector<const btCollisionObject*> m_ScratchObjects;
+    std::vector<RayHitRecord> m_ScratchRayHits;
+    std::vector<RayCandidate> m_ScratchRayCandidates;
 
     std::map<PairKey, PairState> m_Pairs;
     struct Event {

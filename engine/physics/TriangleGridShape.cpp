@@ -275,8 +275,47 @@ void TriangleGridShape::SweepTriangle(btTriangleConvexcastCallback& cast, const 
                                 cast.m_triangleToWorld, result) &&
         result.m_normal.length2() > btScalar(0.0001) && result.m_fraction < cast.m_hitFraction) {
         result.m_normal.normalize();
+        // Triangles are two-sided: the normal faces the shape that ran into them.
+        const btVector3 motion = cast.m_triangleToWorld.getBasis().transpose() *
+                                 (cast.m_convexShapeTo.getOrigin() - cast.m_convexShapeFrom.getOrigin());
+        if (result.m_normal.dot(motion) > 0) {
+            result.m_normal = -result.m_normal;
+        }
         cast.reportHit(result.m_normal, result.m_hitPoint, result.m_fraction, 0, int(tri));
     }
+}
+
+// The ray against one triangle, as Bullet's triangle ray callback does it, without copying the
+// triangle out and calling through it for every triangle the walk visits.
+void TriangleGridShape::RayTriangle(btTriangleRaycastCallback& ray, uint32_t tri) const {
+    const btVector3& v0 = m_Verts[size_t(m_Tris[tri * 3])];
+    const btVector3& v1 = m_Verts[size_t(m_Tris[tri * 3 + 1])];
+    const btVector3& v2 = m_Verts[size_t(m_Tris[tri * 3 + 2])];
+    btVector3 normal = (v1 - v0).cross(v2 - v0);
+    const btScalar plane = v0.dot(normal);
+    const btScalar distA = normal.dot(ray.m_from) - plane;
+    const btScalar distB = normal.dot(ray.m_to) - plane;
+    if (distA * distB >= btScalar(0) ||
+        ((ray.m_flags & btTriangleRaycastCallback::kF_FilterBackfaces) != 0 && distA <= btScalar(0))) {
+        return;
+    }
+    const btScalar fraction = distA / (distA - distB);
+    if (!(fraction < ray.m_hitFraction)) {
+        return;
+    }
+    const btScalar tolerance = normal.length2() * btScalar(-0.0001);
+    btVector3 point;
+    point.setInterpolate3(ray.m_from, ray.m_to, fraction);
+    const btVector3 p0 = v0 - point, p1 = v1 - point, p2 = v2 - point;
+    if (p0.cross(p1).dot(normal) < tolerance || p1.cross(p2).dot(normal) < tolerance ||
+        p2.cross(p0).dot(normal) < tolerance) {
+        return;
+    }
+    normal.normalize();
+    if ((ray.m_flags & btTriangleRaycastCallback::kF_KeepUnflippedNormal) == 0 && distA <= btScalar(0)) {
+        normal = -normal;
+    }
+    ray.m_hitFraction = ray.reportHit(normal, fraction, 0, int(tri));
 }
 
 // Cell by cell along the ray (in the shape's space), nearest first; stops once a hit lies before the
@@ -328,7 +367,7 @@ void TriangleGridShape::Raycast(btTriangleRaycastCallback& ray) const {
             const uint32_t t = m_CellTris[i];
             if (m_Stamp[t] != m_Query) {
                 m_Stamp[t] = m_Query;
-                Emit(&ray, t);
+                RayTriangle(ray, t);
             }
         }
         const int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);

@@ -39,6 +39,7 @@ private:
     template <typename F>
     bool AnyTriangle(const btVector3& aabbMin, const btVector3& aabbMax, F&& test) const;
     void Raycast(btTriangleRaycastCallback& ray) const;
+    void RayTriangle(btTriangleRaycastCallback& ray, uint32_t tri) const;
     // What a sweep can reach: every point of the moving shape stays within sqrt(radius2) of the
     // segment pq (in the shape's space), so triangles farther away are skipped before the costly cast.
     struct SweepBounds {

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <functional>
+
 #include "PhysicsTestUtil.h"
 #include "engine/core/World.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 using namespace Engine;
@@ -154,4 +158,110 @@ TEST_F(Bodies, ExceptionInACallbackIsLoggedAndTheOthersStillRun) {
     Steps(30);
     EXPECT_EQ(probe->Count("collision enter"), 1u);
     EXPECT_TRUE(m_App.log().Contains("boom"));
+}
+
+namespace {
+
+// A flat square of mesh at height `y`, 20 m across.
+void FloorPart(MeshCollider* mesh, uint64_t id, float y) {
+    const std::vector<Vector3> v = {{-10, y, -10}, {10, y, -10}, {10, y, 10}, {-10, y, 10}};
+    mesh->SetPart(id, v, std::vector<uint32_t>{0, 2, 1, 0, 3, 2});
+}
+
+class Sleepers : public PhysicsFixture {
+protected:
+    Rigidbody* Crate(const std::string& name, const Vector3& at) {
+        Object* o = Box(name, at, Vector3(0.4f), Layers::Treasure);
+        return o->AddComponent<Rigidbody>();
+    }
+    // Runs until every body sleeps (Bullet puts resting bodies to sleep after 2 s).
+    void UntilAsleep(std::initializer_list<Rigidbody*> bodies) {
+        const auto asleep = [&] {
+            return std::all_of(bodies.begin(), bodies.end(), [](Rigidbody* b) { return b->IsSleeping(); });
+        };
+        for (int i = 0; i < 400 && !asleep(); ++i) {
+            Steps(1);
+        }
+        ASSERT_TRUE(asleep());
+    }
+    static float Y(Rigidbody* b) { return b->gameObject().transform().position().y; }
+};
+
+} // namespace
+
+TEST_F(Sleepers, GroundChangedUnderASleepingBodyWakesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Object* ground)> change; // takes the ground away from under the crate
+        bool mesh;
+    };
+    const std::vector<Case> cases = {
+        {"mesh part lowered", [](Object* g) { FloorPart(g->GetComponent<MeshCollider>(), 7, -3.0f); }, true},
+        {"mesh part removed", [](Object* g) { g->GetComponent<MeshCollider>()->RemovePart(7); }, true},
+        {"box destroyed", [](Object* g) { DestroyImmediate(g); }, false},
+        {"box moved away", [](Object* g) { g->transform().SetPosition({0, -0.5f, 30}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* ground = nullptr;
+        if (c.mesh) {
+            ground = Make("Ground", {0, 0, 0}, Layers::Terrain);
+            FloorPart(ground->AddComponent<MeshCollider>(), 7, 0.0f);
+        } else {
+            ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, Layers::Terrain);
+        }
+        Rigidbody* crate = Crate("Crate", {1, 0.2f, 1});
+        UntilAsleep({crate});
+        c.change(ground);
+        Steps(30);
+        EXPECT_FALSE(crate->IsSleeping());
+        EXPECT_LT(Y(crate), -0.5f);
+        DestroyImmediate(&crate->gameObject());
+        if (Object* g = Engine::FindObjectByPath("Ground")) {
+            DestroyImmediate(g);
+        }
+    }
+}
+
+TEST_F(Sleepers, WakeBodiesInBoundsWakesOnlyTheBodiesInTheBox) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, Layers::Terrain);
+    Rigidbody* inside = Crate("Inside", {2, 0.2f, 0});
+    Rigidbody* outside = Crate("Outside", {-4, 0.2f, 0});
+    UntilAsleep({inside, outside});
+    Physics::WakeBodiesInBounds({1, -1, -1}, {3, 1, 1});
+    EXPECT_FALSE(inside->IsSleeping());
+    EXPECT_TRUE(outside->IsSleeping());
+    // Hostile bounds are ignored.
+    Physics::WakeBodiesInBounds({NAN, 0, 0}, {1e30f, INFINITY, 0});
+    EXPECT_TRUE(outside->IsSleeping());
+}
+
+TEST_F(Sleepers, CollisionMatrixChangesApplyToBodiesAlreadyInContact) {
+    // Resting (and asleep) on the ground when its layer pair is then ignored: it falls through.
+    Box("Ground", {0, -2, 0}, {20, 4, 20}, Layers::Terrain);
+    Rigidbody* crate = Crate("Crate", {0, 0.2f, 0});
+    Rigidbody* other = Crate("Other", {3, 0.2f, 0});
+    other->gameObject().SetLayer(Layers::Default);
+    UntilAsleep({crate, other});
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain);
+    Steps(25);
+    EXPECT_LT(Y(crate), -0.5f);
+    EXPECT_NEAR(Y(other), 0.2f, 0.01f); // other layers keep colliding
+    // Inside the ground when the pair collides again: the ground takes it back instead of letting it
+    // fall out of the bottom.
+    ASSERT_GT(Y(crate), -3.0f);
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain, false);
+    Steps(100);
+    EXPECT_GT(Y(crate), -4.0f);
+
+    // A weightless body left still inside the ground while the pair is ignored is pushed out of it
+    // once the pair collides again.
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain);
+    Rigidbody* buried = Crate("Buried", {-3, -0.1f, 0});
+    buried->SetUseGravity(false);
+    Steps(10);
+    EXPECT_NEAR(Y(buried), -0.1f, 1e-4f);
+    Physics::IgnoreLayerCollision(Layers::Treasure, Layers::Terrain, false);
+    Steps(50);
+    EXPECT_GT(Y(buried), 0.05f);
 }

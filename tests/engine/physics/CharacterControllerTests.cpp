@@ -73,8 +73,8 @@ TEST_F(Controller, WalksSlidesAlongWallsAndReportsSides) {
     for (int i = 0; i < 50; ++i) {
         last = Walk(cc, {3, -1, 2});
     }
-    // Stopped by the wall's face at x = 4.5, still sliding along it in z.
-    EXPECT_LT(m_Player->transform().position().x, 4.5f - 0.4f + 1e-3f);
+    // Stopped by the wall's face at x = 4.5 (the skin lies inside the capsule), still sliding along it.
+    EXPECT_LT(m_Player->transform().position().x, 4.5f - 0.4f + cc->skinWidth());
     EXPECT_GT(m_Player->transform().position().x, 4.5f - 0.4f - 0.05f);
     EXPECT_GT(m_Player->transform().position().z, 1.5f);
     EXPECT_TRUE(Any(last & CollisionFlags::Sides));
@@ -148,7 +148,7 @@ TEST_F(Controller, StepsOntoLowLedgesOnly) {
     EXPECT_NEAR(m_Player->transform().position().y, 0.2f, 0.05f);
     EXPECT_GT(m_Player->transform().position().x, 2.0f);
     EXPECT_NEAR(other->transform().position().y, 0.0f, 0.05f);
-    EXPECT_LT(other->transform().position().x, 2.0f - 0.4f + 0.01f);
+    EXPECT_LT(other->transform().position().x, 2.0f - 0.4f + cc2->skinWidth());
 }
 
 TEST_F(Controller, TeleportByTransformAndTriggers) {
@@ -178,4 +178,93 @@ TEST_F(Controller, TeleportByTransformAndTriggers) {
     ASSERT_TRUE(
         Physics::Raycast(m_Player->transform().position() + Vector3(0, 1, -5), {0, 0, 1}, hit, 10.0f));
     EXPECT_EQ(hit.collider.Get(), cc);
+}
+
+namespace {
+
+// The game's idle player: no input, -1 m/s while grounded, gravity 10 m/s² in the air.
+class Idle : public Controller {
+protected:
+    struct Frame {
+        Vector3 position;
+        Vector3 velocity;
+        bool grounded = false;
+    };
+    Frame IdleFrame(CharacterController* cc) {
+        m_FallSpeed = cc->isGrounded() ? -1.0f : m_FallSpeed - 10.0f * kDt;
+        Walk(cc, {0, m_FallSpeed, 0});
+        return {m_Player->transform().position(), cc->velocity(), cc->isGrounded()};
+    }
+    // Settles for `settle` frames, then checks that `frames` more move nothing.
+    void ExpectStandsStill(CharacterController* cc, int settle, int frames) {
+        for (int i = 0; i < settle; ++i) {
+            IdleFrame(cc);
+        }
+        const Vector3 rest = m_Player->transform().position();
+        float drift = 0.0f, speed = 0.0f;
+        int airborne = 0;
+        for (int i = 0; i < frames; ++i) {
+            const Frame f = IdleFrame(cc);
+            drift = std::max(drift, glm::length(f.position - rest));
+            speed = std::max(speed, glm::length(f.velocity));
+            airborne += f.grounded ? 0 : 1;
+        }
+        EXPECT_EQ(airborne, 0);
+        EXPECT_EQ(drift, 0.0f);
+        EXPECT_EQ(speed, 0.0f);
+        EXPECT_EQ(m_FallSpeed, -1.0f); // the requested speed stays the game's
+    }
+    // The ground probe of the first-person player: 1 unit down from 1 unit above its feet.
+    bool Probe(RaycastHit& hit) {
+        return Physics::Raycast(m_Player->transform().position() + Vector3(0, 1, 0), {0, -1, 0}, hit, 1.0f);
+    }
+    float m_FallSpeed = -1.0f;
+};
+
+class IdleOnSlope : public Idle, public ::testing::WithParamInterface<float> {};
+
+} // namespace
+
+TEST_P(IdleOnSlope, StandsStillWithTheCapsuleOnTheSurface) {
+    const float degrees = GetParam();
+    Ramp(degrees, 20.0f);
+    const float slope = std::tan(glm::radians(degrees));
+    auto* cc = Player({10, slope * 10.0f + 0.5f, 0});
+    ExpectStandsStill(cc, 50, 100); // 2 s
+    // The capsule proper reaches the ramp: the skin lies inside it, not under it.
+    const Vector3 lowerSphere = m_Player->transform().position() + Vector3(0, cc->radius(), 0);
+    const Vector3 normal = glm::normalize(Vector3(-slope, 1, 0));
+    const float distance = glm::dot(lowerSphere, normal);
+    EXPECT_LE(distance, cc->radius() + 1e-4f);
+    EXPECT_GE(distance, cc->radius() - cc->skinWidth());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, IdleOnSlope, ::testing::Values(10.0f, 20.0f, 30.0f, 40.0f));
+
+TEST_F(Idle, GroundProbeReachesFlatGroundAndGentleSlopes) {
+    struct Case {
+        const char* name;
+        float degrees; // negative: a box floor
+    };
+    for (const Case& c : {Case{"box floor", -1.0f}, Case{"mesh floor", 0.0f}, Case{"10 degree ramp", 10.0f}}) {
+        SCOPED_TRACE(c.name);
+        if (c.degrees < 0.0f) {
+            Box("Ground", {0, -0.5f, 0}, {40, 1, 40}, Layers::Terrain);
+        } else {
+            Ramp(c.degrees, 20.0f);
+        }
+        const float ground = std::tan(glm::radians(std::max(0.0f, c.degrees))) * 10.0f;
+        auto* cc = Player({10, ground + 0.3f, 0});
+        for (int i = 0; i < 40; ++i) {
+            IdleFrame(cc);
+        }
+        ASSERT_TRUE(cc->isGrounded());
+        RaycastHit hit;
+        ASSERT_TRUE(Probe(hit));
+        EXPECT_NE(hit.gameObject.Get(), m_Player); // its own capsule is not the ground
+        EXPECT_EQ(hit.layer, Layers::Terrain);
+        EXPECT_NEAR(hit.point.y, ground, 0.02f);
+        DestroyImmediate(m_Player);
+        DestroyImmediate(Engine::FindObjectByPath(c.degrees < 0.0f ? "Ground" : "Ramp"));
+    }
 }
