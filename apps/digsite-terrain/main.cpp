@@ -28,7 +28,7 @@ constexpr const char* kUsage =
     "  --load FILE      persisted edits to start from (a corrupt file is reported and ignored)\n"
     "  --carve CARVE    a dig at x y z with diameter, opacity 0..1 and texture index; brush 0 sphere\n"
     "                   (default) or 4 special sphere; repeatable, applied in order\n"
-    "  --save FILE      write the edits after the carves\n"
+    "  --save FILE      write the edits after the carves (into an existing folder)\n"
     "  --obj FILE       write the whole surface as Wavefront OBJ\n"
     "Prints {\"chunks\":..,\"vertices\":..,\"triangles\":..,\"milliseconds\":..} on success.\n";
 
@@ -63,19 +63,37 @@ bool ParseNumbers(std::string_view text, std::vector<float>& out) {
     return true;
 }
 
+// A whole number that fits int32, checked before the cast.
+bool ToInt32(float v, int32_t& out) {
+    if (!std::isfinite(v) || v != std::floor(v) || v < -2147483648.0f || v >= 2147483648.0f) {
+        return false;
+    }
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
 bool ParseCarve(std::string_view text, CarveOp& op) {
     std::vector<float> n;
     if (!ParseNumbers(text, n) || (n.size() != 6 && n.size() != 7)) {
+        return false;
+    }
+    // Centre, size and opacity must be finite and the size not negative; a carve that misses the
+    // volume is the volume's to report.
+    for (size_t i = 0; i < 5; ++i) {
+        if (!std::isfinite(n[i])) {
+            return false;
+        }
+    }
+    if (n[3] < 0.0f) {
         return false;
     }
     op = CarveOp{};
     op.center = {n[0], n[1], n[2]};
     op.size = n[3];
     op.opacity = n[4];
-    if (n[5] != float(int32_t(n[5]))) {
+    if (!ToInt32(n[5], op.textureIndex)) {
         return false;
     }
-    op.textureIndex = int32_t(n[5]);
     if (n.size() == 7) {
         if (n[6] != 0.0f && n[6] != 4.0f) {
             return false;
@@ -111,7 +129,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--carve") {
             CarveOp op;
             if (!ParseCarve(value, op)) {
-                return Usage("--carve wants \"x y z size opacity texture [brush]\", got \"" + value + "\"");
+                return Usage("--carve wants \"x y z size opacity texture [brush]\" with finite numbers, a size of "
+                         "at least 0 and a whole texture index, got \"" + value + "\"");
             }
             carves.push_back(op);
         } else {
@@ -141,9 +160,11 @@ int main(int argc, char** argv) {
     if (!objPath.empty() && !WriteObj(terrain, objPath)) {
         return 1;
     }
+    // The counts of what the OBJ holds: vertices shared by chunks count once.
+    const ObjSummary obj = SummarizeObj(terrain);
     nlohmann::ordered_json summary = {{"chunks", terrain.MeshedChunks().size()},
-                                      {"vertices", terrain.VertexCount()},
-                                      {"triangles", terrain.TriangleCount()},
+                                      {"vertices", obj.vertices},
+                                      {"triangles", obj.triangles},
                                       {"milliseconds", std::round(ms * 1000.0) / 1000.0}};
     std::printf("%s\n", summary.dump().c_str());
     return 0;

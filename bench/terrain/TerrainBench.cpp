@@ -1,9 +1,13 @@
 // Terrain kit figures: meshing throughput, carve + remesh cost, memory per chunk.
+#include <filesystem>
 #include <random>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
+#include "engine/terrain/TerrainFile.h"
 #include "engine/terrain/VoxelTerrain.h"
 
 using namespace Engine::Terrain;
@@ -120,8 +124,7 @@ void BM_BuildDefaultVolume(benchmark::State& state) {
         state.counters["stored chunks"] = double(v.StoredChunkCount());
         state.counters["dense chunks"] = double(v.DenseChunkCount());
         state.counters["voxel bytes"] = double(v.MemoryBytes());
-        state.counters["voxel bytes/dense chunk"] =
-            double(v.MemoryBytes()) / double(std::max<size_t>(1, v.DenseChunkCount()));
+        state.counters["total bytes"] = double(t.MemoryBytes());
         size_t meshBytes = 0;
         const auto meshed = t.MeshedChunks();
         for (const auto& c : meshed) {
@@ -146,9 +149,44 @@ void BM_DugVolumeMemory(benchmark::State& state) {
     state.counters["edited chunks"] = double(v.EditedChunkCount());
     state.counters["dense chunks"] = double(v.DenseChunkCount());
     state.counters["voxel bytes"] = double(v.MemoryBytes());
+    state.counters["total bytes"] = double(t.MemoryBytes());
     state.counters["triangles"] = double(t.TriangleCount());
 }
 BENCHMARK(BM_DugVolumeMemory);
+
+std::string SavePath() {
+    return (std::filesystem::temp_directory_path() / ("digsite-bench-" + std::to_string(::getpid()) + ".terrain"))
+        .string();
+}
+
+// The whole save of the dug volume in one go, as the tool does it (compression and write included).
+void BM_SaveDugVolume(benchmark::State& state) {
+    VoxelTerrain& t = DugTerrain();
+    const std::string path = SavePath();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TerrainFile::Save(t.Volume(), path));
+    }
+    state.counters["file bytes"] = double(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveDugVolume)->Unit(benchmark::kMillisecond);
+
+// Loading the dug volume's save into a fresh volume.
+void BM_LoadDugVolume(benchmark::State& state) {
+    const std::string path = SavePath();
+    (void)TerrainFile::Save(DugTerrain().Volume(), path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto v = std::make_unique<VoxelVolume>(TerrainSettings::Default());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(TerrainFile::Load(*v, path));
+        state.PauseTiming();
+        v.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadDugVolume)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

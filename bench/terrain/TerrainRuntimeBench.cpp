@@ -1,12 +1,17 @@
 // The game-facing costs: an immediate carve with remesh and collider rebuild, and building a scene's
 // terrain with its colliders.
+#include <chrono>
+#include <filesystem>
 #include <random>
+
+#include <unistd.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -18,13 +23,15 @@ using namespace Engine;
 namespace {
 
 // The default volume of the tool (x, z -32..32, down to -40), as a scene object on layer 8.
-TerrainRuntime* MakeTerrain() {
+// Terrains with a key of their own start from that key's save; only the persistence figures save.
+TerrainRuntime* MakeTerrain(const std::string& key = "Fresh") {
     Object* o = Object::Create("Terrain");
     o->SetLayer(Layers::Terrain);
     o->SetActive(false);
     auto* t = o->AddComponent<TerrainRuntime>();
     t->m_ExtentMin = {-32, -40, -32};
     t->m_ExtentMax = {32, 16, 32};
+    t->m_PersistenceKey = key;
     o->SetActive(true);
     return t;
 }
@@ -65,6 +72,61 @@ BENCHMARK(BM_ImmediateCarveWithColliders)
     ->ArgNames({"size", "buried"})
     ->Unit(benchmark::kMicrosecond);
 
+// The default volume after 400 digs of size 1 to 6 near the surface.
+void Dig400(TerrainRuntime* t) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> xz(-30.0f, 30.0f), y(-6.0f, 0.5f), size(1.0f, 6.0f);
+    for (int i = 0; i < 400; ++i) {
+        t->Carve({xz(rng), y(rng), xz(rng)}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, size(rng));
+    }
+}
+
+// What persisting costs the main thread: handing the changed chunks to the writer. The first
+// iteration hands over all 400 digs; each later one re-digs a spot first (untimed), as play does.
+void BM_PersistMainThread(benchmark::State& state) {
+    TerrainRuntime* t = MakeTerrain("Persist");
+    Dig400(t);
+    state.counters["total bytes after 400 digs"] = double(t->terrain()->MemoryBytes());
+    bool first = true;
+    for (auto _ : state) {
+        if (!first) {
+            state.PauseTiming();
+            (void)t->FinishPersisting();
+            t->Carve({1.0f, -2.0f, 1.0f}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, 2.0f);
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(t->PersistAll());
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (first) {
+            state.counters["first hand-over ms (400 digs)"] = ms;
+            first = false;
+        }
+    }
+    (void)t->FinishPersisting();
+    DestroyImmediate(&t->gameObject());
+}
+BENCHMARK(BM_PersistMainThread)->Unit(benchmark::kMicrosecond);
+
+// Building a scene's terrain from its 400-dig save: load, mesh, colliders.
+void BM_BuildSceneTerrainFrom400DigSave(benchmark::State& state) {
+    {
+        TerrainRuntime* t = MakeTerrain("Saved400");
+        Dig400(t);
+        (void)t->PersistAll();
+        (void)t->FinishPersisting();
+        DestroyImmediate(&t->gameObject());
+    }
+    for (auto _ : state) {
+        TerrainRuntime* t = MakeTerrain("Saved400");
+        state.PauseTiming();
+        state.counters["edited chunks"] = double(t->terrain()->Volume().EditedChunkCount());
+        DestroyImmediate(&t->gameObject());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildSceneTerrainFrom400DigSave)->Unit(benchmark::kMillisecond);
+
 void BM_BuildSceneTerrain(benchmark::State& state) {
     for (auto _ : state) {
         TerrainRuntime* t = MakeTerrain();
@@ -79,8 +141,13 @@ BENCHMARK(BM_BuildSceneTerrain)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     Debug::SetStderrEnabled(false);
+    // Saves go to a data folder of the run's own.
+    const auto data = std::filesystem::temp_directory_path() / ("digsite-bench-data-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    Paths::SetPersistentDataPath(data.string());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(data);
     return 0;
 }

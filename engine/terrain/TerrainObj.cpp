@@ -33,16 +33,14 @@ void AppendFloat(std::string& out, float v) {
 
 } // namespace
 
-bool WriteObj(const VoxelTerrain& terrain, const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        Debug::LogError("[Terrain] Can't write OBJ file " + path);
-        return false;
-    }
-    std::string out = "# digsite terrain surface\n";
+namespace {
+
+// Welds the chunk meshes by position; writes the OBJ text when `out` is given.
+ObjSummary BuildObj(const VoxelTerrain& terrain, std::string* out) {
     std::unordered_map<PositionKey, uint32_t, PositionHash> index;
     // Faces grouped by the material of their first vertex.
     std::map<int, std::string> faces;
+    ObjSummary summary;
     uint32_t next = 1;
     for (const ChunkCoord& c : terrain.MeshedChunks()) {
         const ChunkMesh& m = *terrain.Mesh(c);
@@ -51,21 +49,27 @@ bool WriteObj(const VoxelTerrain& terrain, const std::string& path) {
             auto [it, added] = index.emplace(PositionKey{m.positions[i]}, next);
             if (added) {
                 ++next;
-                out += "v ";
-                AppendFloat(out, m.positions[i].x);
-                out += ' ';
-                AppendFloat(out, m.positions[i].y);
-                out += ' ';
-                AppendFloat(out, m.positions[i].z);
-                out += "\nvn ";
-                AppendFloat(out, m.normals[i].x);
-                out += ' ';
-                AppendFloat(out, m.normals[i].y);
-                out += ' ';
-                AppendFloat(out, m.normals[i].z);
-                out += '\n';
+                if (out) {
+                    *out += "v ";
+                    AppendFloat(*out, m.positions[i].x);
+                    *out += ' ';
+                    AppendFloat(*out, m.positions[i].y);
+                    *out += ' ';
+                    AppendFloat(*out, m.positions[i].z);
+                    *out += "\nvn ";
+                    AppendFloat(*out, m.normals[i].x);
+                    *out += ' ';
+                    AppendFloat(*out, m.normals[i].y);
+                    *out += ' ';
+                    AppendFloat(*out, m.normals[i].z);
+                    *out += '\n';
+                }
             }
             remap[i] = it->second;
+        }
+        summary.triangles += m.TriangleCount();
+        if (!out) {
+            continue;
         }
         for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
             std::string& group = faces[m.materials[m.indices[t]]];
@@ -80,9 +84,29 @@ bool WriteObj(const VoxelTerrain& terrain, const std::string& path) {
             group += '\n';
         }
     }
-    for (const auto& [material, text] : faces) {
-        out += "g m" + std::to_string(material) + '\n';
-        out += text;
+    summary.vertices = index.size();
+    if (out) {
+        for (const auto& [material, text] : faces) {
+            *out += "g m" + std::to_string(material) + '\n';
+            *out += text;
+        }
+    }
+    return summary;
+}
+
+} // namespace
+
+ObjSummary SummarizeObj(const VoxelTerrain& terrain) {
+    return BuildObj(terrain, nullptr);
+}
+
+bool WriteObj(const VoxelTerrain& terrain, const std::string& path) {
+    std::string out = "# digsite terrain surface\n";
+    (void)BuildObj(terrain, &out);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        Debug::LogError("[Terrain] Can't write OBJ file " + path);
+        return false;
     }
     const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     const bool closed = std::fclose(f) == 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/reflect/Type.h"
 #include "engine/terrain/TerrainFile.h"
+#include "engine/terrain/TerrainSaver.h"
 #include "engine/terrain/VoxelTerrain.h"
 #include "engine/terrain/WorkerPool.h"
 
@@ -74,6 +77,8 @@ void TerrainRuntime::Awake() {
     if (!Paths::PersistentDataPath().empty() && TerrainFile::IsSafeName(key)) {
         m_Path = Paths::PersistentDataPath() + "/Data/Terrain/" + key + ".terrain";
         (void)TerrainFile::Load(m_Terrain->Volume(), m_Path);
+        m_Saver = std::make_unique<TerrainSaver>(m_Path, TerrainFile::ShapeOf(m_Terrain->Volume()));
+        m_QuitConnection = Application::quitting().Connect([this] { (void)FinishPersisting(); });
     } else {
         Debug::LogWarning("[Terrain] No usable persistence key \"" + key + "\"; edits will not be persisted");
     }
@@ -197,10 +202,25 @@ void TerrainRuntime::Update() {
 }
 
 bool TerrainRuntime::PersistAll() {
-    if (!m_Terrain || m_Path.empty()) {
+    if (!m_Terrain || !m_Saver) {
         return false;
     }
-    return TerrainFile::Save(m_Terrain->Volume(), m_Path);
+    // The folder is ours to make; the writer only writes into existing folders.
+    const std::string folder = Paths::PersistentDataPath() + "/Data/Terrain";
+    if (!Files::EnsureDirectory(folder)) {
+        Debug::LogError("[Terrain] Can't make the terrain folder " + folder + "; edits not persisted");
+        return false;
+    }
+    m_Saver->Save(m_Terrain->Volume().TakeUnsavedChunks());
+    return true;
+}
+
+bool TerrainRuntime::FinishPersisting() {
+    return m_Saver ? m_Saver->Wait() : false;
+}
+
+void TerrainRuntime::OnApplicationQuit() {
+    (void)FinishPersisting();
 }
 
 std::string TerrainRuntime::PersistencePath() const {
@@ -211,6 +231,7 @@ void TerrainRuntime::OnDestroy() {
     // Queued carves are dropped without their callbacks; the collider must not ask a volume that is
     // about to go.
     m_Pending.clear();
+    (void)FinishPersisting();
     if (MeshCollider* mc = m_Collider.Get()) {
         mc->SetSolidTest({});
         mc->ClearParts();

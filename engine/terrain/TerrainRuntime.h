@@ -20,6 +20,7 @@ namespace Engine {
 class MeshCollider;
 namespace Terrain {
 class VoxelTerrain;
+class TerrainSaver;
 struct TerrainSettings;
 } // namespace Terrain
 
@@ -39,8 +40,13 @@ public:
     bool CarveBuffered(const Vector3& center, Terrain::BrushKind brush, Terrain::ActionKind action,
                        int32_t textureIndex, float opacity, float size, float stalagmiteHeight,
                        bool stalagmiteUpsideDown, bool opacityIsTarget, std::function<void()> onApplied);
-    // Writes every edited chunk of the scene's terrain next to the save files. Logs failures.
+    // Persists the scene's terrain next to the save files: the chunks changed since the last save
+    // are handed to a background writer, which rewrites the file atomically. Returns false when
+    // persistence is off; write failures are logged (and retried by the next call).
     bool PersistAll();
+    // Waits for the writes PersistAll started; returns whether the last one succeeded (false when
+    // persistence is off).
+    bool FinishPersisting();
 
     [[nodiscard]] size_t pendingCarves() const { return m_Pending.size(); }
     // The volume and its chunk meshes; null before Awake.
@@ -54,6 +60,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
     // Content-relative path of a settings JSON; empty uses the fields below.
     std::string m_SettingsFile;
@@ -81,6 +88,9 @@ private:
     void ChunksChanged(std::span<const Terrain::ChunkCoord> chunks);
 
     std::unique_ptr<Terrain::VoxelTerrain> m_Terrain;
+    std::unique_ptr<Terrain::TerrainSaver> m_Saver;
+    // A save still being written when the game quits is finished first.
+    ScopedConnection m_QuitConnection;
     Ref<MeshCollider> m_Collider;
     std::vector<Pending> m_Pending;
     Event<std::span<const Terrain::ChunkCoord>> m_MeshesChanged;

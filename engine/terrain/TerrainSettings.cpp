@@ -16,6 +16,9 @@ namespace Engine::Terrain {
 namespace {
 
 constexpr float kMaxSamplesPerAxis = 65536.0f;
+// The most voxels a terrain may span. Memory grows with the surface, not the box, but a box this big
+// already holds far more surface than a scene can mesh and collide with.
+constexpr double kMaxVoxels = double(1u << 28);
 
 void Fail(const std::string& what) {
     Debug::LogError("[Terrain] Bad terrain settings: " + what);
@@ -175,6 +178,15 @@ bool TerrainSettings::Validate() const {
             return false;
         }
     }
+    double voxels = 1.0;
+    for (int i = 0; i < 3; ++i) {
+        voxels *= std::floor((double(max[i]) - double(min[i])) / double(voxelSize)) + 1.0;
+    }
+    if (voxels > kMaxVoxels) {
+        Fail("the extent holds " + std::to_string(uint64_t(voxels)) + " voxels at this voxel size; at most " +
+             std::to_string(uint64_t(kMaxVoxels)) + " are allowed");
+        return false;
+    }
     if (!std::isfinite(flatHeight)) {
         Fail("the surface height must be finite");
         return false;
@@ -190,7 +202,22 @@ bool TerrainSettings::Validate() const {
             return false;
         }
     }
+    WarnWithoutSurface();
     return true;
+}
+
+void TerrainSettings::WarnWithoutSurface() const {
+    float lo = flatHeight, hi = flatHeight;
+    if (surface == SurfaceKind::Heightmap && !heights.empty()) {
+        const auto [a, b] = std::minmax_element(heights.begin(), heights.end());
+        lo = *a;
+        hi = *b;
+    }
+    if (lo >= max.y || hi <= min.y) {
+        Debug::LogWarning("[Terrain] The surface (" + std::to_string(lo) + " to " + std::to_string(hi) +
+                          ") lies outside the extent's heights (" + std::to_string(min.y) + " to " +
+                          std::to_string(max.y) + "): the terrain has no surface");
+    }
 }
 
 bool TerrainSettings::FromJson(const nlohmann::json& json, const std::string& baseFolder,

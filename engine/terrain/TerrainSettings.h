@@ -32,8 +32,10 @@ struct TerrainSettings {
     // Surface height at (x, z); heightmaps interpolate bilinearly and clamp at their edges.
     [[nodiscard]] float Height(float x, float z) const;
 
-    // Logs what is wrong and returns false when the settings can't make a terrain.
+    // Logs what is wrong and returns false when the settings can't make a terrain (too many voxels
+    // among them). Settings that make a terrain without any surface pass with a warning.
     [[nodiscard]] bool Validate() const;
+    void WarnWithoutSurface() const;
 
     // Reads the settings JSON. A "file" heightmap is a binary PGM (8 or 16 bit) that must lie inside
     // `baseFolder`. Logs and returns false on malformed input; `out` is left unchanged then.

@@ -27,43 +27,64 @@ std::vector<ChunkCoord> VoxelTerrain::Carve(std::span<const CarveOp> ops) {
 }
 
 void VoxelTerrain::Remesh(std::span<const ChunkCoord> chunks) {
-    // Gathering the padded blocks reads (and caches) the volume: main thread. Meshing them is
-    // independent per chunk and runs on the worker pool.
+    // Reading the volume only reads, so gathering each chunk's block and meshing it both run on
+    // the worker pool; the mesh map is only changed here on the calling thread.
     struct Job {
-        ChunkMesh* mesh;
-        size_t block;
         ChunkCoord coord;
+        ChunkMesh* mesh;
+        bool done = false;
     };
     std::vector<Job> jobs;
     jobs.reserve(chunks.size());
     for (const ChunkCoord& c : chunks) {
-        if (m_Blocks.size() <= jobs.size()) {
-            m_Blocks.push_back(std::make_unique<PaddedBlock>());
-        }
-        if (!m_Volume.FillPaddedBlock(c, *m_Blocks[jobs.size()])) {
-            m_Meshes.erase(c);
-            continue;
-        }
         auto& slot = m_Meshes[c];
         if (!slot) {
             slot = std::make_unique<ChunkMesh>();
         }
-        jobs.push_back({slot.get(), jobs.size(), c});
+        jobs.push_back({c, slot.get()});
     }
     const glm::ivec3 cellMin = CellMin(), cellMax = CellMax();
     const float voxelSize = m_Volume.VoxelSize();
-    WorkerPool::Instance().ParallelFor(
+    const VoxelVolume& volume = m_Volume;
+    (void)WorkerPool::Instance().ParallelFor(
         jobs.size(),
         [&](size_t i) {
+            thread_local std::unique_ptr<PaddedBlock> block = std::make_unique<PaddedBlock>();
             thread_local SurfaceMesher mesher;
-            mesher.Mesh(*m_Blocks[jobs[i].block], jobs[i].coord, cellMin, cellMax, voxelSize, *jobs[i].mesh);
+            thread_local ChunkMesh scratch;
+            Job& job = jobs[i];
+            if (!volume.FillPaddedBlock(job.coord, *block)) {
+                job.mesh->Clear();
+            } else {
+                mesher.Mesh(*block, job.coord, cellMin, cellMax, voxelSize, scratch);
+                // Copies sized to fit: meshes are kept for long, the scratch is reused.
+                job.mesh->positions.assign(scratch.positions.begin(), scratch.positions.end());
+                job.mesh->normals.assign(scratch.normals.begin(), scratch.normals.end());
+                job.mesh->materials.assign(scratch.materials.begin(), scratch.materials.end());
+                job.mesh->indices.assign(scratch.indices.begin(), scratch.indices.end());
+                job.mesh->positions.shrink_to_fit();
+                job.mesh->normals.shrink_to_fit();
+                job.mesh->materials.shrink_to_fit();
+                job.mesh->indices.shrink_to_fit();
+            }
+            job.done = true;
         },
-        24);
+        8);
     for (const Job& j : jobs) {
-        if (j.mesh->Empty()) {
+        // A failed job (already logged) leaves its chunk without a mesh rather than half of one.
+        if (!j.done || j.mesh->Empty()) {
             m_Meshes.erase(j.coord);
         }
     }
+}
+
+size_t VoxelTerrain::MemoryBytes() const {
+    size_t bytes = m_Volume.MemoryBytes() + m_Meshes.bucket_count() * sizeof(void*);
+    for (const auto& kv : m_Meshes) {
+        bytes += sizeof(void*) * 2 + sizeof(ChunkCoord) + sizeof(kv.second) + sizeof(ChunkMesh) +
+                 kv.second->MemoryBytes();
+    }
+    return bytes;
 }
 
 const ChunkMesh* VoxelTerrain::Mesh(const ChunkCoord& c) const {

@@ -36,14 +36,14 @@ public:
     [[nodiscard]] std::vector<ChunkCoord> MeshedChunks() const;
     [[nodiscard]] size_t VertexCount() const;
     [[nodiscard]] size_t TriangleCount() const;
+    // Bytes held by the voxels and the chunk meshes.
+    [[nodiscard]] size_t MemoryBytes() const;
 
 private:
     [[nodiscard]] glm::ivec3 CellMin() const { return m_Volume.SampleMin(); }
     [[nodiscard]] glm::ivec3 CellMax() const { return m_Volume.SampleMax() - glm::ivec3(1); }
 
     VoxelVolume m_Volume;
-    // Scratch blocks for remeshing, kept between calls.
-    std::vector<std::unique_ptr<PaddedBlock>> m_Blocks;
     std::unordered_map<ChunkCoord, std::unique_ptr<ChunkMesh>, ChunkCoordHash> m_Meshes;
 };
 

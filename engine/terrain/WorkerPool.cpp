@@ -1,6 +1,9 @@
 #include "engine/terrain/WorkerPool.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
 
 namespace Engine::Terrain {
 
@@ -26,15 +29,28 @@ WorkerPool::~WorkerPool() {
     }
 }
 
+bool WorkerPool::RunItem(const std::function<void(size_t)>& body, size_t i) {
+    try {
+        body(i);
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("[Terrain] A worker job failed: ") + e.what());
+    } catch (...) {
+        Debug::LogError("[Terrain] A worker job failed with an unknown exception");
+    }
+    return false;
+}
+
 // Takes items until none are left; called with the lock held, returns with it held.
 void WorkerPool::Work() {
     while (m_Next < m_Count) {
         const size_t i = m_Next++;
         const auto* body = m_Body;
         m_Mutex.unlock();
-        (*body)(i);
+        const bool ok = RunItem(*body, i);
         m_Mutex.lock();
         ++m_Finished;
+        m_Failed += ok ? 0 : 1;
     }
 }
 
@@ -56,21 +72,23 @@ void WorkerPool::Run() {
     }
 }
 
-void WorkerPool::ParallelFor(size_t count, const std::function<void(size_t)>& body, size_t minBatch) {
+size_t WorkerPool::ParallelFor(size_t count, const std::function<void(size_t)>& body, size_t minBatch) {
     if (count == 0) {
-        return;
+        return 0;
     }
     if (m_Threads.empty() || count < minBatch) {
+        size_t failed = 0;
         for (size_t i = 0; i < count; ++i) {
-            body(i);
+            failed += RunItem(body, i) ? 0 : 1;
         }
-        return;
+        return failed;
     }
     std::unique_lock lock(m_Mutex);
     m_Body = &body;
     m_Count = count;
     m_Next = 0;
     m_Finished = 0;
+    m_Failed = 0;
     ++m_Generation;
     m_Wake.notify_all();
     Work();
@@ -78,6 +96,7 @@ void WorkerPool::ParallelFor(size_t count, const std::function<void(size_t)>& bo
     m_Done.wait(lock, [&] { return m_Finished == m_Count && m_Busy == 0; });
     m_Body = nullptr;
     m_Count = 0;
+    return m_Failed;
 }
 
 } // namespace Engine::Terrain

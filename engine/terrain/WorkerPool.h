@@ -19,13 +19,16 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // Calls body(i) for every i in [0, count), spread over the workers and the calling thread.
+    // An item that throws is logged and fails alone; returns how many failed.
     // Not re-entrant: body must not call ParallelFor.
-    void ParallelFor(size_t count, const std::function<void(size_t)>& body, size_t minBatch = 4);
+    size_t ParallelFor(size_t count, const std::function<void(size_t)>& body, size_t minBatch = 4);
     [[nodiscard]] size_t ThreadCount() const { return m_Threads.size(); }
 
 private:
     void Run();
     void Work();
+    // Runs one item; false when it threw.
+    static bool RunItem(const std::function<void(size_t)>& body, size_t i);
 
     std::vector<std::thread> m_Threads;
     std::mutex m_Mutex;
@@ -35,6 +38,7 @@ private:
     size_t m_Count = 0;
     size_t m_Next = 0;
     size_t m_Finished = 0;
+    size_t m_Failed = 0;
     size_t m_Busy = 0;
     uint64_t m_Generation = 0;
     bool m_Stop = false;

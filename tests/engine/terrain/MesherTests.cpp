@@ -1,4 +1,6 @@
 #include <cmath>
+#include <random>
+#include <span>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -12,7 +14,7 @@ using namespace TerrainTest;
 
 namespace {
 
-// The open rim of a terrain's surface lies on the outermost cell centres of the extent.
+// The open rim of a terrain's surface lies on the extent's sides.
 bool OnExtentRim(const glm::vec3& p, float rim) {
     return std::abs(std::abs(p.x) - rim) < 1e-4f || std::abs(std::abs(p.z) - rim) < 1e-4f;
 }
@@ -34,10 +36,10 @@ WeldedMesh Below(const WeldedMesh& m, float y) {
 TEST(SurfaceMesher, FlatGroundIsOneLevelSheetOpenOnlyAtTheExtent) {
     VoxelTerrain t(SmallSettings());
     t.BuildAll();
-    // 64 cells across, and the quads between the 63 x 63 inner cell centres.
-    EXPECT_EQ(t.TriangleCount(), 63u * 63u * 2u);
+    // 64 cells across, a quad in each, on the 65 x 65 vertical sample edges.
+    EXPECT_EQ(t.TriangleCount(), 64u * 64u * 2u);
     const WeldedMesh m = Weld(t);
-    EXPECT_EQ(m.positions.size(), 64u * 64u);
+    EXPECT_EQ(m.positions.size(), 65u * 65u);
     for (const auto& p : m.positions) {
         ASSERT_NEAR(p.y, 0.0f, 0.003f);
     }
@@ -53,9 +55,9 @@ TEST(SurfaceMesher, FlatGroundIsOneLevelSheetOpenOnlyAtTheExtent) {
     const EdgeReport edges = CheckEdges(m);
     EXPECT_EQ(edges.misorientedEdges, 0u);
     EXPECT_EQ(edges.overusedEdges, 0u);
-    EXPECT_EQ(edges.boundaryEdges, 63u * 4u);
+    EXPECT_EQ(edges.boundaryEdges, 64u * 4u);
     for (const auto& [p, q] : edges.boundary) {
-        EXPECT_TRUE(OnExtentRim(p, 7.875f) && OnExtentRim(q, 7.875f));
+        EXPECT_TRUE(OnExtentRim(p, 8.0f) && OnExtentRim(q, 8.0f));
     }
 }
 
@@ -71,7 +73,7 @@ TEST(SurfaceMesher, CavityAcrossChunkCornerIsClosedAndInwardFacing) {
     EXPECT_EQ(edges.misorientedEdges, 0u);
     EXPECT_EQ(edges.overusedEdges, 0u);
     for (const auto& [p, q] : edges.boundary) {
-        ASSERT_TRUE(OnExtentRim(p, 7.875f) && OnExtentRim(q, 7.875f)) << p.x << " " << p.y << " " << p.z;
+        ASSERT_TRUE(OnExtentRim(p, 8.0f) && OnExtentRim(q, 8.0f)) << p.x << " " << p.y << " " << p.z;
     }
     const WeldedMesh cavity = Below(all, -1.0f);
     ASSERT_FALSE(cavity.indices.empty());
@@ -96,9 +98,9 @@ TEST(SurfaceMesher, CraterAcrossChunkBorderLeavesNoCrack) {
     // A crack would show as open edges away from the extent's rim. (Overlapping carves may pinch the
     // surface where a cell face is ambiguous; that is surface nets' nature, not a seam.)
     const EdgeReport edges = CheckEdges(m);
-    EXPECT_EQ(edges.boundaryEdges, 63u * 4u);
+    EXPECT_EQ(edges.boundaryEdges, 64u * 4u);
     for (const auto& [p, q] : edges.boundary) {
-        ASSERT_TRUE(OnExtentRim(p, 7.875f) && OnExtentRim(q, 7.875f)) << p.x << " " << p.y << " " << p.z;
+        ASSERT_TRUE(OnExtentRim(p, 8.0f) && OnExtentRim(q, 8.0f)) << p.x << " " << p.y << " " << p.z;
     }
     size_t deep = 0;
     for (const auto& p : m.positions) {
@@ -150,4 +152,80 @@ TEST(SurfaceMesher, SlopedHeightmapGivesTiltedNormals) {
         }
     }
     EXPECT_GT(checked, 1000u);
+}
+
+namespace {
+
+// Triangles whose winding points away from the normals of their own vertices.
+size_t WindingDisagreements(const VoxelTerrain& t) {
+    size_t bad = 0;
+    for (const auto& c : t.MeshedChunks()) {
+        const ChunkMesh& m = *t.Mesh(c);
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            const uint32_t a = m.indices[i], b = m.indices[i + 1], d = m.indices[i + 2];
+            const glm::vec3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[d] - m.positions[a]);
+            if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[d]) < 0.0f) {
+                ++bad;
+            }
+        }
+    }
+    return bad;
+}
+
+bool OnExtentSide(const glm::vec3& p, float half) {
+    return std::abs(std::abs(p.x) - half) < 1e-4f || std::abs(std::abs(p.z) - half) < 1e-4f;
+}
+
+} // namespace
+
+TEST(SurfaceMesher, ManyOverlappingRandomCarvesStayManifoldAndConsistentlyWound) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        VoxelTerrain t(SmallSettings());
+        t.BuildAll();
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<float> xz(-6.0f, 6.0f), y(-6.0f, 1.0f), size(0.3f, 4.0f),
+            opacity(0.2f, 1.0f), coin(0.0f, 1.0f);
+        std::vector<CarveOp> ops;
+        for (int i = 0; i < 200; ++i) {
+            ops.push_back(Dig({xz(rng), y(rng), xz(rng)}, size(rng), opacity(rng),
+                              coin(rng) < 0.5f ? BrushKind::Sphere : BrushKind::SpecialSphere,
+                              int32_t(coin(rng) * 8.0f)));
+        }
+        // Half in one batch, half one by one, so both remesh paths take part.
+        t.Carve(std::span<const CarveOp>(ops.data(), 100));
+        for (size_t i = 100; i < ops.size(); ++i) {
+            t.Carve(ops[i]);
+        }
+        const WeldedMesh m = Weld(t);
+        const EdgeReport edges = CheckEdges(m);
+        EXPECT_EQ(edges.overusedEdges, 0u) << "seed " << seed;
+        EXPECT_EQ(edges.misorientedEdges, 0u) << "seed " << seed;
+        for (const auto& [p, q] : edges.boundary) {
+            ASSERT_TRUE(OnExtentSide(p, 8.0f) && OnExtentSide(q, 8.0f))
+                << "seed " << seed << " open edge at " << p.x << " " << p.y << " " << p.z;
+        }
+        EXPECT_EQ(WindingDisagreements(t), 0u) << "seed " << seed;
+    }
+}
+
+TEST(SurfaceMesher, CavityVolumeMatchesTheBrush) {
+    struct Case {
+        float size;
+        float tolerance;
+    };
+    const Case cases[] = {{1.0f, 0.10f}, {1.5f, 0.10f}, {3.0f, 0.03f}, {4.0f, 0.03f}, {6.0f, 0.03f}};
+    for (const Case& c : cases) {
+        // Several positions against the voxel grid, inside the solid.
+        for (const glm::vec3 centre : {glm::vec3(0.0f, -4.0f, 0.0f), glm::vec3(0.37f, -4.11f, -0.29f),
+                                       glm::vec3(1.125f, -3.875f, 0.06f)}) {
+            VoxelTerrain t(SmallSettings());
+            t.BuildAll();
+            t.Carve(Dig(centre, c.size));
+            const WeldedMesh cavity = Below(Weld(t), -0.5f);
+            const double r = c.size * 0.5;
+            const double ball = 4.0 / 3.0 * M_PI * r * r * r;
+            EXPECT_NEAR(-SignedVolume(cavity) / ball, 1.0, c.tolerance)
+                << "size " << c.size << " at " << centre.x << " " << centre.y << " " << centre.z;
+        }
+    }
 }

@@ -30,6 +30,7 @@ protected:
         std::vector<ChunkCoord> dirty;
         m_Edited.Carve(Dig({1.0f, 0.0f, 1.0f}, 3.0f, 1.0f, BrushKind::Sphere, 4), dirty);
         m_Edited.Carve(Dig({-4.0f, -5.0f, 2.0f}, 2.0f, 0.5f, BrushKind::SpecialSphere, 7), dirty);
+        std::filesystem::create_directories(m_Dir.File("Data/Terrain"));
         ASSERT_TRUE(TerrainFile::Save(m_Edited, m_Path));
     }
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,7 @@ TEST_F(TerrainRuntimeTest, PersistedEditsComeBackAndACorruptFileStartsFresh) {
         TerrainRuntime* t = MakeTerrain("Location1");
         t->Carve({0, 0, 0}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 4.0f);
         ASSERT_TRUE(t->PersistAll());
+        EXPECT_TRUE(t->FinishPersisting());
         path = t->PersistencePath();
         EXPECT_EQ(path, m_App.dataDir() + "/Data/Terrain/Location1.terrain");
         EXPECT_TRUE(std::filesystem::exists(path));
@@ -205,6 +207,7 @@ TEST_F(TerrainRuntimeTest, UnsafePersistenceKeyTurnsPersistenceOff) {
     TerrainRuntime* t = MakeTerrain("../escape");
     EXPECT_TRUE(m_App.log().Contains("No usable persistence key"));
     EXPECT_FALSE(t->PersistAll());
+    EXPECT_FALSE(t->FinishPersisting());
     EXPECT_FALSE(std::filesystem::exists(m_App.dataDir() + "/Data/escape.terrain"));
 }
 
@@ -314,4 +317,62 @@ TEST_F(TerrainRuntimeTest, SceneFilesDescribeTerrainCollidersAndBodies) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({3, 5, 0}, kDown, hit, 10.0f));
     EXPECT_EQ(hit.gameObject.Get(), &terrain->gameObject());
+}
+
+TEST_F(TerrainRuntimeTest, BadCarvesGiveAnErrorLineAndFarCarvesAWarning) {
+    TerrainRuntime* t = MakeTerrain();
+    const size_t parts = t->collider()->PartCount();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vector3 centre;
+        float size;
+        const char* line;
+        LogType type;
+    };
+    const Case cases[] = {
+        {{NAN, 0, 0}, 2.0f, "Carve refused", LogType::Error},
+        {{0, inf, 0}, 2.0f, "Carve refused", LogType::Error},
+        {{0, 0, 0}, -3.0f, "Carve refused", LogType::Error},
+        {{0, 0, 0}, NAN, "Carve refused", LogType::Error},
+        {{6e8f, -10, 0}, 4.0f, "outside the terrain", LogType::Warning},
+        {{3e38f, 0, 0}, 1e30f, "outside the terrain", LogType::Warning},
+    };
+    for (const Case& c : cases) {
+        m_App.log().Clear();
+        t->Carve(c.centre, BrushKind::Sphere, ActionKind::Dig, 1, 1.0f, c.size);
+        EXPECT_TRUE(t->CarveBuffered(c.centre, BrushKind::Sphere, ActionKind::Dig, 1, 1.0f, c.size, 8.0f, false,
+                                     false, nullptr));
+        m_App.Frames(2);
+        EXPECT_EQ(m_App.log().Count(c.line), 2u) << c.line << " " << c.centre.x;
+        EXPECT_TRUE(m_App.log().Contains(c.line, c.type)) << c.line;
+        EXPECT_EQ(t->pendingCarves(), 0u);
+        EXPECT_EQ(t->terrain()->Volume().EditedChunkCount(), 0u);
+    }
+    EXPECT_EQ(t->collider()->PartCount(), parts);
+    EXPECT_NEAR(GroundAt(0.01f, 0.01f), 0.0f, 0.01f);
+}
+
+TEST_F(TerrainRuntimeTest, PersistingHandsOverChangesAndQuittingFinishesTheWrite) {
+    TerrainRuntime* t = MakeTerrain("Quarry");
+    const std::string path = t->PersistencePath();
+    // The data folder's terrain folder is made on demand.
+    std::filesystem::remove_all(m_App.dataDir() + "/Data/Terrain");
+    for (int i = 0; i < 40; ++i) {
+        t->Carve({-6.0f + 0.3f * float(i), 0, float(i % 5) - 2.0f}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 2.0f);
+    }
+    EXPECT_TRUE(t->PersistAll());
+    EXPECT_EQ(t->terrain()->Volume().UnsavedChunkCount(), 0u);
+    // Quitting waits for the write the last call started.
+    Application::quitting().Invoke();
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    t->Carve({5, 0, 5}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 3.0f);
+    EXPECT_GT(t->terrain()->Volume().UnsavedChunkCount(), 0u);
+    EXPECT_TRUE(t->PersistAll());
+    // Destroying the terrain finishes the write too.
+    DestroyImmediate(&t->gameObject());
+    TerrainRuntime* again = MakeTerrain("Quarry");
+    EXPECT_NEAR(GroundAt(5.01f, 5.01f), -1.5f, 0.05f);
+    EXPECT_NEAR(GroundAt(-6.0f, -2.0f), -1.0f, 0.05f);
+    EXPECT_FALSE(m_App.log().Contains("Can't save terrain file"));
+    EXPECT_TRUE(again->FinishPersisting());
 }

@@ -1,6 +1,8 @@
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -16,11 +18,16 @@ namespace {
 struct ToolRun {
     int status = -1;
     std::string out;
+    std::string err;
 };
 
+// Runs the tool with a time limit (a hang shows as status 124) and an address-space limit of 2 GB.
 ToolRun Tool(const std::string& args) {
     ToolRun r;
-    const std::string cmd = std::string("'") + DIGSITE_TERRAIN_TOOL + "' " + args + " 2>/dev/null";
+    TempDir errDir;
+    const std::string errFile = errDir.File("stderr.txt");
+    const std::string cmd = std::string("ulimit -v 2097152; timeout 60 '") + DIGSITE_TERRAIN_TOOL + "' " + args +
+                            " 2>'" + errFile + "'";
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) {
         return r;
@@ -31,6 +38,8 @@ ToolRun Tool(const std::string& args) {
     }
     const int st = ::pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream err(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return r;
 }
 
@@ -119,4 +128,80 @@ TEST(TerrainTool, BadInputFailsCleanly) {
     const ToolRun r = Tool("--load '" + dir.File("junk.terrain") + "'");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(nlohmann::json::parse(r.out).at("chunks").get<int>(), 256);
+}
+
+TEST(TerrainTool, CarvesOutsideTheVolumeWarnAndChangeNothing) {
+    const ToolRun plain = Tool("");
+    ASSERT_EQ(plain.status, 0);
+    for (const char* carve : {"6e8 -10 0 4 1 1", "3e38 0 0 1e30 1 1", "0 -3e38 0 5 1 1", "100 -5 0 4 1 1"}) {
+        const ToolRun r = Tool(std::string("--carve \"") + carve + "\"");
+        ASSERT_EQ(r.status, 0) << carve << ": " << r.err;
+        EXPECT_NE(r.err.find("outside the terrain"), std::string::npos) << carve << ": " << r.err;
+        const auto a = nlohmann::json::parse(r.out), b = nlohmann::json::parse(plain.out);
+        EXPECT_EQ(a.at("triangles"), b.at("triangles")) << carve;
+        EXPECT_EQ(a.at("vertices"), b.at("vertices")) << carve;
+    }
+}
+
+TEST(TerrainTool, NonFiniteNegativeOrOversizedNumbersExitWith2) {
+    for (const char* carve : {"nan 0 0 4 1 1", "0 inf 0 4 1 1", "0 0 -inf 4 1 1", "0 0 0 nan 1 1", "0 0 0 inf 1 1",
+                              "0 0 0 -4 1 1", "0 0 0 4 nan 1", "0 0 0 4 1 1e10", "0 0 0 4 1 -3e9",
+                              "0 0 0 4 1 nan", "0 0 0 4 1 inf", "0 0 0 4 1 2.5", "1e999 0 0 4 1 1"}) {
+        const ToolRun r = Tool(std::string("--carve \"") + carve + "\"");
+        EXPECT_EQ(r.status, 2) << carve;
+        EXPECT_TRUE(r.out.empty()) << carve;
+    }
+}
+
+TEST(TerrainTool, OversizedOrEmptyVolumesAreReported) {
+    TempDir dir;
+    {
+        std::ofstream f(dir.File("fine.json"));
+        f << R"({"voxel_size": 0.01})";
+    }
+    const ToolRun fine = Tool("--settings '" + dir.File("fine.json") + "'");
+    EXPECT_EQ(fine.status, 1);
+    EXPECT_NE(fine.err.find("voxels"), std::string::npos) << fine.err;
+    {
+        std::ofstream f(dir.File("high.json"));
+        f << R"({"surface": {"type": "flat", "height": 20}})";
+    }
+    const ToolRun high = Tool("--settings '" + dir.File("high.json") + "'");
+    EXPECT_EQ(high.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(high.out).at("chunks").get<int>(), 0);
+    EXPECT_NE(high.err.find("no surface"), std::string::npos) << high.err;
+}
+
+TEST(TerrainTool, SummaryCountsWhatTheObjHolds) {
+    TempDir dir;
+    const std::string obj = dir.File("surface.obj");
+    const ToolRun r = Tool("--carve \"4 0 4 5 1 2\" --carve \"-8 -6 8 3 1 2\" --obj '" + obj + "'");
+    ASSERT_EQ(r.status, 0);
+    std::ifstream in(obj);
+    std::string line;
+    int vertices = 0, normals = 0, faces = 0;
+    while (std::getline(in, line)) {
+        vertices += line.rfind("v ", 0) == 0 ? 1 : 0;
+        normals += line.rfind("vn ", 0) == 0 ? 1 : 0;
+        faces += line.rfind("f ", 0) == 0 ? 1 : 0;
+    }
+    const auto summary = nlohmann::json::parse(r.out);
+    EXPECT_EQ(summary.at("vertices").get<int>(), vertices);
+    EXPECT_EQ(normals, vertices);
+    EXPECT_EQ(summary.at("triangles").get<int>(), faces);
+    // Without --obj the same counts.
+    const ToolRun same = Tool("--carve \"4 0 4 5 1 2\" --carve \"-8 -6 8 3 1 2\"");
+    EXPECT_EQ(nlohmann::json::parse(same.out).at("vertices"), summary.at("vertices"));
+}
+
+TEST(TerrainTool, SaveWritesOnlyIntoExistingFolders) {
+    TempDir dir;
+    const std::string missing = dir.File("no/such/folder/edits.terrain");
+    const ToolRun r = Tool("--carve \"0 0 0 4 1 1\" --save '" + missing + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("no")));
+    EXPECT_NE(r.err.find("does not exist"), std::string::npos) << r.err;
+    const ToolRun ok = Tool("--carve \"0 0 0 4 1 1\" --save '" + dir.File("edits.terrain") + "'");
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("edits.terrain")));
 }

@@ -128,7 +128,7 @@ TEST(VoxelVolume, RejectsMalformedCarves) {
     EXPECT_FALSE(v.Carve(Dig({0.0f, 0.0f, 0.0f}, INFINITY), dirty));
     EXPECT_FALSE(v.Carve(Dig({0.0f, 0.0f, 0.0f}, -2.0f), dirty));
     EXPECT_TRUE(dirty.empty());
-    EXPECT_EQ(log.Count("Carve ignored"), 2u);
+    EXPECT_EQ(log.Count("Carve refused"), 3u);
     EXPECT_EQ(v.EditedChunkCount(), 0u);
 }
 
