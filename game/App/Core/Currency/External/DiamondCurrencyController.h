@@ -1,0 +1,47 @@
+#pragma once
+// The diamond account (the hard currency): announces nothing but a refused spending (NotEnoughOpenSignal).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "App/Core/Currency/Calculator/Runtime/CurrencyCalculator.h"
+#include "App/Core/Currency/External/CurrencyData.h"
+#include "App/Core/Currency/External/IResourceController.h"
+#include "Korvex/Scripts/IControlEntity.h"
+#include "engine/core/Component.h"
+
+namespace Common::Data {
+class IDataManager;
+}
+namespace TemplateEvents {
+class IEventManager;
+}
+
+namespace App::Core::Currency::External {
+
+class DiamondCurrencyController final : public Engine::Component,
+                                     public Korvex::IControlEntity,
+                                     public IResourceController {
+public:
+    DiamondCurrencyController();
+
+    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
+    Korvex::OperationStatus Initing() override;
+    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
+
+    void Init();
+    [[nodiscard]] int64_t GetValue() const;
+    bool Add(int64_t value) override;
+    bool Spend(int64_t value) override;
+    [[nodiscard]] bool IsEnoughDiamonds(int64_t value) const;
+    [[nodiscard]] std::string GetCurrencyKey() const override { return "Diamond"; }
+
+    DiamondCurrencyData* m_DiamondCurrencyData = nullptr;
+    Common::Data::IDataManager* m_DataManager = nullptr;
+    TemplateEvents::IEventManager* m_EventManager = nullptr;
+
+private:
+    std::unique_ptr<::Core::Currency::Calculator::Runtime::ICurrencyCalculator> m_CurrencyCalculator;
+};
+
+} // namespace App::Core::Currency::External

@@ -1,0 +1,116 @@
+#include "Core/HudViews/HudViews.h"
+
+#include "Core/HudViews/TrevikControls.h"
+#include "Core/Tech/UI/Elements/ButtonUI.h"
+#include "Core/Tech/UI/Elements/ProgressUI.h"
+#include "engine/reflect/Type.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using Trevik::Joystick;
+using Trevik::MobileButton;
+DIGSITE_TYPE(Trevik::MobileButton, "Trevik.MobileButton")
+    .Field("m_IconImage", &MobileButton::m_IconImage)
+    .Field("m_Image", &MobileButton::m_Image)
+    .Field("m_OnPressedTransition", &MobileButton::m_OnPressedTransition)
+    .Field("m_OnReleasedTransition", &MobileButton::m_OnReleasedTransition)
+    .Field("m_DisabledColor", &MobileButton::m_DisabledColor)
+    .Field("m_TransitionDuration", &MobileButton::m_TransitionDuration)
+    .Field("m_ButtonMode", &MobileButton::m_ButtonMode)
+    .Field("m_IsInteractable", &MobileButton::m_IsInteractable);
+DIGSITE_TYPE(Trevik::Joystick, "Trevik.Joystick")
+    .Field("m_JoystickMode", &Joystick::m_JoystickMode)
+    .Field("m_HandleRectTransform", &Joystick::m_HandleRectTransform)
+    .Field("m_HandleBaseRectTransform", &Joystick::m_HandleBaseRectTransform)
+    .Field("m_JoystickTouchArea", &Joystick::m_JoystickTouchArea)
+    .Field("m_JoystickTouchAreaImage", &Joystick::m_JoystickTouchAreaImage);
+
+using Core::ChangeItem::ChangeInstrumentButton;
+DIGSITE_TYPE(Core::ChangeItem::ChangeInstrumentButton, "Core.ChangeItem.ChangeInstrumentButton")
+    .Field("m_Button", &ChangeInstrumentButton::m_Button)
+    .Field("m_ImageIcon", &ChangeInstrumentButton::m_ImageIcon)
+    .Field("m_DrillIcon", &ChangeInstrumentButton::m_DrillIcon)
+    .Field("m_ShovelIcon", &ChangeInstrumentButton::m_ShovelIcon);
+
+using Core::Player::PlayerInput::PlayerInputBlockGraphic;
+using Core::Player::PlayerInput::PlayerInputUnsafeGraphic;
+DIGSITE_TYPE(Core::Player::PlayerInput::PlayerInputBlockGraphic, "Core.Player.PlayerInput.PlayerInputBlockGraphic")
+    .Field("ShovelUpgrade", &PlayerInputBlockGraphic::ShovelUpgrade)
+    .Field("Dig", &PlayerInputBlockGraphic::Dig)
+    .Field("Jetpack", &PlayerInputBlockGraphic::Jetpack)
+    .Field("Jump", &PlayerInputBlockGraphic::Jump)
+    .Field("Flashlight", &PlayerInputBlockGraphic::Flashlight)
+    .Field("Bomb", &PlayerInputBlockGraphic::Bomb)
+    .Field("Inventory", &PlayerInputBlockGraphic::Inventory)
+    .Field("Settings", &PlayerInputBlockGraphic::Settings)
+    .Field("SaleInventory", &PlayerInputBlockGraphic::SaleInventory)
+    .Field("Flag", &PlayerInputBlockGraphic::Flag)
+    .Field("ChangeInstrument", &PlayerInputBlockGraphic::ChangeInstrument);
+DIGSITE_TYPE(Core::Player::PlayerInput::PlayerInputUnsafeGraphic,
+             "Core.Player.PlayerInput.PlayerInputUnsafeGraphic")
+    .Field("Joystick", &PlayerInputUnsafeGraphic::Joystick);
+
+namespace NV = Core::GameNotification::External::Views;
+DIGSITE_TYPE(Core::GameNotification::External::Views::NotificationView,
+             "Core.GameNotification.External.Views.NotificationView")
+    .Field("m_Text", &NV::NotificationView::m_Text)
+    .Field("m_Panel", &NV::NotificationView::m_Panel)
+    .Field("m_ShowPanelColor", &NV::NotificationView::m_ShowPanelColor)
+    .Field("m_ClosePanelColor", &NV::NotificationView::m_ClosePanelColor)
+    .Field("m_ShowTextColor", &NV::NotificationView::m_ShowTextColor)
+    .Field("m_CloseTextColor", &NV::NotificationView::m_CloseTextColor);
+DIGSITE_TYPE(Core::GameNotification::External::Views::ShowAndHideWithADelayNotificationView,
+             "Core.GameNotification.External.Views.ShowAndHideWithADelayNotificationView")
+    .Field("m_Text", &NV::ShowAndHideWithADelayNotificationView::m_Text)
+    .Field("m_Panel", &NV::ShowAndHideWithADelayNotificationView::m_Panel)
+    .Field("m_ShowPanelColor", &NV::ShowAndHideWithADelayNotificationView::m_ShowPanelColor)
+    .Field("m_ClosePanelColor", &NV::ShowAndHideWithADelayNotificationView::m_ClosePanelColor)
+    .Field("m_ShowTextColor", &NV::ShowAndHideWithADelayNotificationView::m_ShowTextColor)
+    .Field("m_CloseTextColor", &NV::ShowAndHideWithADelayNotificationView::m_CloseTextColor);
+DIGSITE_TYPE(Core::GameNotification::External::Views::ShowAndHideWithDelayAndTextNotificationView,
+             "Core.GameNotification.External.Views.ShowAndHideWithDelayAndTextNotificationView")
+    .Base<NV::ShowAndHideWithADelayNotificationView>()
+    .Field("m_Format", &NV::ShowAndHideWithDelayAndTextNotificationView::m_Format);
+
+using Core::GameNotification::External::GameNotificationView;
+DIGSITE_TYPE(Core::GameNotification::External::GameNotificationView,
+             "Core.GameNotification.External.GameNotificationView")
+    .Field("m_NewOresNotificationView", &GameNotificationView::m_NewOresNotificationView)
+    .Field("m_OreDestroyNotificationView", &GameNotificationView::m_OreDestroyNotificationView)
+    .Field("m_NewMaterialNotificationView", &GameNotificationView::m_NewMaterialNotificationView)
+    .Field("m_InventoryFullNotificationView", &GameNotificationView::m_InventoryFullNotificationView)
+    .Field("m_BatteryLowNotificationView", &GameNotificationView::m_BatteryLowNotificationView)
+    .Field("m_BatteryCriticalNotificationView", &GameNotificationView::m_BatteryCriticalNotificationView)
+    .Field("m_InventoryFullTutorialNotificationView", &GameNotificationView::m_InventoryFullTutorialNotificationView)
+    .Field("m_UpgradeTutorialNotificationView", &GameNotificationView::m_UpgradeTutorialNotificationView);
+
+DIGSITE_TYPE(Core::Health::HealthView, "Core.Health.HealthView")
+    .Field("Progress", &Core::Health::HealthView::Progress)
+    .Field("Restore", &Core::Health::HealthView::Restore);
+DIGSITE_TYPE(Core::Health::HealthDamageView, "Core.Health.HealthDamageView")
+    .Field("m_CloseColor", &Core::Health::HealthDamageView::m_CloseColor)
+    .Field("m_ShowColor", &Core::Health::HealthDamageView::m_ShowColor)
+    .Field("m_AdditionalLavaColor", &Core::Health::HealthDamageView::m_AdditionalLavaColor)
+    .Field("m_Image", &Core::Health::HealthDamageView::m_Image);
+DIGSITE_TYPE(Core::Battery::BatteryView, "Core.Battery.BatteryView")
+    .Field("Progress", &Core::Battery::BatteryView::Progress)
+    .Field("Restore", &Core::Battery::BatteryView::Restore);
+
+using Core::Ads::TemporaryUpgradeShovelAdsView;
+DIGSITE_TYPE(Core::Ads::TemporaryUpgradeShovelAdsView, "Core.Ads.TemporaryUpgradeShovelAdsView")
+    .Field("m_AvailableState", &TemporaryUpgradeShovelAdsView::m_AvailableState)
+    .Field("m_InProgressState", &TemporaryUpgradeShovelAdsView::m_InProgressState)
+    .Field("m_CooldownState", &TemporaryUpgradeShovelAdsView::m_CooldownState)
+    .Field("m_ProgressImage", &TemporaryUpgradeShovelAdsView::m_ProgressImage)
+    .Field("m_CooldownImage", &TemporaryUpgradeShovelAdsView::m_CooldownImage)
+    .Field("m_Button", &TemporaryUpgradeShovelAdsView::m_Button);
+
+DIGSITE_TYPE(::TaskView, "TaskView")
+    .Field("m_Text", &::TaskView::m_Text)
+    .Field("m_PercentText", &::TaskView::m_PercentText)
+    .Field("m_DoneImage", &::TaskView::m_DoneImage);
+DIGSITE_TYPE(::TaskViewContainer, "TaskViewContainer")
+    .Field("FirstTask", &::TaskViewContainer::FirstTask)
+    .Field("SecondTask", &::TaskViewContainer::SecondTask);

@@ -1,0 +1,129 @@
+#pragma once
+// The HUD's sub-views that the gameplay features drive: the button block and the joystick part, the
+// tool-switch button, the notification views, health, damage, battery, the shovel-ad offer and the tasks.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include <string>
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Text;
+} // namespace Engine::UI
+namespace Engine::Assets {
+class SpriteAsset;
+}
+namespace Core::Tech::UI::Elements {
+class ButtonUI;
+class ProgressUI;
+} // namespace Core::Tech::UI::Elements
+namespace Trevik {
+class Joystick;
+class MobileButton;
+} // namespace Trevik
+
+namespace Core::ChangeItem {
+class ChangeInstrumentButton final : public Engine::Component {
+public:
+    Engine::Ref<Trevik::MobileButton> m_Button;
+    Engine::Ref<Engine::UI::Image> m_ImageIcon;
+    std::string m_DrillIcon;
+    std::string m_ShovelIcon;
+};
+} // namespace Core::ChangeItem
+
+namespace Core::Player::PlayerInput {
+class PlayerInputBlockGraphic final : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::Button> ShovelUpgrade;
+    Engine::Ref<Trevik::MobileButton> Dig, Jetpack, Jump, Flashlight, Bomb, Inventory, Settings;
+    Engine::Ref<Engine::UI::Button> SaleInventory;
+    Engine::Ref<Trevik::MobileButton> Flag;
+    Engine::Ref<ChangeItem::ChangeInstrumentButton> ChangeInstrument;
+};
+
+class PlayerInputUnsafeGraphic final : public Engine::Component {
+public:
+    Engine::Ref<Trevik::Joystick> Joystick;
+};
+} // namespace Core::Player::PlayerInput
+
+namespace Core::GameNotification::External::Views {
+class NotificationView : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::Text> m_Text;
+    Engine::Ref<Engine::UI::Image> m_Panel;
+    Engine::Color m_ShowPanelColor, m_ClosePanelColor, m_ShowTextColor, m_CloseTextColor;
+    bool m_IsShowed = false;
+};
+class ShowAndHideWithADelayNotificationView : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::Text> m_Text;
+    Engine::Ref<Engine::UI::Image> m_Panel;
+    Engine::Color m_ShowPanelColor, m_ClosePanelColor, m_ShowTextColor, m_CloseTextColor;
+};
+class ShowAndHideWithDelayAndTextNotificationView final : public ShowAndHideWithADelayNotificationView {
+public:
+    std::string m_Format = "+{0}";
+};
+} // namespace Core::GameNotification::External::Views
+
+namespace Core::GameNotification::External {
+class GameNotificationView final : public Engine::Component {
+public:
+    Engine::Ref<Views::ShowAndHideWithDelayAndTextNotificationView> m_NewOresNotificationView;
+    Engine::Ref<Views::ShowAndHideWithADelayNotificationView> m_OreDestroyNotificationView;
+    Engine::Ref<Views::ShowAndHideWithADelayNotificationView> m_NewMaterialNotificationView;
+    Engine::Ref<Views::NotificationView> m_InventoryFullNotificationView;
+    Engine::Ref<Views::NotificationView> m_BatteryLowNotificationView;
+    Engine::Ref<Views::NotificationView> m_BatteryCriticalNotificationView;
+    Engine::Ref<Views::NotificationView> m_InventoryFullTutorialNotificationView;
+    Engine::Ref<Views::NotificationView> m_UpgradeTutorialNotificationView;
+};
+} // namespace Core::GameNotification::External
+
+namespace Core::Health {
+class HealthView final : public Engine::Component {
+public:
+    Engine::Ref<Core::Tech::UI::Elements::ProgressUI> Progress;
+    Engine::Ref<Core::Tech::UI::Elements::ButtonUI> Restore;
+};
+class HealthDamageView final : public Engine::Component {
+public:
+    Engine::Color m_CloseColor{1, 1, 1, 0};
+    Engine::Color m_ShowColor{1, 0, 0, 0.5f};
+    Engine::Color m_AdditionalLavaColor{1, 0.5f, 0, 0.5f};
+    Engine::Ref<Engine::UI::Image> m_Image;
+};
+} // namespace Core::Health
+
+namespace Core::Battery {
+class BatteryView final : public Engine::Component {
+public:
+    Engine::Ref<Core::Tech::UI::Elements::ProgressUI> Progress;
+    Engine::Ref<Core::Tech::UI::Elements::ButtonUI> Restore;
+};
+} // namespace Core::Battery
+
+namespace Core::Ads {
+class TemporaryUpgradeShovelAdsView final : public Engine::Component {
+public:
+    Engine::Ref<Engine::Object> m_AvailableState, m_InProgressState, m_CooldownState;
+    Engine::Ref<Engine::UI::Image> m_ProgressImage, m_CooldownImage;
+    Engine::Ref<Engine::UI::Button> m_Button;
+};
+} // namespace Core::Ads
+
+class TaskView final : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::Text> m_Text;
+    Engine::Ref<Engine::UI::Text> m_PercentText;
+    Engine::Ref<Engine::UI::Image> m_DoneImage;
+};
+
+class TaskViewContainer final : public Engine::Component {
+public:
+    Engine::Ref<TaskView> FirstTask;
+    Engine::Ref<TaskView> SecondTask;
+};
