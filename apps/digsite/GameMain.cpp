@@ -11,6 +11,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Font.h"
 
 namespace Digsite {
 
@@ -24,6 +26,22 @@ bool NeedValue(const std::vector<std::string>& args, size_t& i, std::string& out
         return false;
     }
     out = args[++i];
+    return true;
+}
+// The frame time the game asked for (Application's target frame rate), 60 fps when it set none.
+std::chrono::duration<double> FrameTime() {
+    const int fps = Engine::Application::targetFrameRate();
+    return std::chrono::duration<double>(1.0 / (fps > 0 && fps <= 1000 ? fps : 60));
+}
+
+bool OpenWindow(Engine::Application& app) {
+    std::string error;
+    if (!Engine::Render::Window::Open(app, error)) {
+        Engine::Debug::LogWarning("No window (" + error + "): running headless");
+        return false;
+    }
+    // Texts are measured with the font they are drawn with.
+    Engine::UI::Font::SetUseFontFiles(true);
     return true;
 }
 } // namespace
@@ -107,13 +125,11 @@ int RunGame(const GameOptions& options) {
     Engine::ApplicationOptions appOptions;
     appOptions.contentRoot = options.contentDir;
     appOptions.dataPath = options.dataDir;
-    appOptions.headless = true; // the renderer is not part of this build yet
+    appOptions.headless = options.headless;
     appOptions.language = options.language;
     appOptions.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : (options.script.empty() ? 0 : 1.0 / 60.0);
     Engine::Application app(appOptions);
-    if (!options.headless) {
-        Engine::Debug::Log("no renderer in this build: running headless");
-    }
+    const bool windowed = !options.headless && OpenWindow(app);
 
     int exitCode = 0;
     bool sceneFailed = false;
@@ -136,7 +152,6 @@ int RunGame(const GameOptions& options) {
             }
         }
     } else {
-        const auto frameTime = std::chrono::duration<double>(1.0 / 60.0);
         long frame = 0;
         while (!g_Stop && !app.quitRequested() && !sceneFailed) {
             const auto start = std::chrono::steady_clock::now();
@@ -145,7 +160,8 @@ int RunGame(const GameOptions& options) {
                 break;
             }
             if (options.fixedDt <= 0) {
-                std::this_thread::sleep_until(start + frameTime);
+                // Sleep to the target rate; with vsync the swap has usually waited already.
+                std::this_thread::sleep_until(start + FrameTime());
             }
         }
         if (sceneFailed) {
@@ -156,6 +172,9 @@ int RunGame(const GameOptions& options) {
         exitCode = app.exitCode();
     }
     app.Shutdown();
+    if (windowed) {
+        Engine::Render::Window::Close();
+    }
     return exitCode;
 }
 

@@ -719,14 +719,19 @@ nlohmann::ordered_json UISystem::Dump() {
 }
 
 std::vector<Graphic*> UISystem::GraphicsInDrawOrder() {
-    Update();
     std::vector<Graphic*> out;
+    GraphicsInDrawOrder(out);
+    return out;
+}
+
+void UISystem::GraphicsInDrawOrder(std::vector<Graphic*>& out) {
+    Update();
+    out.clear();
     for (const Ref<Graphic>& g : S().drawList) {
         if (Graphic* p = g.Get()) {
             out.push_back(p);
         }
     }
-    return out;
 }
 
 size_t UISystem::NodeCount() {

@@ -63,6 +63,8 @@ public:
 
     // Every drawn graphic, back to front (for a renderer).
     [[nodiscard]] static std::vector<Graphic*> GraphicsInDrawOrder();
+    // The same into `out` (cleared first), so a renderer can reuse one list every frame.
+    static void GraphicsInDrawOrder(std::vector<Graphic*>& out);
 
     // Every enabled root canvas with each object's screen rectangle, texts and states.
     [[nodiscard]] static nlohmann::ordered_json Dump();

@@ -1,0 +1,170 @@
+// One frame of a test scene at 1280x720 on the offscreen renderer: a 64 m x 64 m terrain, 200 mesh
+// renderers, 8 point lights and a 200-element UI. Reports the CPU time to submit a frame (and its draw
+// calls and heap allocations), the full frame time with the GPU's work, and the re-upload of the chunks
+// that a size-4 carve touches.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "HeadlessApp.h"
+#include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/terrain/TerrainRuntime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+std::atomic<long> g_Allocations{0};
+}
+
+// Counts every allocation of the program; the frame's share is read around RenderFrame.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace Engine;
+
+struct Scene {
+    Testing::HeadlessApp app;
+    TerrainRuntime* terrain = nullptr;
+    Render::Renderer* renderer = nullptr;
+
+    Scene() {
+        Screen::SetSize(1280, 720);
+        app.LoadScene("Bench", R"({"objects":[]})");
+        Object* t = Object::Create("Terrain");
+        terrain = t->AddComponent<TerrainRuntime>();
+        terrain->m_ExtentMin = {-32, -16, -32};
+        terrain->m_ExtentMax = {32, 8, 32};
+        Object* cam = Object::Create("Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 6, -30});
+        cam->transform().SetEulerAngles({15, 0, 0});
+        cam->AddComponent<Camera>();
+        Object* sun = Object::Create("Sun");
+        sun->transform().SetEulerAngles({50, 30, 0});
+        sun->AddComponent<Light>()->SetType(LightType::Directional);
+        const char* meshes[] = {"Cube", "Sphere", "Cylinder", "Capsule"};
+        for (int i = 0; i < 200; ++i) {
+            Object* o = Object::Create("Prop" + std::to_string(i));
+            o->transform().SetPosition({static_cast<float>(i % 20) * 3 - 30, 0.5f, static_cast<float>(i / 20) * 6 - 28});
+            auto* r = o->AddComponent<MeshRenderer>();
+            r->SetMesh(meshes[i % 4]);
+            r->SetColor({0.2f + 0.004f * static_cast<float>(i), 0.5f, 0.7f, 1});
+        }
+        for (int i = 0; i < 8; ++i) {
+            Object* o = Object::Create("Lamp" + std::to_string(i));
+            o->transform().SetPosition({static_cast<float>(i) * 8 - 28, 2, 0});
+            o->AddComponent<Light>()->SetRange(8);
+        }
+        Object* canvas = Object::Create("Canvas");
+        UI::RectTransform::Ensure(*canvas);
+        canvas->AddComponent<UI::Canvas>();
+        for (int i = 0; i < 100; ++i) {
+            Object* img = Object::Create("Image" + std::to_string(i), canvas);
+            auto& rt = UI::RectTransform::Ensure(*img);
+            rt.SetAnchors({0, 0}, {0, 0});
+            rt.SetPivot({0, 0});
+            rt.SetSizeDelta({120, 64});
+            rt.SetAnchoredPosition({static_cast<float>(i % 10) * 128, static_cast<float>(i / 10) * 72});
+            img->AddComponent<UI::Image>()->SetColor({0.1f, 0.1f, 0.1f, 0.5f});
+            Object* label = Object::Create("Label" + std::to_string(i), img);
+            auto& lrt = UI::RectTransform::Ensure(*label);
+            lrt.SetAnchors({0, 0}, {1, 1});
+            lrt.SetSizeDelta({0, 0});
+            auto* text = label->AddComponent<UI::Text>();
+            text->SetText("Item " + std::to_string(i) + " x" + std::to_string(i * 7));
+            text->SetFontSize(18);
+        }
+        app.Frames(2);
+        std::string error;
+        renderer = Render::Renderer::GetOffscreen(error);
+        if (!renderer) {
+            std::fprintf(stderr, "no renderer: %s\n", error.c_str());
+            std::abort();
+        }
+        // Warm: every mesh, chunk, atlas and buffer exists.
+        for (int i = 0; i < 3; ++i) {
+            renderer->RenderFrame(1280, 720, true);
+            renderer->Finish();
+        }
+    }
+};
+
+Scene& TheScene() {
+    static Scene s;
+    return s;
+}
+
+void BM_SubmitFrame(benchmark::State& state) {
+    Scene& s = TheScene();
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_Allocations.load();
+        s.renderer->RenderFrame(1280, 720, true);
+        allocations += g_Allocations.load() - before;
+        state.PauseTiming();
+        s.renderer->Finish();
+        state.ResumeTiming();
+    }
+    const auto& stats = s.renderer->stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["culled"] = stats.culled;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FullFrame(benchmark::State& state) {
+    Scene& s = TheScene();
+    for (auto _ : state) {
+        s.renderer->RenderFrame(1280, 720, true);
+        s.renderer->Finish();
+    }
+}
+BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each carve digs fresh ground (a new spot on a grid 5 m apart), so every iteration has chunks to upload.
+void BM_CarveReupload(benchmark::State& state) {
+    Scene& s = TheScene();
+    long uploads = 0;
+    int spot = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const float x = -27.5f + 5.0f * static_cast<float>(spot % 12), z = -27.5f + 5.0f * static_cast<float>(spot / 12 % 12);
+        ++spot;
+        s.terrain->Carve({x, 0, z}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 2, 1.0f, 4.0f);
+        state.ResumeTiming();
+        s.renderer->SyncTerrain();
+        state.PauseTiming();
+        uploads += s.renderer->stats().chunkUploads;
+        s.renderer->Finish();
+        state.ResumeTiming();
+    }
+    state.counters["chunks_per_carve"] = static_cast<double>(uploads) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CarveReupload)->Unit(benchmark::kMillisecond)->Iterations(144);
+
+} // namespace
+
+BENCHMARK_MAIN();

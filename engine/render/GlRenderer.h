@@ -1,0 +1,196 @@
+#pragma once
+// The OpenGL 3.3 renderer (internal to engine/render): programs, GPU caches and the passes.
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <GL/glew.h>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/terrain/TerrainTypes.h"
+
+namespace Engine {
+class Object;
+class Camera;
+class Material;
+class TerrainRuntime;
+namespace UI {
+struct VertexHelper;
+class Graphic;
+class Text;
+struct Affine2;
+} // namespace UI
+} // namespace Engine
+
+namespace Engine::Render {
+
+class TextAtlases;
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+    void Release();
+};
+
+// Uniform locations of the lit program (meshes and terrain).
+struct LitProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, model = -1, normalMat = -1, mode = -1, color = -1, emission = -1, hasTex = -1;
+    GLint tex = -1, unlit = -1, ambient = -1, dirDir = -1, dirColor = -1;
+    GLint pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1;
+    GLint spotCount = -1, spotPos = -1, spotDir = -1, spotColor = -1, spotRange = -1, spotCos = -1;
+    GLint band = -1, bandNoise = -1, bandScale = -1, camPos = -1;
+};
+
+struct UiProgram {
+    GLuint id = 0;
+    GLint screen = -1, tex = -1, mode = -1, darken = -1, spot = -1, spotRadius = -1;
+};
+
+struct ParticleProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, right = -1, up = -1;
+};
+
+constexpr int kMaxPointLights = 8;
+constexpr int kMaxSpotLights = 4;
+constexpr int kBands = 8;
+
+// The lights of one frame, in the shader's layout; the point lights are chosen per draw.
+struct FrameLights {
+    Vector3 ambient{0}, dirDir{0, -1, 0}, dirColor{0};
+    struct Point {
+        Vector3 pos, color;
+        float range;
+    };
+    std::vector<Point> points;
+    int spotCount = 0;
+    std::array<Vector3, kMaxSpotLights> spotPos{}, spotDir{}, spotColor{};
+    std::array<float, kMaxSpotLights> spotRange{};
+    std::array<Vector2, kMaxSpotLights> spotCos{};
+};
+
+struct UiVertex {
+    float x, y;
+    float r, g, b, a;
+    float u, v;
+};
+
+struct UiBatch {
+    GLint first = 0;
+    GLsizei count = 0;
+    GLuint texture = 0;
+    int mode = 0; // 0 image, 1 glyphs, 2 darken with a clear spot
+    bool scissor = false;
+    GLint sx = 0, sy = 0;
+    GLsizei sw = 0, sh = 0;
+    float darken = 0;
+    Vector2 spot{0, 0};
+};
+
+class GlRenderer final : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    [[nodiscard]] bool ok() const { return m_Ok; }
+
+    void RenderFrame(int width, int height, bool offscreen) override;
+    bool Capture(int width, int height, std::vector<uint8_t>& rgba) override;
+    [[nodiscard]] const FrameStats& stats() const override { return m_Stats; }
+    void Finish() override { glFinish(); }
+    void SyncTerrain() override;
+
+private:
+    bool BuildPrograms();
+    void EnsureTarget(int width, int height);
+    const GpuMesh* MeshFor(const MeshPtr& mesh);
+    // A content texture by key ("Textures/Crate.png"), or with `isPath` an image file found by other means
+    // (a sprite's); the white texture when empty or unreadable.
+    GLuint TextureFor(const std::string& key, bool isPath = false);
+
+    // World pass.
+    void DrawWorld(const Camera& camera, int width, int height);
+    void CollectLights(const Vector3& camPos);
+    void UploadLightsFor(const Vector3& centre, float radius);
+    void SetMaterial(const Material& material);
+    void DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent);
+    void DrawTerrain(const Camera& camera, const Matrix4x4& viewProj);
+    void DrawParticles(const Camera& camera, const Matrix4x4& viewProj);
+
+    // Terrain chunks.
+    struct ChunkGpu {
+        GpuMesh mesh;
+        Vector3 boundsMin{0}, boundsMax{0};
+    };
+    struct TerrainGpu {
+        Ref<TerrainRuntime> terrain;
+        const void* volume = nullptr;
+        std::unordered_map<Terrain::ChunkCoord, ChunkGpu, Terrain::ChunkCoordHash> chunks;
+        std::vector<Terrain::ChunkCoord> dirty;
+        bool uploadedAll = false;
+        ScopedConnection changed;
+    };
+    void FindTerrains();
+    void UploadChunk(TerrainGpu& t, const Terrain::ChunkCoord& c);
+    void UploadTerrain(TerrainGpu& t);
+    void LoadBands();
+
+    // UI pass.
+    void DrawUi(int width, int height);
+    void FlushUi(int width, int height);
+    void AppendGraphic(const UI::Graphic& graphic);
+    void AppendText(const UI::Text& text, const UI::Affine2& toScreen, const Color& tint);
+    void AppendSliced(const UI::Graphic& graphic, const UI::Affine2& toScreen, const Color& tint);
+    void AddUiTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+    void BeginBatch(GLuint texture, int mode, const Material* material);
+    [[nodiscard]] bool ClipFor(const Object& object, Rect& clip) const;
+
+    bool m_Ok = false;
+    LitProgram m_Lit;
+    UiProgram m_Ui;
+    ParticleProgram m_Particle;
+    GLuint m_White = 0;
+    GLuint m_Fbo = 0, m_Color = 0, m_Depth = 0;
+    int m_TargetW = 0, m_TargetH = 0;
+    std::unordered_map<const Mesh*, std::pair<MeshPtr, GpuMesh>> m_Meshes;
+    std::unordered_map<std::string, GLuint> m_Textures;
+    std::vector<std::unique_ptr<TerrainGpu>> m_Terrains;
+    bool m_TerrainsDirty = true;
+    ScopedConnection m_SceneLoaded, m_SceneUnloaded;
+    std::array<Vector3, kBands> m_Band{}, m_BandNoise{};
+    std::array<float, kBands> m_BandScale{};
+    bool m_BandsLoaded = false;
+    FrameLights m_Lights;
+    std::vector<std::pair<float, int>> m_LightOrder;
+    std::vector<float> m_ChunkScratch;
+
+    GLuint m_UiVao = 0, m_UiVbo = 0;
+    std::vector<UiVertex> m_UiVerts;
+    std::vector<UiBatch> m_UiBatches;
+    std::vector<UI::Graphic*> m_UiGraphics;
+    std::unique_ptr<TextAtlases> m_Atlases;
+    UI::VertexHelper* m_UiMesh = nullptr;
+    Rect m_Clip{};
+    bool m_Clipped = false;
+
+    GLuint m_ParticleVao = 0, m_ParticleVbo = 0;
+    std::vector<float> m_ParticleVerts;
+
+    FrameStats m_Stats;
+};
+
+GLuint CompileProgram(const char* vertex, const char* fragment, const char* name);
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+
+} // namespace Engine::Render

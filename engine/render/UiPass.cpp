@@ -1,0 +1,344 @@
+// The UI pass: every drawn graphic back to front in screen pixels, batched by texture, shader and clip
+// rectangle. Glyphs come from the atlases; masks and scroll views clip with the scissor rectangle.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/TextAtlas.h"
+#include "engine/render/UIMaterial.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine::Render {
+
+namespace {
+UiVertex MakeVertex(const UI::Affine2& m, Vector2 p, const Color& c, const Color& tint, Vector2 uv) {
+    const Vector2 s = m.Apply(p);
+    return {s.x, s.y, c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a, uv.x, uv.y};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The next code point of UTF-8 text at `i` (advanced past it); invalid bytes read as U+FFFD, as the
+// text's own measuring reads them. No allocation, unlike decoding the whole text.
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra == 0) {
+        ++i;
+        return c;
+    }
+    if (extra < 0) {
+        ++i;
+        return U'\uFFFD';
+    }
+    if (i + static_cast<size_t>(extra) >= s.size()) {
+        // A sequence cut off at the end: one replacement, and the text ends.
+        i = s.size();
+        return U'\uFFFD';
+    }
+    char32_t cp = c & (0x7F >> (extra + 1));
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        cp = cp << 6 | (b & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+// The graphic's nearest enabled canvas, as the UI finds it, without building lists.
+const UI::Canvas* CanvasOf(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (const auto* canvas = dynamic_cast<const UI::Canvas*>(c.get()); canvas && canvas->enabled()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
+UI::VertexHelper& Scratch() {
+    static UI::VertexHelper mesh;
+    return mesh;
+}
+} // namespace
+
+bool GlRenderer::ClipFor(const Object& object, Rect& clip) const {
+    bool clipped = false;
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        const Object& o = t->gameObject();
+        const UI::RectTransform* rt = UI::RectTransform::Of(o);
+        if (!rt) {
+            continue;
+        }
+        const UI::Mask* mask = o.GetComponent<UI::Mask>();
+        Rect r;
+        bool has = false;
+        if (mask && mask->isActiveAndEnabled()) {
+            r = rt->worldRect();
+            has = true;
+        } else if (const UI::ScrollRect* scroll = o.GetComponent<UI::ScrollRect>();
+                   scroll && scroll->isActiveAndEnabled() && scroll->viewport()) {
+            r = scroll->viewport()->worldRect();
+            has = true;
+        }
+        if (has) {
+            clip = clipped ? Intersect(clip, r) : r;
+            clipped = true;
+        }
+        if (o.GetComponent<UI::Canvas>() && o.GetComponent<UI::Canvas>()->isRootCanvas()) {
+            break;
+        }
+    }
+    return clipped;
+}
+
+void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) {
+    const float darken = material ? material->GetFloat("_DarkenAmount") : 0.0f;
+    const Vector4 spot = material ? material->GetVector("_SpotPosition") : Vector4(0);
+    if (!m_UiBatches.empty()) {
+        const UiBatch& b = m_UiBatches.back();
+        const bool sameClip = b.scissor == m_Clipped &&
+                              (!m_Clipped || (b.sx == static_cast<GLint>(std::floor(m_Clip.x)) &&
+                                              b.sy == static_cast<GLint>(std::floor(m_Clip.y)) &&
+                                              b.sw == static_cast<GLsizei>(std::ceil(m_Clip.width)) &&
+                                              b.sh == static_cast<GLsizei>(std::ceil(m_Clip.height))));
+        if (b.texture == texture && b.mode == mode && sameClip && b.darken == darken &&
+            b.spot == Vector2(spot.x, spot.y)) {
+            return;
+        }
+    }
+    UiBatch b;
+    b.first = static_cast<GLint>(m_UiVerts.size());
+    b.texture = texture;
+    b.mode = mode;
+    b.scissor = m_Clipped;
+    b.sx = static_cast<GLint>(std::floor(m_Clip.x));
+    b.sy = static_cast<GLint>(std::floor(m_Clip.y));
+    b.sw = static_cast<GLsizei>(std::ceil(m_Clip.width));
+    b.sh = static_cast<GLsizei>(std::ceil(m_Clip.height));
+    b.darken = darken;
+    b.spot = {spot.x, spot.y};
+    m_UiBatches.push_back(b);
+}
+
+void GlRenderer::AddUiTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+    m_UiVerts.push_back(a);
+    m_UiVerts.push_back(b);
+    m_UiVerts.push_back(c);
+    m_UiBatches.back().count += 3;
+}
+
+void GlRenderer::AppendSliced(const UI::Graphic& graphic, const UI::Affine2& m, const Color& tint) {
+    const auto& image = static_cast<const UI::Image&>(graphic);
+    const UI::Sprite& sprite = *image.sprite();
+    const Rect r = graphic.rectTransform()->rect();
+    // Borders in the rectangle's units (pixels per unit as the canvas reference), never overlapping.
+    const float bl = std::min(sprite.border.x, r.width * 0.5f), bb = std::min(sprite.border.y, r.height * 0.5f);
+    const float br = std::min(sprite.border.z, r.width * 0.5f), bt = std::min(sprite.border.w, r.height * 0.5f);
+    const float w = std::max(sprite.rect.width, 1.0f), h = std::max(sprite.rect.height, 1.0f);
+    const float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
+    const float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
+    const float us[4] = {0, sprite.border.x / w, 1 - sprite.border.z / w, 1};
+    const float vs[4] = {0, sprite.border.y / h, 1 - sprite.border.w / h, 1};
+    const Color c = graphic.color();
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const UiVertex v00 = MakeVertex(m, {xs[i], ys[j]}, c, tint, {us[i], vs[j]});
+            const UiVertex v10 = MakeVertex(m, {xs[i + 1], ys[j]}, c, tint, {us[i + 1], vs[j]});
+            const UiVertex v11 = MakeVertex(m, {xs[i + 1], ys[j + 1]}, c, tint, {us[i + 1], vs[j + 1]});
+            const UiVertex v01 = MakeVertex(m, {xs[i], ys[j + 1]}, c, tint, {us[i], vs[j + 1]});
+            AddUiTriangle(v00, v10, v11);
+            AddUiTriangle(v00, v11, v01);
+        }
+    }
+}
+
+// Glyphs placed as the text's own layout places its cells, so what is drawn matches what was measured.
+void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Color& tint) {
+    const Rect r = text.rectTransform()->rect();
+    const UI::TextLayout& lines = text.layout();
+    const auto font = UI::Font::Get(text.font());
+    const bool bold = text.fontStyle() == UI::FontStyle::Bold || text.fontStyle() == UI::FontStyle::BoldAndItalic;
+    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (!(scale > 1e-6f) || !std::isfinite(scale)) {
+        return;
+    }
+    const auto& runs = text.runs();
+    float y = r.y + r.height - (r.height - lines.height) * UI::VerticalFraction(text.alignment());
+    for (const UI::TextLine& line : lines.lines) {
+        if (text.verticalOverflow() == UI::VerticalWrapMode::Truncate && y - line.height < r.y - 1e-3f) {
+            break;
+        }
+        float x = r.x + (r.width - line.width) * UI::HorizontalFraction(text.alignment());
+        for (const UI::TextLine::Piece& piece : line.pieces) {
+            const UI::TextRun& run = runs[piece.run];
+            const float size = run.size > 0 ? run.size : static_cast<float>(text.fontSize());
+            const bool runBold = bold || run.bold;
+            const Color color = run.color ? *run.color : text.color();
+            const TextAtlases::Atlas* atlas = m_Atlases->Get(runBold, static_cast<int>(std::lround(size * scale)));
+            if (!atlas) {
+                return;
+            }
+            BeginBatch(TextAtlases::Texture(*atlas), 1, nullptr);
+            const float px = 1.0f / scale;
+            const float baseline = y - TextAtlases::Ascent(*atlas) * px;
+            for (size_t i = 0; i < piece.text.size();) {
+                const char32_t cp = NextCodePoint(piece.text, i);
+                const float advance = font->Advance(cp, size, runBold);
+                GlyphQuad g;
+                if (cp != U' ' && TextAtlases::Quad(*atlas, cp, g)) {
+                    // Centre the glyph in its measured cell (the cells are fixed-width when headless).
+                    const float ox = x + (advance - g.advance * px) * 0.5f;
+                    const Vector2 p0{ox + g.x0 * px, baseline + g.y0 * px}, p1{ox + g.x1 * px, baseline + g.y1 * px};
+                    const UiVertex a = MakeVertex(m, p0, color, tint, {g.u0, g.v0});
+                    const UiVertex b = MakeVertex(m, {p1.x, p0.y}, color, tint, {g.u1, g.v0});
+                    const UiVertex c = MakeVertex(m, p1, color, tint, {g.u1, g.v1});
+                    const UiVertex d = MakeVertex(m, {p0.x, p1.y}, color, tint, {g.u0, g.v1});
+                    AddUiTriangle(a, b, c);
+                    AddUiTriangle(a, c, d);
+                }
+                x += advance;
+            }
+        }
+        y -= line.height;
+    }
+}
+
+void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
+    const Object& object = graphic.gameObject();
+    const UI::RectTransform* rt = graphic.rectTransform();
+    const UI::Canvas* canvas = CanvasOf(object);
+    if (!rt || !canvas || !graphic.isActiveAndEnabled() || !object.activeInHierarchy()) {
+        return;
+    }
+    const UI::Canvas* root = canvas->rootCanvas();
+    if (!root || root->renderMode() == UI::RenderMode::WorldSpace) {
+        return;
+    }
+    if (const UI::Mask* mask = object.GetComponent<UI::Mask>(); mask && mask->isActiveAndEnabled() &&
+                                                                !mask->showMaskGraphic()) {
+        return;
+    }
+    const Color t = graphic.tintColor();
+    const Color tint{t.r, t.g, t.b, t.a * UI::CanvasGroup::EffectiveAlpha(object)};
+    if (tint.a <= 0) {
+        return;
+    }
+    m_Clipped = ClipFor(object, m_Clip);
+    if (m_Clipped && (m_Clip.width <= 0 || m_Clip.height <= 0)) {
+        return;
+    }
+    const UI::Affine2& m = rt->localToWorld();
+    if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
+        AppendText(*text, m, tint);
+        return;
+    }
+    GLuint texture = m_White;
+    int mode = 0;
+    const Material* material = nullptr;
+    if (const UIMaterial* um = object.GetComponent<UIMaterial>(); um && um->isActiveAndEnabled() && um->materialIfAny()) {
+        material = um->materialIfAny();
+        mode = material->shader() == "UI/DarkenWithSpot" ? 2 : 0;
+        texture = TextureFor(material->texture());
+    }
+    const auto* image = dynamic_cast<const UI::Image*>(&graphic);
+    if (image && image->sprite() && !image->sprite()->file.empty()) {
+        texture = TextureFor(image->sprite()->file, true);
+    } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic); raw && !raw->texture().empty()) {
+        texture = TextureFor(raw->texture());
+    }
+    BeginBatch(texture, mode, material);
+    if (image && image->type() == UI::ImageType::Sliced && image->sprite() &&
+        image->sprite()->border != Vector4(0)) {
+        AppendSliced(graphic, m, tint);
+        return;
+    }
+    UI::VertexHelper& mesh = Scratch();
+    graphic.BuildMesh(mesh);
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const UiVertex* v[3];
+        UiVertex tmp[3];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t idx = mesh.indices[i + static_cast<size_t>(k)];
+            if (idx >= mesh.vertices.size()) {
+                return;
+            }
+            const UI::UIVertex& src = mesh.vertices[idx];
+            tmp[k] = MakeVertex(m, {src.position.x, src.position.y}, src.color, tint, src.uv);
+            v[k] = &tmp[k];
+        }
+        AddUiTriangle(*v[0], *v[1], *v[2]);
+    }
+}
+
+void GlRenderer::DrawUi(int width, int height) {
+    m_UiVerts.clear();
+    m_UiBatches.clear();
+    UI::UISystem::GraphicsInDrawOrder(m_UiGraphics);
+    for (UI::Graphic* g : m_UiGraphics) {
+        AppendGraphic(*g);
+    }
+    FlushUi(width, height);
+}
+
+void GlRenderer::FlushUi(int width, int height) {
+    if (m_UiVerts.empty()) {
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(m_Ui.id);
+    glUniform2f(m_Ui.screen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(m_Ui.tex, 0);
+    glUniform1f(m_Ui.spotRadius, 0.08f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(m_UiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_UiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_UiVerts.size() * sizeof(UiVertex)), m_UiVerts.data(),
+                 GL_STREAM_DRAW);
+    for (const UiBatch& b : m_UiBatches) {
+        if (b.count == 0) {
+            continue;
+        }
+        if (b.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.sx, b.sy, b.sw, b.sh);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glUniform1i(m_Ui.mode, b.mode);
+        glUniform1f(m_Ui.darken, b.darken);
+        glUniform2f(m_Ui.spot, b.spot.x, b.spot.y);
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        ++m_Stats.drawCalls;
+        ++m_Stats.uiBatches;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+} // namespace Engine::Render
