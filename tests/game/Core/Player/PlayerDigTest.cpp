@@ -9,6 +9,7 @@
 #include "Core/Ore/LootView.h"
 #include "Core/Ore/OreSpawnController.h"
 #include "PlayerFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -247,6 +248,31 @@ TEST(PlayerDigTest, ABlastCarvesAndCastsItsRaysWhenApplied) {
     f.DrainCarves();
     EXPECT_GT(f.ore().MineOreRolls(), 0);
     EXPECT_LE(f.ore().MineOreRolls(), 7);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped shovel animator: leaving its dig state (by its clip ending) runs the pending carve.
+TEST(PlayerDigTest, TheShovelAnimatorsDigStateExitRunsTheCarve) {
+    PlayerFixture f(R"(,
+  {"name": "Shovel", "components": [{"type": "Engine.Animator", "fields": {"m_Controller": "Animation/ShovelAnimator"}}],
+   "children": [{"name": "Model"}]})");
+    auto* animator = Engine::FindObjectByPath("Shovel")->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    int ends = 0;
+    int listener = 0;
+    f.bus().Subscribe<Core::DigEffect::OnEndDigAnimation>(TemplateEvents::Listener(&listener), [&] { ++ends; });
+    f.player().Dig({0, 0, 0}, true);
+    animator->Play("ShavelAnimation_Dig", -1, 0);
+    f.app().Seconds(0.6);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(f.terrain().pendingCarves(), 0u);
+    f.app().Seconds(0.1);
+    EXPECT_EQ(ends, 1);
+    f.DrainCarves();
+    EXPECT_EQ(f.ore().RandomOreRolls(), 1);
 }
 
 } // namespace
