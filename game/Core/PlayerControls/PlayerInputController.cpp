@@ -91,6 +91,10 @@ void PlayerInputController::Init() {
     if (m_MainWindowController) {
         m_PlayerInputBlock = Engine::Ref<PlayerInputBlockGraphic>(m_MainWindowController->GetPlayerInputBlock());
     }
+    if (!m_PlayerInputBlock) {
+        // A scene without the HUD controller may still hold the block.
+        m_PlayerInputBlock = Find<PlayerInputBlockGraphic>();
+    }
     Subscribe();
 }
 

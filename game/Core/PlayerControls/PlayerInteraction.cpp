@@ -44,8 +44,10 @@ void PlayerInteraction::InteractiveTap() {
     if (!m_Player || !Aim(hit)) {
         return;
     }
-    const float battery = m_Battery ? m_Battery->Value() : 0;
-    const float energy = m_Shovel ? m_Shovel->GetEnergy() : 0;
+    // The player's links answer for the battery and the shovel, whoever fills them.
+    const auto& links = m_Player->Links();
+    const float battery = links.BatteryValue ? links.BatteryValue() : 0;
+    const float energy = links.GetEnergy ? links.GetEnergy() : 0;
     if (IsDiggable(hit.layer) && battery > energy) {
         m_Player->Dig(hit.point, true);
     } else {
