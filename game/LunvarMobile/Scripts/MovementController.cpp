@@ -118,6 +118,10 @@ void MovementController::Apply(float walkingSpeed, float acceleration, float dec
 }
 
 void MovementController::OnDestroy() {
+    // The bus may already be gone when the game quits; its listeners of a gone component are dropped anyway.
+    if (!Bus::Registered()) {
+        return;
+    }
     Bus::StopListen<Core::PlayerDead::OnPlayerDead>(this);
     Bus::StopListen<Core::DigEffect::OnEndDigAnimation>(this);
 }

@@ -43,6 +43,12 @@ class FlashlightController;
 namespace Core::Locations {
 class LocationMenuController;
 }
+namespace Core::Shovel {
+class ShovelController;
+}
+namespace Core::Battery {
+class BatteryController;
+}
 
 namespace Trevik::Lunvar {
 
@@ -160,6 +166,8 @@ public:
     Engine::Ref<Core::Locations::LocationMenuController> m_LocationMenuController;
     Engine::Ref<Core::Barrier::BunkerAreaController> m_BunkerAreaController;
     Engine::Ref<Core::Items::InventoryController> m_Inventory;
+    Engine::Ref<Core::Shovel::ShovelController> m_ShovelController;
+    Engine::Ref<Core::Battery::BatteryController> m_BatteryController;
 
 private:
     struct PendingCarve;

@@ -1,6 +1,7 @@
 // The player's movement: the sun, falls and landings, jumps, deceleration and footsteps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Core/Player/PlayerDatabase.h"
@@ -153,6 +154,45 @@ TEST(PlayerMovementTest, ABrokenStepIntervalStepsNever) {
         }
     }
     EXPECT_EQ(f.footsteps, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The walk bob: the camera goes out and back each half cycle, rising and falling twice per side-to-side
+// swing, and the offsets of a whole swing add up to nothing.
+TEST(PlayerMovementTest, TheWalkBobSwingsOutAndBackAndAlternatesSides) {
+    Trevik::Utility::Bobbing bob;
+    bob.BobRange = {0.1f, 0.05f, 0};
+    bob.SetUp();
+    Vector3 offset{0.0f};
+    float maxX = 0;
+    float minX = 0;
+    int steps = 0;
+    for (int i = 0; i < 1000 && bob.StepCount < 4; ++i) {
+        offset += bob.UpdateBobValue(1.0f, bob.BobRange, 1.0f / 100.0f);
+        maxX = std::max(maxX, offset.x);
+        minX = std::min(minX, offset.x);
+        steps += bob.OnStep ? 1 : 0;
+        EXPECT_GE(offset.y, -1e-4f);
+        EXPECT_LE(offset.y, 0.05f + 1e-4f);
+    }
+    // Four half cycles of one second: out right, back, out left, back.
+    EXPECT_EQ(bob.StepCount, 4.0f);
+    EXPECT_EQ(steps, 2);
+    EXPECT_NEAR(maxX, 0.1f, 1e-3);
+    EXPECT_NEAR(minX, -0.1f, 1e-3);
+    EXPECT_NEAR(glm::length(offset), 0.0f, 1e-4);
+    EXPECT_TRUE(bob.BackToOriginalPosition);
+}
+
+TEST(PlayerMovementTest, ABrokenBobSpeedOrCurveMovesNothing) {
+    Trevik::Utility::Bobbing bob;
+    bob.BobCurve.clear();
+    bob.SetUp();
+    EXPECT_EQ(bob.UpdateBobValue(NAN, bob.BobRange, 0.1f), Vector3(0.0f));
+    EXPECT_EQ(bob.UpdateBobValue(INFINITY, bob.BobRange, 0.1f), Vector3(0.0f));
 }
 
 } // namespace
