@@ -3,12 +3,19 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "Core/Ads/GameAdsController.h"
 #include "Core/PlayerDead/PlayerDeadController.h"
 #include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
 #include "Core/TerrainSave/TerrainSave.h"
 #include "PlayerFixture.h"
+#include "Core/Player/PlayerHead.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneFile.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/core/Files.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -128,6 +135,40 @@ TEST(PlayerAutomationTest, TheDeathbedSettlesAtOnceAroundTheDieHandler) {
     EXPECT_FALSE(rewarded);
     EXPECT_FALSE(dead->IsOpen());
     EXPECT_TRUE(app.log().Contains("[PlayerDeadController] deathbed: battery"));
+}
+
+} // namespace
+
+namespace {
+
+// The shipped rig builds, holds what the player needs, and the first location carries it unchanged.
+TEST(PlayerAutomationTest, TheShippedRigBuildsAndTheFirstLocationCarriesIt) {
+    Testing::HeadlessApp app;
+    const auto rigText = Engine::Paths::ReadContent("Templates/Player/Player.json");
+    const auto sceneText = Engine::Paths::ReadContent("Scenes/CoreScene.json");
+    ASSERT_TRUE(rigText && sceneText);
+    const auto rig = nlohmann::ordered_json::parse(*rigText);
+    auto built = Engine::SceneFile::BuildTemplate(rig, "Player.json");
+    ASSERT_TRUE(built.ok()) << (built.errors.empty() ? "" : built.errors.front());
+    ASSERT_EQ(built.roots.size(), 1u);
+    Engine::Object& player = *built.roots[0];
+    EXPECT_NE(player.GetComponent<Trevik::Lunvar::MovementController>(), nullptr);
+    EXPECT_NE(player.GetComponent<Engine::CharacterController>(), nullptr);
+    auto* camera = player.GetComponentInChildren<Engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->gameObject().CompareTag("MainCamera"));
+    EXPECT_NE(player.GetComponentInChildren<Core::Player::PlayerHead>(true), nullptr);
+    EXPECT_EQ(player.GetComponentsInChildren<Engine::Animator>(true).size(), 2u) << "shovel and drill";
+
+    const auto scene = nlohmann::ordered_json::parse(*sceneText);
+    int players = 0;
+    for (const auto& o : scene["objects"]) {
+        if (o.value("name", "") == "Player") {
+            ++players;
+            EXPECT_EQ(o, rig) << "rerun scripts/make-core-scene";
+        }
+    }
+    EXPECT_EQ(players, 1);
 }
 
 } // namespace
