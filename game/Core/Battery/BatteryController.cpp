@@ -6,6 +6,7 @@
 
 #include "App/Core/Currency/External/GoldCurrencyController.h"
 #include "App/Core/Currency/Signals/CurrencySignals.h"
+#include "App/Core/EventBus/LiveBus.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Core/Ads/GameAdsController.h"
@@ -119,7 +120,8 @@ void BatteryController::Init() {
 void BatteryController::OnDestroy() {
     m_OnUpgrade.Disconnect();
     m_OnRestore.Disconnect();
-    if (m_EventManager && m_Subscribed) {
+    // At shutdown the bus may be gone before the scene.
+    if (App::Core::EventBus::IsLive(m_EventManager) && m_Subscribed) {
         m_Subscribed = false;
         m_EventManager->UnSubscribe<Core::Health::Data::Events::OnBuy>(this);
         m_EventManager->UnSubscribe<Core::PlayerDead::OnPlayerDead>(this);

@@ -182,7 +182,11 @@ float Joystick::Scale() const {
 }
 
 Engine::Vector2 Joystick::RingSize() const {
-    return m_HandleBaseRectTransform ? m_HandleBaseRectTransform->sizeDelta() : Engine::Vector2(0, 0);
+    if (!m_HandleBaseRectTransform) {
+        return {0, 0};
+    }
+    const Engine::Rect r = m_HandleBaseRectTransform->rect();
+    return r.width > 0 && r.height > 0 ? Engine::Vector2(r.width, r.height) : m_HandleBaseRectTransform->sizeDelta();
 }
 
 void Joystick::ShowRing(bool on) {
@@ -305,7 +309,14 @@ void Joystick::Update() {
     const Engine::Vector2 keys = KeyAxes();
     if (keys.x != 0 || keys.y != 0) {
         m_KeysHeld = true;
-        SetInput(keys * RingSize());  // twice the radius: the knob rests on the ring's edge
+        const Engine::Vector2 size = RingSize();
+        if (size.x > 0 && size.y > 0) {
+            SetInput(keys * size);  // twice the radius: the knob rests on the ring's edge
+        } else {
+            const Engine::Vector2 unit = keys / glm::length(keys);
+            Horizontal = RoundAxis(unit.x);
+            Vertical = RoundAxis(unit.y);
+        }
     } else if (m_KeysHeld) {
         m_KeysHeld = false;
         Engine::UI::PointerEventData none;

@@ -22,7 +22,8 @@ DIGSITE_TYPE(Trevik::CameraLook, "Trevik.CameraLook")
     .Field("m_Sensitivity", &CameraLook::m_Sensitivity)
     .Field("m_Deceleration", &CameraLook::m_Deceleration)
     .Field("m_DecelerationThreshold", &CameraLook::m_DecelerationThreshold)
-    .Field("m_AllowedUIButtons", &CameraLook::m_AllowedUIButtons);
+    .Field("m_AllowedUIButtons", &CameraLook::m_AllowedUIButtons)
+    .Field("m_Body", &CameraLook::m_Body);
 
 namespace Trevik {
 
@@ -169,7 +170,8 @@ void CameraLook::HandleHorizontal(float dx) {
         m_HorizontalRot = m_HorizontalRot > 0 ? std::max(0.0f, m_HorizontalRot - step)
                                               : std::min(0.0f, m_HorizontalRot + step);
     }
-    transform().Rotate(Engine::Vector3(0, m_HorizontalRot, 0));
+    Engine::Transform& body = m_Body ? m_Body->transform() : transform();
+    body.Rotate(Engine::Vector3(0, m_HorizontalRot, 0));
 }
 
 void CameraLook::HandleVertical(float dy) {

@@ -60,6 +60,8 @@ public:
     float m_Deceleration = 30;
     float m_DecelerationThreshold = 5;
     std::vector<Engine::Ref<Engine::Object>> m_AllowedUIButtons;
+    // The object the yaw turns: the player. None: the look's own object.
+    Engine::Ref<Engine::Object> m_Body;
 
 private:
     void HandleTouch(const Engine::Touch& touch);

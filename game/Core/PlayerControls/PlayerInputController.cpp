@@ -3,6 +3,7 @@
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "App/Core/UI/MainWindowController.h"
 #include "App/Core/Windows/Custom/WindowsExtensions.h"
+#include "App/Core/EventBus/LiveBus.h"
 #include "Common/EventManager/EventManager.h"
 #include "Core/Battery/BatteryController.h"
 #include "Core/HudViews/HudViews.h"
@@ -19,6 +20,8 @@
 #include "Tessel/Runtime/Attributes/InjectConfig.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "libs/windows/Runtime/IWindowsManager.h"
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Type.h"
@@ -54,7 +57,8 @@ DIGSITE_TYPE(Core::Player::PlayerInput::DisableInputWhenWindowOpenController,
     .Marker(Korvex::Stage::Of<CoreInit>(10000000))
     .Field("m_WindowsManager", &DisableInputWhenWindowOpenController::m_WindowsManager, Tessel::Inject{})
     .Field("m_PlayerInputController", &DisableInputWhenWindowOpenController::m_PlayerInputController,
-           Tessel::Inject{});
+           Tessel::Inject{})
+    .Field("m_EventManager", &DisableInputWhenWindowOpenController::m_EventManager, Tessel::Inject{});
 
 namespace Core::Player::PlayerInput {
 
@@ -133,6 +137,15 @@ void PlayerInputController::BindPlayerLinks() {
     l.JoystickInput = [joystick = Engine::Ref<Trevik::Joystick>()]() mutable {
         if (!joystick) {
             joystick = Find<Trevik::Joystick>();
+        }
+        if (joystick && joystick->IsHeld()) {
+            return Engine::Vector2(joystick->Horizontal, joystick->Vertical);
+        }
+        // The keys stand in for a thumb while none holds the stick, also while the stick is hidden.
+        const Engine::Vector2 keys = Trevik::Joystick::KeyAxes();
+        if (keys.x != 0 || keys.y != 0) {
+            const Engine::Vector2 unit = keys / std::sqrt(keys.x * keys.x + keys.y * keys.y);
+            return Engine::Vector2(Trevik::Joystick::RoundAxis(unit.x), Trevik::Joystick::RoundAxis(unit.y));
         }
         return joystick ? Engine::Vector2(joystick->Horizontal, joystick->Vertical) : Engine::Vector2(0, 0);
     };
@@ -235,7 +248,7 @@ Korvex::OperationStatus DisableInputWhenWindowOpenController::Initing() {
 }
 
 void DisableInputWhenWindowOpenController::OnDestroy() {
-    if (m_WindowsManager && m_Attached) {
+    if (m_WindowsManager && m_Attached && App::Core::EventBus::IsLive(m_EventManager)) {
         m_WindowsManager->StackEvents().Detach(this);
         m_Attached = false;
     }

@@ -21,6 +21,9 @@ class MovementController;
 namespace App::Core::Windows::Runtime {
 class IWindowsManager;
 }
+namespace TemplateEvents {
+class IEventManager;
+}
 
 namespace Core::Player::Data::Config {
 
@@ -93,6 +96,8 @@ public:
 
     App::Core::Windows::Runtime::IWindowsManager* m_WindowsManager = nullptr;
     Engine::Ref<PlayerInputController> m_PlayerInputController;
+    // Tells whether the container (and its window manager) is still up when the scene goes.
+    TemplateEvents::IEventManager* m_EventManager = nullptr;
 
 private:
     bool m_Attached = false;

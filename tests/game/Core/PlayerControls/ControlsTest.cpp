@@ -307,3 +307,39 @@ TEST(PlayerInputTest, WindowsUnbindTheButtonsAndStopThePlayerUntilTheStackEmptie
 }
 
 } // namespace
+
+// ---------------- the dig animation ----------------
+
+#include "Core/PlayerControls/DigAnimation.h"
+#include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
+#include "engine/anim/Animator.h"
+
+namespace {
+
+TEST(DigAnimationTest, OneDigLastsOneCooldown) {
+    Core::Player::DigAnimation dig;
+    struct Case {
+        float frequency, speed;
+    };
+    for (const Case c : {Case{0.5f, 1.334f}, Case{0.667f, 1.0f}, Case{2.0f, 0.3335f}, Case{0.0f, 1.0f},
+                         Case{-1.0f, 1.0f}, Case{NAN, 1.0f}}) {
+        EXPECT_NEAR(dig.SpeedFor(c.frequency), c.speed, 1e-4) << c.frequency;
+    }
+}
+
+TEST(DigAnimationTest, ADigSignalSetsTheAnimatorPace) {
+    Testing::HeadlessApp app;
+    TemplateEvents::EventManager bus;
+    bus.Init();
+    app.LoadScene("D", R"({"objects":[{"name":"Shovel","components":[
+        {"type":"Engine.Animator","fields":{"m_Controller":"Animation/ShovelAnimator"}},
+        {"type":"Core.Player.DigAnimation"}]}]})");
+    app.Frames(1);
+    auto* animator = app.Find("Shovel")->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    bus.TriggerEvent<Lunvar_Mobile::Scripts::Signals::OnDig>();
+    // No shovel in the scene: the clip's own pace.
+    EXPECT_NEAR(animator->speed(), 1.0f, 1e-4);
+}
+
+} // namespace
