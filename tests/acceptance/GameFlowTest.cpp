@@ -64,6 +64,7 @@ click MetaCanvas/StartButton
 expect-active MetaCanvas/Loading
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 10
+seconds 1
 expect-inactive StartSceneLoadingController/StartScreen
 focus-lost
 )SCRIPT");

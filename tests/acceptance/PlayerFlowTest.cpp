@@ -56,16 +56,19 @@ nlohmann::json PlayerPosition(const std::string& dumpFile) {
 
 // The battery charge of the "BatterySave" record in a save file; -1 when missing.
 double BatteryCharge(const std::string& saveFile) {
-    const auto text = Engine::Files::ReadText(saveFile).value_or("");
-    const auto at = text.find("BatterySave");
-    if (at == std::string::npos) {
+    const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
+    if (!save.is_object()) {
         return -1;
     }
-    const auto key = text.find("\"m_Value\"", at);
-    if (key == std::string::npos) {
-        return -1;
+    for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
+        if (entry.value("m_ObjectType", "") == "BatterySave") {
+            const auto record = nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
+            if (record.is_object() && record.contains("current_value") && record["current_value"].is_number()) {
+                return record["current_value"].get<double>();
+            }
+        }
     }
-    return std::strtod(text.c_str() + text.find(':', key) + 1, nullptr);
+    return -1;
 }
 
 const char* kToCore = R"(wait-scene MetaScene 30
@@ -79,31 +82,14 @@ seconds 1
 TEST(PlayerFlowTest, WalkLookDownAndDigThenTheHoleAndTheBatteryOutliveARestart) {
     Testing::TempDir dir;
     const std::string data = dir.File("data");
-    std::string play = std::string(kToCore) + "dump-scene " + dir.File("start.json") + R"(
-key w 3
-seconds 0.5
-dump-scene )" + dir.File("walked.json") + "\n";
-    // Five digs at the ground just in front of the feet, each waiting out its animation.
-    play += "look-at PX 0 PZ\n";
+    // Walk forward 3 s (along +z from the origin), look down just ahead, dig 5 times with the HUD's dig
+    // button (each waiting out the dig animation), then step into the hole.
+    std::string play = std::string(kToCore) + "dump-scene " + dir.File("start.json") + "\nkey w 3\nseconds 0.5\n" +
+                       "dump-scene " + dir.File("walked.json") + "\nlook-at 0 0 9.9\n";
     for (int i = 0; i < 5; ++i) {
-        play += "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig\nseconds 1\n";
+        play += "tap 1735 380\nseconds 1\n";
     }
-    play += "seconds 2\ndump-scene " + dir.File("dug.json") + "\nfocus-lost\n";
-
-    // The walk comes first: its end decides where to look.
-    dir.Write("walk.txt", std::string(kToCore) + "key w 3\nseconds 0.5\ndump-scene " + dir.File("probe.json") + "\n");
-    const ProgramRun probe = RunGame("--headless --data-dir " + dir.File("probe-data") + " --script " + dir.File("walk.txt"));
-    ASSERT_EQ(probe.status, 0) << probe.output;
-    const auto walkedTo = PlayerPosition(dir.File("probe.json"));
-    ASSERT_TRUE(walkedTo.is_object()) << probe.output;
-    const double px = walkedTo["x"].get<double>();
-    const double pz = walkedTo["z"].get<double>();
-    const auto replace = [](std::string s, const std::string& from, const std::string& to) {
-        s.replace(s.find(from), from.size(), to);
-        return s;
-    };
-    // Look at the ground 1.5 m ahead along the walk (the walk goes along +z from the origin).
-    play = replace(replace(play, "PX", std::to_string(px)), "PZ", std::to_string(pz + 1.5));
+    play += "key w 0.6\nseconds 1.5\ndump-scene " + dir.File("dug.json") + "\nfocus-lost\n";
     dir.Write("play.txt", play);
 
     const ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("play.txt"));
@@ -112,24 +98,36 @@ dump-scene )" + dir.File("walked.json") + "\n";
     const auto walked = PlayerPosition(dir.File("walked.json"));
     const auto dug = PlayerPosition(dir.File("dug.json"));
     ASSERT_TRUE(start.is_object() && walked.is_object() && dug.is_object()) << first.output;
-    EXPECT_GT(walked["z"].get<double>() - start["z"].get<double>(), 3.0) << "three seconds of walking forward";
-    // Standing in the hole (the carves open the ground under the feet' edge) or lower than before.
-    EXPECT_LT(dug["y"].get<double>(), walked["y"].get<double>() - 0.1) << first.output;
+    const double walkedZ = walked["z"].get<double>();
+    EXPECT_GT(walkedZ - start["z"].get<double>(), 3.0) << "three seconds of walking forward";
+    ASSERT_LT(walkedZ, 9.3) << "the walk ends short of the dig spot";
+    EXPECT_LT(dug["y"].get<double>(), walked["y"].get<double>() - 0.5) << "the player stands in the hole";
 
     const double charge = BatteryCharge(data + "/Data/DataQuit.json");
     ASSERT_GE(charge, 0) << "no BatterySave record";
     EXPECT_LT(charge, 100.0) << "the digs spent charge";
 
-    // Restarted: the hole is still there (the player dropped onto it sinks below the flat ground) and
-    // the battery keeps its charge.
-    dir.Write("again.txt", std::string(kToCore) + "teleport " + std::to_string(px) + " 1 " + std::to_string(pz + 1.5) +
+    // Restarted: dropped where the hole was, the player sinks below the flat ground; the charge is kept.
+    dir.Write("again.txt", std::string(kToCore) + "teleport 0 0.5 " + std::to_string(dug["z"].get<double>()) +
                                "\nseconds 2\ndump-scene " + dir.File("again.json") + "\nfocus-lost\n");
     const ProgramRun second = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
     ASSERT_EQ(second.status, 0) << second.output;
     const auto again = PlayerPosition(dir.File("again.json"));
-    ASSERT_TRUE(again.is_object());
-    EXPECT_LT(again["y"].get<double>(), -0.1) << "the hole was kept";
+    ASSERT_TRUE(again.is_object()) << second.output;
+    EXPECT_LT(again["y"].get<double>(), -0.5) << "the hole was kept";
     EXPECT_NEAR(BatteryCharge(data + "/Data/DataQuit.json"), charge, 1e-3);
+}
+
+// Teleported onto untouched ground after a restart, the player stands on the surface: the hole above is
+// the carve, not a terrain that failed to load.
+TEST(PlayerFlowTest, UntouchedGroundHoldsThePlayerAtTheSurface) {
+    Testing::TempDir dir;
+    dir.Write("flat.txt", std::string(kToCore) + "teleport 5 0.5 -5\nseconds 2\ndump-scene " + dir.File("flat.json") + "\n");
+    const ProgramRun run = RunGame("--headless --data-dir " + dir.File("data") + " --script " + dir.File("flat.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto at = PlayerPosition(dir.File("flat.json"));
+    ASSERT_TRUE(at.is_object());
+    EXPECT_NEAR(at["y"].get<double>(), 0.0, 0.1);
 }
 
 } // namespace
