@@ -64,8 +64,8 @@ click MetaCanvas/StartButton
 expect-active MetaCanvas/Loading
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 10
-# The pass calls three controllers a frame; the loading controller hides the screen on its turn.
-frames 10
+# The core stage's paced post-init hides the start screen a few frames after its log line.
+seconds 1
 expect-inactive StartSceneLoadingController/StartScreen
 focus-lost
 )SCRIPT");

@@ -1,0 +1,31 @@
+#pragma once
+// The game's face of the ad service: features ask it for rewarded and interstitial ads by placement.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Common::Data {
+class IDataManager;
+}
+
+namespace Core::Ads {
+
+// The ad-watch event of a rewarded ad that paid out; payload: the kind, "rewarded".
+struct OnAdWatch {};
+
+class GameAdsController final : public Engine::Component {
+public:
+    // Calls `callback` with whether the ad was watched to its reward (at once with true while the
+    // player has the ad-free preference). A successful ad also raises OnAdWatch("rewarded").
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
+    // Returns at once; shows nothing with the ad-free preference.
+    void ShowInterstitial(const std::string& placement);
+    // Both a rewarded and an interstitial ad are loaded.
+    [[nodiscard]] bool IsAllAdsAvailable() const;
+    [[nodiscard]] bool IsRewardedAvailable() const;
+    // The "ads_free" preference.
+    [[nodiscard]] static bool IsAdsFree();
+};
+
+} // namespace Core::Ads

@@ -1,0 +1,71 @@
+#pragma once
+// The battery's configuration ("Config/Battery"), its saved record ("BatterySave") and its upgrade entity.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/Data/IData.h"
+#include "Core/Upgrades/Data/Interfaces/IUpgradeEntity.h"
+#include "Core/Upgrades/Data/UpgradeConfig.h"
+#include "engine/core/Event.h"
+
+namespace Core::Tech::Save {
+class SaveLoadController;
+}
+
+namespace Core::Battery::Data {
+
+struct BatteryOptionsConfig {
+    float capacity = 100;
+};
+
+struct BatteryMainConfig {
+    Core::Upgrades::Data::UpgradeConfig upgrade;
+    std::vector<BatteryOptionsConfig> options;
+    float restore_by_ads_percent = 0.25f;
+
+    // Empty when usable: an options row per upgrade level, capacities above 0, a share in 0..1.
+    [[nodiscard]] std::string Validate() const;
+};
+
+class BatterySave final : public Common::Data::IData {
+public:
+    [[nodiscard]] std::string Name() const override { return "BatterySave"; }
+    void WhenCreateNewData() override { is_first_launch = true; }
+    void BeforeSerialize() override {}
+
+    int32_t current_level = 0;
+    float current_value = 0;
+    bool is_first_launch = false;
+};
+
+} // namespace Core::Battery::Data
+
+namespace Core::Battery {
+
+class BatteryUpgradeController final : public Core::Upgrades::Data::Interfaces::IUpgradeEntity {
+public:
+    [[nodiscard]] int32_t Index() const override;
+    [[nodiscard]] std::string Analytics() const override;
+    [[nodiscard]] std::string IconName() const override { return "icon_battery"; }
+    [[nodiscard]] bool CanBeUpdated() const override;
+    [[nodiscard]] int32_t CurrentLevel() const override { return GetActualLevel(); }
+    [[nodiscard]] bool IsTemporaryUpgrade() const override { return false; }
+    [[nodiscard]] Core::Upgrades::Data::UpgradeLevelConfig CurrentConfig() const override;
+    [[nodiscard]] Core::Upgrades::Data::UpgradeLevelConfig CurrentUpgradeWindowConfig() const override {
+        return CurrentConfig();
+    }
+    void UpgradeCurrentLevel() override;
+    // The saved level, read inside the tables.
+    [[nodiscard]] int32_t GetActualLevel() const override;
+    void Reset() override;
+    void Init();
+
+    Engine::Event<> OnUpdate;
+
+    std::optional<Data::BatteryMainConfig> m_Config;
+    Core::Tech::Save::SaveLoadController* m_SaveLoadController = nullptr;
+    Data::BatterySave* m_Save = nullptr;
+};
+
+} // namespace Core::Battery

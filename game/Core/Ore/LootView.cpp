@@ -1,0 +1,16 @@
+#include "Core/Ore/LootView.h"
+
+#include "engine/reflect/Type.h"
+
+DIGSITE_TYPE(Core::Ore::LootView, "Core.Ore.LootView").Field("m_IsBuried", &Core::Ore::LootView::m_IsBuried);
+
+namespace Core::Ore {
+
+void LootView::Dig(bool isDig) {
+    ++m_DigCount;
+    if (isDig) {
+        m_IsBuried = false;
+    }
+}
+
+} // namespace Core::Ore

@@ -1,0 +1,24 @@
+#pragma once
+// Persists the scene's edited terrain when the app loses focus (and when it quits, so a closed window
+// keeps the holes too).
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class TerrainRuntime;
+}
+
+namespace Core::TerrainSave {
+
+class TerrainSave final : public Engine::Component {
+public:
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+    Engine::Ref<Engine::TerrainRuntime> m_TerrainRuntime;
+
+private:
+    void Persist();
+};
+
+} // namespace Core::TerrainSave

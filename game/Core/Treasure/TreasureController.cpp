@@ -1,0 +1,10 @@
+#include "Core/Treasure/TreasureController.h"
+
+#include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
+#include "Korvex/Scripts/Stage.h"
+#include "Tessel/Runtime/Attributes/MonoController.h"
+#include "engine/reflect/Type.h"
+
+DIGSITE_TYPE(Core::Treasure::TreasureController, "Core.Treasure.TreasureController")
+    .Marker(Tessel::MonoController())
+    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(500));

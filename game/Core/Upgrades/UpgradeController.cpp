@@ -1,0 +1,10 @@
+#include "Core/Upgrades/UpgradeController.h"
+
+#include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
+#include "Korvex/Scripts/Stage.h"
+#include "Tessel/Runtime/Attributes/MonoController.h"
+#include "engine/reflect/Type.h"
+
+DIGSITE_TYPE(Core::Upgrades::UpgradeController, "Core.Upgrades.UpgradeController")
+    .Marker(Tessel::MonoController())
+    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(300));

@@ -1,0 +1,174 @@
+// The player's script commands, and the terrain kept across a focus loss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "Core/Ads/GameAdsController.h"
+#include "Core/PlayerDead/PlayerDeadController.h"
+#include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
+#include "Core/TerrainSave/TerrainSave.h"
+#include "PlayerFixture.h"
+#include "Core/Player/PlayerHead.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Application.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneFile.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/core/Files.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/terrain/TerrainRuntime.h"
+
+namespace {
+
+using Testing::PlayerFixture;
+using Engine::Vector3;
+
+TEST(PlayerAutomationTest, TeleportMovesTheFeetAndLookAtAimsTheCamera) {
+    PlayerFixture f;
+    EXPECT_EQ(f.app().Command("teleport 2 0.5 -3"), "");
+    const Vector3 at = f.player().transform().position();
+    EXPECT_NEAR(at.x, 2, 0.05f);
+    EXPECT_NEAR(at.z, -3, 0.05f);
+    EXPECT_EQ(f.app().Command("look-at 2 0 3"), "");
+    auto* camera = f.player().GetComponentInChildren<Engine::Camera>(true);
+    const Vector3 forward = camera->transform().forward();
+    const Vector3 want = glm::normalize(Vector3(2, 0, 3) - camera->transform().position());
+    EXPECT_GT(glm::dot(forward, want), 0.999f);
+    EXPECT_EQ(f.app().Command("look-at 2 -10 -3"), "") << "straight down";
+    EXPECT_LT(camera->transform().forward().y, -0.999f);
+}
+
+TEST(PlayerAutomationTest, BadArgumentsAreRefusedWithoutMovingThePlayer) {
+    PlayerFixture f;
+    f.app().Frames(1);
+    const Vector3 before = f.player().transform().position();
+    const char* bad[] = {"teleport 1 2",       "teleport 1 2 nan", "teleport 1e999 0 0", "teleport 1 2 3 4",
+                         "teleport x y z",     "look-at 0 0",      "key w",              "key w -1",
+                         "key w 1e999",        "key nokey 1",      "key w nan"};
+    for (const char* line : bad) {
+        EXPECT_NE(f.app().Command(line), "") << line;
+    }
+    EXPECT_EQ(f.player().transform().position(), before);
+}
+
+TEST(PlayerAutomationTest, KeyHoldsTheKeyForItsTimeThenReleasesIt) {
+    PlayerFixture f;
+    bool heldDuring = false;
+    auto connection = Engine::Application::Phase(Engine::FramePhase::FrameStart).Connect([&] {
+        heldDuring = heldDuring || Engine::Input::GetKey('w');
+    });
+    EXPECT_EQ(f.app().Command("key w 0.2"), "");
+    connection.Disconnect();
+    EXPECT_TRUE(heldDuring);
+    EXPECT_FALSE(Engine::Input::GetKey('w'));
+}
+
+TEST(PlayerAutomationTest, ACarvedHoleIsPersistedOnFocusLoss) {
+    PlayerFixture f(R"(,
+  {"name": "Saver", "components": [{"type": "Core.TerrainSave.TerrainSave", "fields": {"m_TerrainRuntime": "Terrain"}}]})");
+    auto& terrain = f.terrain();
+    const std::string path = terrain.PersistencePath();
+    if (path.empty()) {
+        GTEST_SKIP() << "persistence is off in this scene";
+    }
+    terrain.Carve({0, 0, 0}, Engine::Terrain::BrushKind::Sphere, Engine::Terrain::ActionKind::Dig, 1, 1, 3);
+    EXPECT_FALSE(Engine::Files::Exists(path));
+    EXPECT_EQ(f.app().Command("focus-lost"), "");
+    (void)terrain.FinishPersisting();
+    EXPECT_TRUE(Engine::Files::Exists(path));
+}
+
+TEST(PlayerAutomationTest, RewardedAdsFollowTheServiceSettings) {
+    struct Case {
+        const char* settings;
+        bool expected;
+    };
+    const Case cases[] = {{R"({"rewarded_filled": true, "rewarded_watched": true})", true},
+                          {R"({"rewarded_filled": true, "rewarded_watched": false})", false},
+                          {R"({"rewarded_filled": false})", false},
+                          {R"({"rewarded_filled": "yes"})", true},
+                          {"not json", true}};
+    for (const auto& c : cases) {
+        Testing::HeadlessApp app;
+        TemplateEvents::EventManager bus;
+        bus.Init();
+        app.AddContent("Services/AdsSdk.json", c.settings);
+        app.LoadScene("Ads", R"({"name": "Ads", "objects": [{"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+        app.Frames(1);
+        auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
+        ASSERT_NE(ads, nullptr);
+        int answers = 0;
+        bool result = !c.expected;
+        ads->ShowRewarded("RestoreEnergy", [&](bool ok) {
+            ++answers;
+            result = ok;
+        });
+        EXPECT_EQ(answers, 0) << "the answer never comes inside the call";
+        app.Frames(2);
+        EXPECT_EQ(answers, 1) << c.settings;
+        EXPECT_EQ(result, c.expected) << c.settings;
+    }
+}
+
+TEST(PlayerAutomationTest, TheDeathbedSettlesAtOnceAroundTheDieHandler) {
+    Testing::HeadlessApp app;
+    TemplateEvents::EventManager bus;
+    bus.Init();
+    app.LoadScene("Dead", R"({"name": "Dead", "objects": [{"name": "Dead", "components": [{"type": "Core.PlayerDead.PlayerDeadController"}]}]})");
+    app.Frames(1);
+    auto* dead = Engine::FindObjectOfType<Core::PlayerDead::PlayerDeadController>(true);
+    ASSERT_NE(dead, nullptr);
+    dead->m_EventManager = &bus;
+    std::vector<std::string> order;
+    int listener = 0;
+    bus.Subscribe<Core::PlayerDead::OnDeathbed, bool>(&listener, [&](const bool& open) {
+        order.push_back(open ? "open" : "closed");
+    });
+    bus.Subscribe<Core::PlayerDead::OnPlayerDead>(&listener, [&] { order.push_back("dead"); });
+    bool rewarded = false;
+    dead->Deathbed([&] { order.push_back("die"); }, [&](bool) { rewarded = true; }, "battery");
+    EXPECT_EQ(order, (std::vector<std::string>{"open", "die", "dead", "closed"}));
+    EXPECT_FALSE(rewarded);
+    EXPECT_FALSE(dead->IsOpen());
+    EXPECT_TRUE(app.log().Contains("[PlayerDeadController] deathbed: battery"));
+}
+
+} // namespace
+
+namespace {
+
+// The shipped rig builds, holds what the player needs, and the first location carries it unchanged.
+TEST(PlayerAutomationTest, TheShippedRigBuildsAndTheFirstLocationCarriesIt) {
+    Testing::HeadlessApp app;
+    const auto rigText = Engine::Paths::ReadContent("Templates/Player/Player.json");
+    const auto sceneText = Engine::Paths::ReadContent("Scenes/CoreScene.json");
+    ASSERT_TRUE(rigText && sceneText);
+    const auto rig = nlohmann::ordered_json::parse(*rigText);
+    auto built = Engine::SceneFile::BuildTemplate(rig, "Player.json");
+    ASSERT_TRUE(built.ok()) << (built.errors.empty() ? "" : built.errors.front());
+    ASSERT_EQ(built.roots.size(), 1u);
+    Engine::Object& player = *built.roots[0];
+    EXPECT_NE(player.GetComponent<Trevik::Lunvar::MovementController>(), nullptr);
+    EXPECT_NE(player.GetComponent<Engine::CharacterController>(), nullptr);
+    auto* camera = player.GetComponentInChildren<Engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->gameObject().CompareTag("MainCamera"));
+    EXPECT_NE(player.GetComponentInChildren<Core::Player::PlayerHead>(true), nullptr);
+    EXPECT_EQ(player.GetComponentsInChildren<Engine::Animator>(true).size(), 2u) << "shovel and drill";
+
+    const auto scene = nlohmann::ordered_json::parse(*sceneText);
+    int players = 0;
+    for (const auto& o : scene["objects"]) {
+        if (o.value("name", "") == "Player") {
+            ++players;
+            EXPECT_EQ(o, rig) << "rerun scripts/make-core-scene";
+        }
+    }
+    EXPECT_EQ(players, 1);
+}
+
+} // namespace

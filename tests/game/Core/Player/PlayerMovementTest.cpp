@@ -1,0 +1,198 @@
+// The player's movement: the sun, falls and landings, jumps, deceleration and footsteps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Player/PlayerDatabase.h"
+#include "Core/Player/PlayerSteps/PlayerStepsController.h"
+#include "Core/Tech/TimeController.h"
+#include "PlayerFixture.h"
+#include "engine/core/World.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Light.h"
+
+namespace {
+
+using Testing::PlayerFixture;
+using Engine::Vector3;
+
+TEST(PlayerMovementTest, TheSunDimsWithDepthAndStaysFullAtZero) {
+    PlayerFixture f;
+    struct Case {
+        float y;
+        float intensity;
+    };
+    // Off the terrain's extent sideways, so the player floats freely at each height for one frame.
+    const Case cases[] = {{0, 0.32f}, {-31.25f, 0.32f}, {-50, 0.2f}, {-100, 0.1f}, {100, 0.1f}, {10, 0.32f}};
+    for (const auto& c : cases) {
+        f.Teleport({100, c.y, 100});
+        f.app().Frames(1);
+        EXPECT_NEAR(f.sun().intensity(), c.intensity, 1e-3) << "y = " << c.y;
+    }
+}
+
+TEST(PlayerMovementTest, FallsOfFourOrMoreAreReportedFromWhereThePlayerLeftTheGround) {
+    struct Case {
+        float height;
+        bool reported;
+    };
+    for (const Case c : {Case{3.0f, false}, Case{4.5f, true}, Case{8.0f, true}}) {
+        PlayerFixture f;
+        f.Teleport({0, c.height, 0});
+        f.app().Seconds(2.5);
+        EXPECT_EQ(f.landings, 1) << "from " << c.height;
+        ASSERT_EQ(f.falls.size(), c.reported ? 1u : 0u) << "from " << c.height;
+        if (c.reported) {
+            EXPECT_NEAR(f.falls[0], c.height, 0.15f);
+        }
+        EXPECT_TRUE(f.barrierFalls.empty());
+    }
+}
+
+TEST(PlayerMovementTest, AGroundedPlayerKeepsTheStickToGroundSpeed) {
+    PlayerFixture f;
+    f.app().Seconds(0.5);
+    ASSERT_TRUE(f.player().CharacterController()->isGrounded());
+    EXPECT_FLOAT_EQ(f.player().MovementDirection().y, -1.0f);
+}
+
+// Jump held: one jump at the force, a second in the air at 0.8 of it no sooner than 0.4 s later, no third.
+TEST(PlayerMovementTest, HoldingJumpGivesTwoJumpsAtLeastTheCooldownApart) {
+    PlayerFixture f;
+    f.player().m_JumpForce = 5;
+    f.app().Seconds(0.5);
+    f.player().SetJumping(true);
+    std::vector<std::pair<float, double>> jumps;
+    float last = f.player().MovementDirection().y;
+    double t = 0;
+    for (int i = 0; i < 50; ++i) {
+        f.app().Frames(1);
+        t += 1.0 / 60.0;
+        const float y = f.player().MovementDirection().y;
+        if (y > last + 0.5f) {
+            jumps.emplace_back(y, t);
+        }
+        last = y;
+    }
+    ASSERT_EQ(jumps.size(), 2u);
+    EXPECT_NEAR(jumps[0].first, 5.0f, 1e-4);
+    EXPECT_NEAR(jumps[1].first, 4.0f - 10.0f / 60.0f, 1e-3) << "0.8 of the force, less one frame of gravity";
+    EXPECT_GE(jumps[1].second - jumps[0].second, 0.4 - 1e-6);
+}
+
+TEST(PlayerMovementTest, AReleasedOrDisabledJoystickDeceleratesAtTheConfiguredRate) {
+    for (const bool disable : {false, true}) {
+        PlayerFixture f;
+        f.app().Seconds(0.3);
+        f.joystick = {0, 1};
+        f.app().Seconds(1.0);
+        const float walking = std::fabs(f.player().MovementDirection().z);
+        ASSERT_NEAR(walking, 3.0f, 1e-3) << "walks at the configured speed";
+        EXPECT_TRUE(f.player().WasMoving);
+        if (disable) {
+            f.player().IsMovementEnabled = false;
+        } else {
+            f.joystick = {0, 0};
+        }
+        f.app().Frames(3);
+        EXPECT_NEAR(std::fabs(f.player().MovementDirection().z), walking - 3 * 20.0f / 60.0f, 1e-3);
+        f.app().Seconds(0.5);
+        EXPECT_EQ(f.player().MovementDirection().z, 0.0f);
+    }
+}
+
+TEST(PlayerMovementTest, FootstepsComeEveryIntervalWhileWalkingOnTheGround) {
+    PlayerFixture f(R"(,
+  {"name": "Database", "components": [{"type": "Core.Player.PlayerDatabase"}]},
+  {"name": "Time", "components": [{"type": "Core.Tech.TimeController"}]},
+  {"name": "Steps", "components": [{"type": "Core.Player.PlayerSteps.PlayerStepsController"}]})");
+    auto* database = Engine::FindObjectOfType<Core::Player::PlayerDatabase>(true);
+    auto* steps = Engine::FindObjectOfType<Core::Player::PlayerSteps::PlayerStepsController>(true);
+    auto* time = Engine::FindObjectOfType<Core::Tech::TimeController>(true);
+    ASSERT_TRUE(database && steps && time);
+    database->Init();
+    steps->m_Config = Core::Player::Data::Config::PlayerStepsConfig{0.5f};
+    steps->m_PlayerDatabase = Engine::Ref<Core::Player::PlayerDatabase>(database);
+    steps->m_TimeController = Engine::Ref<Core::Tech::TimeController>(time);
+    steps->m_EventManager = &f.bus();
+    auto run = [&](double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds * 60));
+        for (int i = 0; i < frames; ++i) {
+            f.app().Frames(1);
+            steps->OnUpdate();
+        }
+    };
+    run(0.5);
+    EXPECT_EQ(f.footsteps, 0) << "standing still";
+    f.joystick = {0, 1};
+    run(0.45);
+    EXPECT_EQ(f.footsteps, 0) << "the first step comes one interval after starting";
+    run(0.1);
+    EXPECT_EQ(f.footsteps, 1);
+    run(1.0);
+    EXPECT_EQ(f.footsteps, 3);
+}
+
+TEST(PlayerMovementTest, ABrokenStepIntervalStepsNever) {
+    PlayerFixture f(R"(,
+  {"name": "Database", "components": [{"type": "Core.Player.PlayerDatabase"}]},
+  {"name": "Time", "components": [{"type": "Core.Tech.TimeController"}]},
+  {"name": "Steps", "components": [{"type": "Core.Player.PlayerSteps.PlayerStepsController"}]})");
+    auto* database = Engine::FindObjectOfType<Core::Player::PlayerDatabase>(true);
+    auto* steps = Engine::FindObjectOfType<Core::Player::PlayerSteps::PlayerStepsController>(true);
+    database->Init();
+    steps->m_PlayerDatabase = Engine::Ref<Core::Player::PlayerDatabase>(database);
+    steps->m_TimeController = Engine::Ref<Core::Tech::TimeController>(Engine::FindObjectOfType<Core::Tech::TimeController>(true));
+    steps->m_EventManager = &f.bus();
+    f.joystick = {0, 1};
+    for (const float bad : {0.0f, -1.0f, NAN, INFINITY}) {
+        steps->m_Config = Core::Player::Data::Config::PlayerStepsConfig{bad};
+        for (int i = 0; i < 60; ++i) {
+            f.app().Frames(1);
+            steps->OnUpdate();
+        }
+    }
+    EXPECT_EQ(f.footsteps, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The walk bob: the camera goes out and back each half cycle, rising and falling twice per side-to-side
+// swing, and the offsets of a whole swing add up to nothing.
+TEST(PlayerMovementTest, TheWalkBobSwingsOutAndBackAndAlternatesSides) {
+    Trevik::Utility::Bobbing bob;
+    bob.BobRange = {0.1f, 0.05f, 0};
+    bob.SetUp();
+    Vector3 offset{0.0f};
+    float maxX = 0;
+    float minX = 0;
+    int steps = 0;
+    for (int i = 0; i < 1000 && bob.StepCount < 4; ++i) {
+        offset += bob.UpdateBobValue(1.0f, bob.BobRange, 1.0f / 100.0f);
+        maxX = std::max(maxX, offset.x);
+        minX = std::min(minX, offset.x);
+        steps += bob.OnStep ? 1 : 0;
+        EXPECT_GE(offset.y, -1e-4f);
+        EXPECT_LE(offset.y, 0.05f + 1e-4f);
+    }
+    // Four half cycles of one second: out right, back, out left, back.
+    EXPECT_EQ(bob.StepCount, 4.0f);
+    EXPECT_EQ(steps, 2);
+    EXPECT_NEAR(maxX, 0.1f, 1e-3);
+    EXPECT_NEAR(minX, -0.1f, 1e-3);
+    EXPECT_NEAR(glm::length(offset), 0.0f, 1e-4);
+    EXPECT_TRUE(bob.BackToOriginalPosition);
+}
+
+TEST(PlayerMovementTest, ABrokenBobSpeedOrCurveMovesNothing) {
+    Trevik::Utility::Bobbing bob;
+    bob.BobCurve.clear();
+    bob.SetUp();
+    EXPECT_EQ(bob.UpdateBobValue(NAN, bob.BobRange, 0.1f), Vector3(0.0f));
+    EXPECT_EQ(bob.UpdateBobValue(INFINITY, bob.BobRange, 0.1f), Vector3(0.0f));
+}
+
+} // namespace
