@@ -312,7 +312,7 @@ void BatteryController::OnLocationChange() {
         ReadCapacity();
     }
     if (m_Save) {
-        m_Save->current_value = std::min(kLocationChargeValue, std::max(Capacity(), kLocationChargeValue));
+        m_Save->current_value = kLocationChargeValue;
     }
     RefreshView();
     UpdatePrice();

@@ -210,3 +210,34 @@ TEST_F(BatteryTest, HostileSavedChargeIsKeptInsideTheCapacity) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BatteryConfigTest, UnusableConfigurationsAreRefused) {
+    auto good = [] {
+        Core::Battery::Data::BatteryMainConfig c;
+        c.upgrade.levels.resize(2);
+        c.options = {{100}, {200}};
+        return c;
+    };
+    EXPECT_EQ(good().Validate(), "");
+    struct Case {
+        const char* name;
+        void (*spoil)(Core::Battery::Data::BatteryMainConfig&);
+    };
+    const Case cases[] = {
+        {"no options", [](Core::Battery::Data::BatteryMainConfig& c) { c.options.clear(); }},
+        {"fewer options than levels", [](Core::Battery::Data::BatteryMainConfig& c) { c.options.pop_back(); }},
+        {"zero capacity", [](Core::Battery::Data::BatteryMainConfig& c) { c.options[1].capacity = 0; }},
+        {"NaN capacity", [](Core::Battery::Data::BatteryMainConfig& c) { c.options[0].capacity = std::nanf(""); }},
+        {"share above 1", [](Core::Battery::Data::BatteryMainConfig& c) { c.restore_by_ads_percent = 1.5f; }},
+        {"negative share", [](Core::Battery::Data::BatteryMainConfig& c) { c.restore_by_ads_percent = -0.1f; }},
+    };
+    for (const auto& c : cases) {
+        auto config = good();
+        c.spoil(config);
+        EXPECT_NE(config.Validate(), "") << c.name;
+    }
+}
+
+} // namespace

@@ -343,3 +343,68 @@ TEST(DigAnimationTest, ADigSignalSetsTheAnimatorPace) {
 }
 
 } // namespace
+
+// ---------------- the highlight ----------------
+
+#include "Core/PlayerControls/HighlightController.h"
+
+namespace {
+
+class HighlightTest : public ::testing::Test {
+protected:
+    HighlightTest() {
+        app.LoadScene("H", R"({"objects":[
+          {"name":"Look","components":[{"type":"Trevik.CameraLook"}],"children":[
+             {"name":"Camera","tag":"MainCamera","components":[{"type":"Engine.Camera"}]}]},
+          {"name":"Station","layer":10,"components":[{"type":"Core.Highlight.View.HighlightGroupView"}],"children":[
+             {"name":"Left","layer":10,"position":{"x":-2,"y":0,"z":6},"components":[{"type":"Engine.BoxCollider"},{"type":"Core.Highlight.HighlightMark"}]},
+             {"name":"Right","layer":10,"position":{"x":2,"y":0,"z":6},"components":[{"type":"Engine.BoxCollider"},{"type":"Core.Highlight.HighlightMark"}]}]},
+          {"name":"Crate","layer":10,"position":{"x":0,"y":0,"z":6},"components":[{"type":"Engine.BoxCollider"},
+             {"type":"Core.Highlight.HighlightMark"},{"type":"Core.Highlight.View.HighlightGroupView"}]},
+          {"name":"Rays","components":[{"type":"Core.RaycastController.RaycastController"},{"type":"Core.Highlight.HighlightController"}]}]})");
+        app.Frames(1);
+        auto* station = app.Find("Station")->GetComponent<Core::Highlight::View::HighlightGroupView>();
+        for (const char* side : {"Station/Left", "Station/Right"}) {
+            app.Find(side)->GetComponent<Core::Highlight::HighlightMark>()->Group =
+                Engine::Ref<Core::Highlight::View::HighlightGroupView>(station);
+        }
+        auto* crate = app.Find("Crate");
+        crate->GetComponent<Core::Highlight::HighlightMark>()->Group =
+            Engine::Ref<Core::Highlight::View::HighlightGroupView>(crate->GetComponent<Core::Highlight::View::HighlightGroupView>());
+        rays = app.Find("Rays")->GetComponent<Core::RaycastController::RaycastController>();
+        (void)rays->Initing();
+        highlight = app.Find("Rays")->GetComponent<Core::Highlight::HighlightController>();
+        highlight->m_RaycastController = Engine::Ref<Core::RaycastController::RaycastController>(rays);
+        highlight->Init();
+    }
+    // Turns the camera to the point and lets a frame pass.
+    void AimAt(Engine::Vector3 target) {
+        auto& camera = app.Find("Look/Camera")->transform();
+        camera.SetLocalRotation(glm::quatLookAtLH(glm::normalize(target), Engine::Vector3(0, 1, 0)));
+        app.Frames(1);
+        highlight->OnUpdate();
+    }
+    bool Lit(const char* name) {
+        return app.Find(name)->GetComponent<Core::Highlight::View::HighlightGroupView>()->IsHighlighted();
+    }
+    Testing::HeadlessApp app;
+    Core::RaycastController::RaycastController* rays = nullptr;
+    Core::Highlight::HighlightController* highlight = nullptr;
+};
+
+TEST_F(HighlightTest, MovingBetweenMarksOfOneGroupKeepsItLit) {
+    AimAt({-2, 0, 6});
+    ASSERT_NE(highlight->LastSelected(), nullptr);
+    EXPECT_TRUE(Lit("Station"));
+    AimAt({2, 0, 6});
+    EXPECT_TRUE(Lit("Station"));
+    EXPECT_EQ(highlight->LastSelected(), app.Find("Station/Right")->GetComponent<Core::Highlight::HighlightMark>());
+    AimAt({0, 0, 6});
+    EXPECT_FALSE(Lit("Station"));
+    EXPECT_TRUE(Lit("Crate"));
+    AimAt({0, 10, 6});  // the sky
+    EXPECT_FALSE(Lit("Crate"));
+    EXPECT_EQ(highlight->LastSelected(), nullptr);
+}
+
+} // namespace
