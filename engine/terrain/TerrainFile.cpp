@@ -34,10 +34,15 @@ constexpr uint64_t kMaxInflation = 1032;
 
 class Writer {
 public:
+    // Room up front: besides saving regrowth, it keeps GCC 12 at -O3 from misreading the first growth of
+    // an empty vector as an overflow.
+    Writer() { bytes.reserve(256); }
     template <typename T> void Put(T v) {
-        unsigned char b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T)); // the format is little-endian, as every platform we ship on
-        bytes.insert(bytes.end(), b, b + sizeof(T));
+        // The format is little-endian, as every platform we ship on. Resize and copy rather than a range
+        // insert, which GCC 12 at -O3 misreads as an overflow.
+        const size_t at = bytes.size();
+        bytes.resize(at + sizeof(T));
+        std::memcpy(bytes.data() + at, &v, sizeof(T));
     }
     void Put(const void* data, size_t n) {
         const auto* p = static_cast<const unsigned char*>(data);

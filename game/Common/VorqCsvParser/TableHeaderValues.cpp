@@ -29,7 +29,10 @@ MappingItem* AddItem(MappingMap& map, const TableColumnGroupInfo& group, int32_t
 } // namespace
 
 std::string TableColumnInfo::ToString() const {
-    return "(" + title.value_or(std::string()) + ":" + std::to_string(column) + ")";
+    // Built by appends: GCC 12 at -O3 warns falsely on a literal + temporary chain here.
+    std::string text(1, '(');
+    text.append(title.value_or(std::string())).append(1, ':').append(std::to_string(column)).append(1, ')');
+    return text;
 }
 
 std::string TableColumnGroupInfo::ToString() const {
