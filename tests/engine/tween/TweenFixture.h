@@ -37,4 +37,23 @@ struct Recorder {
     }
 };
 
+// A float property with a counted getter.
+struct Prop {
+    float value = 0;
+    int reads = 0;
+    int writes = 0;
+    Engine::Tween To(float end, float duration) {
+        return Engine::Tweens::To(
+            [this] {
+                ++reads;
+                return value;
+            },
+            [this](float v) {
+                ++writes;
+                value = v;
+            },
+            end, duration);
+    }
+};
+
 } // namespace TweenTest
