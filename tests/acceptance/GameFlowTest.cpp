@@ -7,27 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
+using Testing::ProgramRun;
 
-ProgramRun RunGame(const std::string& args) {
-    Testing::TempDir out("digsite-run");
-    const std::string log = out.File("out.txt");
-    std::ostringstream command;
-    command << DIGSITE_BINARY << ' ' << args << " >" << log << " 2>&1";
-    const int status = std::system(command.str().c_str());
-    ProgramRun r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.output = Engine::Files::ReadText(log).value_or("");
-    return r;
-}
+ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
 
 // Every line of `text` that contains one of the stage prefixes, in order.
 std::vector<std::string> StageLines(const std::string& text) {

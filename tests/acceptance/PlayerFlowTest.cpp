@@ -9,27 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
+using Testing::ProgramRun;
 
-ProgramRun RunGame(const std::string& args) {
-    Testing::TempDir out("digsite-run");
-    const std::string log = out.File("out.txt");
-    std::ostringstream command;
-    command << DIGSITE_BINARY << ' ' << args << " >" << log << " 2>&1";
-    const int status = std::system(command.str().c_str());
-    ProgramRun r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.output = Engine::Files::ReadText(log).value_or("");
-    return r;
-}
+ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
 
 // The player's position in a dump-scene file; NaN when there is none.
 nlohmann::json PlayerPosition(const std::string& dumpFile) {
