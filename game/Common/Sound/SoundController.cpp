@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "App/Core/EventBus/LiveBus.h"
 #include "App/Core/SceneManagers/StartScene/Phases/StartSceneInitPhase.h"
 #include "Common/Data/IData.h"
 #include "Common/Data/IDataManager.h"
@@ -377,7 +378,7 @@ void SoundController::OnDestroy() {
     for (const std::string& name : names) {
         RemoveSound(name);
     }
-    if (m_EventManager && m_Subscribed) {
+    if (App::Core::EventBus::IsLive(m_EventManager) && m_Subscribed) {
         m_EventManager->UnSubscribe<SoundChangeSignal>(this);
         m_EventManager->UnSubscribe<MusicChangeSignal>(this);
         m_EventManager->UnSubscribe<SoundVolumeChange>(this);
