@@ -96,3 +96,5 @@ void BM_DetectorAndBigTreasureHighlight(benchmark::State& state) {
 BENCHMARK(BM_DetectorAndBigTreasureHighlight)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
