@@ -14,6 +14,8 @@ public:
     Korvex::OperationStatus PreInit() override;
     Korvex::OperationStatus Initing() override;
     Korvex::OperationStatus PostInit() override;
+    // The location the player is in; until locations exist, always the first.
+    [[nodiscard]] int32_t CurrentLocation() const { return 1; }
 
     Engine::Ref<Core::Scene::SceneController> m_SceneController;
     Engine::Ref<Core::Scene::StartSceneLoadingController> m_SceneLoadingController;
