@@ -8,8 +8,11 @@ namespace Core::Ore {
 
 void LootView::Dig(bool isDig) {
     ++m_DigCount;
-    if (isDig) {
+    if (isDig && m_IsBuried) {
         m_IsBuried = false;
+        if (m_Action) {
+            m_Action();
+        }
     }
 }
 
