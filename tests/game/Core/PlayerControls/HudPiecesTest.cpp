@@ -310,3 +310,45 @@ TEST_F(HighlightViewTest, ABigTreasureLightsOnlyOnceItCanBeTaken) {
 }
 
 } // namespace
+
+// ---------------- the texts ----------------
+
+#include "Localization/Runtime/TranslationManager.h"
+#include "engine/core/Paths.h"
+
+namespace {
+
+TEST(PlayerTextsTest, TheBatteryAndToolTextsExistInEnglishAndRussian) {
+    using namespace TarnPlugins::Localization;
+    using TM = TranslationManager;
+    Testing::HeadlessApp app;
+    const auto config = Engine::Paths::ReadContent("Localization/config.json");
+    const auto table = Engine::Paths::ReadContent("Localization/general.csv");
+    ASSERT_TRUE(config && table);
+    TM::Reset();
+    TM::SetSystemLanguage(SystemLanguage::English);
+    TM::Initialize(nullptr, TM::GetOrCreateTranslationConfig(*config));
+    TM::AddFile(*table, "general");
+    const char* keys[] = {"world/Full", "upgrade/shovel/wood", "upgrade/shovel/diamond/tip", "upgrade/drill/basic",
+                          "upgrade/drill/turbo/tip", "upgrade/battery0", "upgrade/battery4/tip"};
+    std::vector<std::string> english;
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        TM::SetLanguage(language, false);
+        for (size_t i = 0; i < std::size(keys); ++i) {
+            std::string text;
+            EXPECT_TRUE(TM::Translate(keys[i], "general", text)) << keys[i];
+            EXPECT_FALSE(text.empty()) << keys[i];
+            if (language == SystemLanguage::English) {
+                english.push_back(text);
+            } else {
+                EXPECT_NE(text, english[i]) << keys[i] << " has no Russian text";
+            }
+        }
+    }
+    std::string full;
+    ASSERT_TRUE(TM::Translate("world/Full", "general", full));
+    EXPECT_EQ(full, "Полный");
+    TM::Reset();
+}
+
+} // namespace
