@@ -262,3 +262,23 @@ TEST_F(StartDigArrowTest, ARecordWithTheFlagHidesTheArrowAndAnnouncesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArrowViewTest, AnArrowBobsWhileEnabledAndStopsWhenDisabled) {
+    Testing::HeadlessApp app;
+    app.LoadScene("Core", R"({"objects":[{"name":"Arrow","components":[
+        {"type":"Core.StartDigArrowController.ArrowView"}]}]})");
+    auto* arrow = app.Find("Arrow")->GetComponent<Core::StartDigArrowController::ArrowView>();
+    EXPECT_TRUE(arrow->IsAnimating());
+    app.Seconds(0.25);
+    const float y = arrow->gameObject().transform().localPosition().y;
+    EXPECT_LT(y, -0.3f);
+    EXPECT_GT(y, -1.5f);
+    arrow->gameObject().SetActive(false);
+    EXPECT_FALSE(arrow->IsAnimating());
+    arrow->gameObject().SetActive(true);
+    EXPECT_TRUE(arrow->IsAnimating());
+}
+
+} // namespace

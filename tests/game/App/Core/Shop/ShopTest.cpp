@@ -36,13 +36,18 @@ class FakePurchaser final : public Common::Purchaser::IPurchaser {
 public:
     void Buy(const Common::Purchaser::InappKey& key, std::function<void()> done, std::function<void()> fail) override {
         keys.push_back(key.ToString());
-        if (completes && done) {
+        if (holds) {
+            held = std::move(done);
+        } else if (completes && done) {
             done();
         } else if (!completes && fail) {
             fail();
         }
     }
     bool completes = true;
+    // Keeps the completion for later instead of calling it.
+    bool holds = false;
+    std::function<void()> held;
     std::vector<std::string> keys;
 };
 
@@ -226,6 +231,17 @@ TEST_F(ShopTest, HardLotsShowThePriceTextOfTheirProductAndAreGivenWhenTheStoreCo
     purchaser.completes = false;
     Tap("HardModule", 2);
     EXPECT_EQ(diamonds->GetValue(), 50);
+}
+
+TEST_F(ShopTest, AStoreCompletionAfterTheShopIsGoneDoesNothing) {
+    Open(Config(Module("Module1", 3, kThreeSoft), LotJson(1, "Hard", 0, "", 50)));
+    purchaser.holds = true;
+    Tap("HardModule", 1);
+    ASSERT_TRUE(purchaser.held);
+    shop->OnDestroy();
+    purchaser.held();
+    EXPECT_EQ(diamonds->GetValue(), 0);
+    EXPECT_FALSE(app.log().Contains("buy success"));
 }
 
 TEST_F(ShopTest, TheStandInStoreAnswersNotAvailable) {
