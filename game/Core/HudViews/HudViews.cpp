@@ -3,6 +3,8 @@
 #include "Core/HudViews/TrevikControls.h"
 #include "Core/Tech/UI/Elements/ButtonUI.h"
 #include "Core/Tech/UI/Elements/ProgressUI.h"
+#include "engine/core/Format.h"
+#include "engine/core/Object.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -130,3 +132,33 @@ DIGSITE_TYPE(::TaskView, "TaskView")
 DIGSITE_TYPE(::TaskViewContainer, "TaskViewContainer")
     .Field("FirstTask", &::TaskViewContainer::FirstTask)
     .Field("SecondTask", &::TaskViewContainer::SecondTask);
+
+void TaskView::SetInfo(std::shared_ptr<Core::Task::TaskUpdateInfo> info) {
+    m_OnUpdate.Disconnect();
+    m_TaskUpdateInfo = std::move(info);
+    if (!m_TaskUpdateInfo) {
+        return;
+    }
+    SetPercent();
+    if (m_Text) {
+        m_Text->SetText(m_TaskUpdateInfo->Text);
+    }
+    m_OnUpdate = m_TaskUpdateInfo->OnUpdateInfo.Connect([this] { TaskUpdateInfoOnOnUpdateInfo(); });
+    TaskUpdateInfoOnOnUpdateInfo();
+}
+
+void TaskView::TaskUpdateInfoOnOnUpdateInfo() {
+    if (!m_TaskUpdateInfo) {
+        return;
+    }
+    SetPercent();
+    if (m_DoneImage) {
+        m_DoneImage->gameObject().SetActive(m_TaskUpdateInfo->IsDone);
+    }
+}
+
+void TaskView::SetPercent() {
+    if (m_PercentText) {
+        m_PercentText->SetText(Engine::Format("{0:P}", m_TaskUpdateInfo->Percent));
+    }
+}

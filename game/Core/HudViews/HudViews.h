@@ -1,7 +1,11 @@
 #pragma once
 // The HUD's sub-views that the gameplay features drive: the button block and the joystick part, the
 // tool-switch button, the notification views, health, damage, battery, the shovel-ad offer and the tasks.
+#include <memory>
+
+#include "Core/Task/TaskUpdateInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include <functional>
@@ -122,11 +126,22 @@ public:
 };
 } // namespace Core::Ads
 
+// One HUD task panel: the title (taken once), the excavated share as "{0:P}" and the done mark.
 class TaskView final : public Engine::Component {
 public:
+    void SetInfo(std::shared_ptr<Core::Task::TaskUpdateInfo> info);
+    // The panel refresh: the percent again and the done mark; the title stays.
+    void TaskUpdateInfoOnOnUpdateInfo();
+
     Engine::Ref<Engine::UI::Text> m_Text;
     Engine::Ref<Engine::UI::Text> m_PercentText;
     Engine::Ref<Engine::UI::Image> m_DoneImage;
+
+private:
+    void SetPercent();
+
+    std::shared_ptr<Core::Task::TaskUpdateInfo> m_TaskUpdateInfo;
+    Engine::ScopedConnection m_OnUpdate;
 };
 
 class TaskViewContainer final : public Engine::Component {

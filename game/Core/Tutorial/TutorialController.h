@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Locations/Data/Config/LocationsConfig.h"
+#include "Core/Locations/LocationsData.h"
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"

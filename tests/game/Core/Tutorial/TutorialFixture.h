@@ -8,7 +8,7 @@
 
 #include "App/Core/Currency/External/CurrencyData.h"
 #include "Common/EventManager/EventManager.h"
-#include "Core/Locations/Data/Config/LocationsConfig.h"
+#include "Core/Locations/LocationsData.h"
 #include "Core/Tutorial/Data/TutorialSave.h"
 #include "HeadlessApp.h"
 
