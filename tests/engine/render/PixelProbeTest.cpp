@@ -1,6 +1,8 @@
 // What reaches the screen, probed pixel by pixel through `screenshot` (no golden images).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderFixture.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -96,6 +98,41 @@ TEST_F(RenderTest, TextLabelPutsGlyphPixelsInsideItsRectAndNoneOutside) {
     }
     EXPECT_GT(inside, 150);
     EXPECT_EQ(outside, 0);
+}
+
+// A best-fit label grows its glyphs to its rectangle's width and still keeps them all inside it.
+TEST_F(RenderTest, BestFitTextGrowsToItsRectAndStaysInside) {
+    UI::Canvas* canvas = MakeCanvas();
+    const Rect r{60, 100, 200, 40};
+    Object* label = MakeRect(&canvas->gameObject(), r);
+    auto* text = label->AddComponent<UI::Text>();
+    text->SetText("Digsite WWW");
+    text->SetFontSize(14);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(8);
+    text->SetResizeTextMaxSize(120);
+    text->SetColor({1, 1, 1, 1});
+    text->SetAlignment(UI::TextAnchor::MiddleCenter);
+    app.Frames(1);
+    const Pixels p = Capture();
+    int outside = 0, left = kWidth, right = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color c = p.At(x, y);
+            if (c.r + c.g + c.b < 0.6f) {
+                continue;
+            }
+            if (x >= r.x - 1 && x <= r.xMax() + 1 && y >= r.y - 1 && y <= r.yMax() + 1) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            } else {
+                ++outside;
+            }
+        }
+    }
+    EXPECT_GT(text->resolvedFontSize(), 20);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(right - left, 150) << "the glyphs span " << left << " to " << right;
 }
 
 TEST_F(RenderTest, SkyAboveTheHorizonAndTerrainBelow) {
