@@ -69,41 +69,6 @@ DIGSITE_TYPE(Core::Player::PlayerInput::PlayerInputUnsafeGraphic,
              "Core.Player.PlayerInput.PlayerInputUnsafeGraphic")
     .Field("Joystick", &PlayerInputUnsafeGraphic::Joystick);
 
-namespace NV = Core::GameNotification::External::Views;
-DIGSITE_TYPE(Core::GameNotification::External::Views::NotificationView,
-             "Core.GameNotification.External.Views.NotificationView")
-    .Field("m_Text", &NV::NotificationView::m_Text)
-    .Field("m_Panel", &NV::NotificationView::m_Panel)
-    .Field("m_ShowPanelColor", &NV::NotificationView::m_ShowPanelColor)
-    .Field("m_ClosePanelColor", &NV::NotificationView::m_ClosePanelColor)
-    .Field("m_ShowTextColor", &NV::NotificationView::m_ShowTextColor)
-    .Field("m_CloseTextColor", &NV::NotificationView::m_CloseTextColor);
-DIGSITE_TYPE(Core::GameNotification::External::Views::ShowAndHideWithADelayNotificationView,
-             "Core.GameNotification.External.Views.ShowAndHideWithADelayNotificationView")
-    .Field("m_Text", &NV::ShowAndHideWithADelayNotificationView::m_Text)
-    .Field("m_Panel", &NV::ShowAndHideWithADelayNotificationView::m_Panel)
-    .Field("m_ShowPanelColor", &NV::ShowAndHideWithADelayNotificationView::m_ShowPanelColor)
-    .Field("m_ClosePanelColor", &NV::ShowAndHideWithADelayNotificationView::m_ClosePanelColor)
-    .Field("m_ShowTextColor", &NV::ShowAndHideWithADelayNotificationView::m_ShowTextColor)
-    .Field("m_CloseTextColor", &NV::ShowAndHideWithADelayNotificationView::m_CloseTextColor);
-DIGSITE_TYPE(Core::GameNotification::External::Views::ShowAndHideWithDelayAndTextNotificationView,
-             "Core.GameNotification.External.Views.ShowAndHideWithDelayAndTextNotificationView")
-    .Base<NV::ShowAndHideWithADelayNotificationView>()
-    .Field("m_Format", &NV::ShowAndHideWithDelayAndTextNotificationView::m_Format);
-
-using Core::GameNotification::External::GameNotificationView;
-DIGSITE_TYPE(Core::GameNotification::External::GameNotificationView,
-             "Core.GameNotification.External.GameNotificationView")
-    .Field("m_NewOresNotificationView", &GameNotificationView::m_NewOresNotificationView)
-    .Field("m_OreDestroyNotificationView", &GameNotificationView::m_OreDestroyNotificationView)
-    .Field("m_NewMaterialNotificationView", &GameNotificationView::m_NewMaterialNotificationView)
-    .Field("m_InventoryFullNotificationView", &GameNotificationView::m_InventoryFullNotificationView)
-    .Field("m_BatteryLowNotificationView", &GameNotificationView::m_BatteryLowNotificationView)
-    .Field("m_BatteryCriticalNotificationView", &GameNotificationView::m_BatteryCriticalNotificationView)
-    .Field("m_InventoryFullTutorialNotificationView",
-           &GameNotificationView::m_InventoryFullTutorialNotificationView)
-    .Field("m_UpgradeTutorialNotificationView", &GameNotificationView::m_UpgradeTutorialNotificationView);
-
 DIGSITE_TYPE(Core::Health::HealthView, "Core.Health.HealthView")
     .Field("Progress", &Core::Health::HealthView::Progress)
     .Field("Restore", &Core::Health::HealthView::Restore);

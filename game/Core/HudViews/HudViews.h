@@ -3,6 +3,7 @@
 // tool-switch button, the notification views, health, damage, battery, the shovel-ad offer and the tasks.
 #include <memory>
 
+#include "Core/GameNotification/External/GameNotificationView.h"
 #include "Core/Task/TaskUpdateInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -59,40 +60,6 @@ public:
     Engine::Ref<Trevik::Joystick> Joystick;
 };
 } // namespace Core::Player::PlayerInput
-
-namespace Core::GameNotification::External::Views {
-class NotificationView : public Engine::Component {
-public:
-    Engine::Ref<Engine::UI::Text> m_Text;
-    Engine::Ref<Engine::UI::Image> m_Panel;
-    Engine::Color m_ShowPanelColor, m_ClosePanelColor, m_ShowTextColor, m_CloseTextColor;
-    bool m_IsShowed = false;
-};
-class ShowAndHideWithADelayNotificationView : public Engine::Component {
-public:
-    Engine::Ref<Engine::UI::Text> m_Text;
-    Engine::Ref<Engine::UI::Image> m_Panel;
-    Engine::Color m_ShowPanelColor, m_ClosePanelColor, m_ShowTextColor, m_CloseTextColor;
-};
-class ShowAndHideWithDelayAndTextNotificationView final : public ShowAndHideWithADelayNotificationView {
-public:
-    std::string m_Format = "+{0}";
-};
-} // namespace Core::GameNotification::External::Views
-
-namespace Core::GameNotification::External {
-class GameNotificationView final : public Engine::Component {
-public:
-    Engine::Ref<Views::ShowAndHideWithDelayAndTextNotificationView> m_NewOresNotificationView;
-    Engine::Ref<Views::ShowAndHideWithADelayNotificationView> m_OreDestroyNotificationView;
-    Engine::Ref<Views::ShowAndHideWithADelayNotificationView> m_NewMaterialNotificationView;
-    Engine::Ref<Views::NotificationView> m_InventoryFullNotificationView;
-    Engine::Ref<Views::NotificationView> m_BatteryLowNotificationView;
-    Engine::Ref<Views::NotificationView> m_BatteryCriticalNotificationView;
-    Engine::Ref<Views::NotificationView> m_InventoryFullTutorialNotificationView;
-    Engine::Ref<Views::NotificationView> m_UpgradeTutorialNotificationView;
-};
-} // namespace Core::GameNotification::External
 
 namespace Core::Health {
 class HealthView final : public Engine::Component {

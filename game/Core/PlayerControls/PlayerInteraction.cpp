@@ -11,6 +11,7 @@
 #include "Core/Ore/Inventory/OreInventoryController.h"
 #include "Core/Ore/LootView.h"
 #include "Core/Ore/OreSpawnController.h"
+#include "Core/Ore/SellOresObject.h"
 #include "Core/PlayerControls/RaycastController.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
 #include "Core/Shovel/ShovelController.h"
@@ -129,6 +130,10 @@ void PlayerInteraction::Take(const Engine::RaycastHit& hit, bool isTap) {
             }
             m_Player->Dig(hit.point, false);
         }
+        return;
+    }
+    if (auto* station = owner->GetComponent<Core::Ore::SellOresObject>()) {
+        station->Action();
         return;
     }
     if (auto* stand = owner->GetComponent<Core::Health::Data::Events::BuyInteractiveObject>()) {
