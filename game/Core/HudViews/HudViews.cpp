@@ -36,6 +36,20 @@ DIGSITE_TYPE(Core::ChangeItem::ChangeInstrumentButton, "Core.ChangeItem.ChangeIn
     .Field("m_DrillIcon", &ChangeInstrumentButton::m_DrillIcon)
     .Field("m_ShovelIcon", &ChangeInstrumentButton::m_ShovelIcon);
 
+namespace Core::ChangeItem {
+void ChangeInstrumentButton::SetAction(std::function<void()> action) {
+    if (auto* button = m_Button.Get(); button && action) {
+        button->AddClickListener(std::move(action));
+    }
+}
+
+void ChangeInstrumentButton::UpdateView(bool isDrillEnabled) {
+    if (auto* icon = m_ImageIcon.Get()) {
+        icon->SetSprite(Engine::UI::Sprites::Load(isDrillEnabled ? m_ShovelIcon : m_DrillIcon));
+    }
+}
+} // namespace Core::ChangeItem
+
 using Core::Player::PlayerInput::PlayerInputBlockGraphic;
 using Core::Player::PlayerInput::PlayerInputUnsafeGraphic;
 DIGSITE_TYPE(Core::Player::PlayerInput::PlayerInputBlockGraphic,

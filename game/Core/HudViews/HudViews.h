@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include <functional>
 #include <string>
 
 namespace Engine::UI {
@@ -29,8 +30,14 @@ class MobileButton;
 } // namespace Trevik
 
 namespace Core::ChangeItem {
+// The tool switch: shows the tool it switches to.
 class ChangeInstrumentButton final : public Engine::Component {
 public:
+    // Adds a click listener that runs `action`.
+    void SetAction(std::function<void()> action);
+    // The shovel's icon while the drill is on, the drill's otherwise.
+    void UpdateView(bool isDrillEnabled);
+
     Engine::Ref<Trevik::MobileButton> m_Button;
     Engine::Ref<Engine::UI::Image> m_ImageIcon;
     std::string m_DrillIcon;
