@@ -9,6 +9,7 @@
 #include "Core/Barrier/Signals/LavaSignals.h"
 #include "Core/Flashlight/FlashlightController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
+#include "Core/Items/Signals/ItemSignals.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
 #include "Korvex/Scripts/Order.h"
 #include "Korvex/Scripts/Stage.h"
@@ -68,10 +69,11 @@ void SoundPlayerController::Init() {
     }
     m_SoundPlayer = std::make_unique<SoundPlayer>(m_SoundController);
     namespace Player = Lunvar_Mobile::Scripts::Signals;
-    // In the table's order. OnTakeTreasure, OnTakeOre, OnSellOres, OnCollectTreasure, OnBombDamage,
-    // OnNotification, OnNotificationCritical, OnOreDestroy, OnDamage, the four metal-detector signals and
-    // OnDynamiteFuse join here when the features that raise them declare them.
+    // In the table's order. OnTakeTreasure, OnTakeOre, OnSellOres, OnCollectTreasure, OnNotification,
+    // OnNotificationCritical, OnOreDestroy, OnDamage and the four metal-detector signals join here when the
+    // features that raise them declare them.
     HearKey<Core::Health::Data::Events::OnBuyComplete>("OnBuyComplete");
+    Hear<Core::Items::OnBombDamage>("OnBombDamage");
     Hear<Player::OnDigHitBarrier>("OnDigHitBarrier");
     Hear<Player::OnDig>("OnDig");
     Hear<Player::OnUseJetpack>("OnUseJetpack");
@@ -82,6 +84,7 @@ void SoundPlayerController::Init() {
     HearFlag<Core::Flashlight::OnFlashlightToggle>("OnFlashlightToggle");
     Hear<Trevik::Lunvar::OnLanding>("OnLanding");
     Hear<Common::Sound::OnOpenWindow>("OnOpenWindow");
+    Hear<Core::Items::OnDynamiteFuse>("OnDynamiteFuse");
     HearFlag<Player::OnDigDrill>("OnDigDrill");
 }
 
