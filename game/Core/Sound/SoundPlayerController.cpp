@@ -11,6 +11,7 @@
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 #include "Core/Items/Signals/ItemSignals.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
+#include "Core/Treasure/Signals/TreasureSignals.h"
 #include "Korvex/Scripts/Order.h"
 #include "Korvex/Scripts/Stage.h"
 #include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
@@ -69,9 +70,11 @@ void SoundPlayerController::Init() {
     }
     m_SoundPlayer = std::make_unique<SoundPlayer>(m_SoundController);
     namespace Player = Lunvar_Mobile::Scripts::Signals;
-    // In the table's order. OnTakeTreasure, OnTakeOre, OnSellOres, OnCollectTreasure, OnNotification,
-    // OnNotificationCritical, OnOreDestroy, OnDamage and the four metal-detector signals join here when the
-    // features that raise them declare them.
+    namespace Treasure = Core::Treasure::Signals;
+    // In the table's order. OnTakeOre, OnSellOres, OnNotification, OnNotificationCritical, OnOreDestroy and
+    // OnDamage join here when the features that raise them declare them.
+    Hear<Treasure::OnTakeTreasure>("OnTakeTreasure");
+    Hear<Treasure::OnCollectTreasure>("OnCollectTreasure");
     HearKey<Core::Health::Data::Events::OnBuyComplete>("OnBuyComplete");
     Hear<Core::Items::OnBombDamage>("OnBombDamage");
     Hear<Player::OnDigHitBarrier>("OnDigHitBarrier");
@@ -82,6 +85,10 @@ void SoundPlayerController::Init() {
     Hear<Core::Barrier::OnLavaEnter>("OnLavaEnter");
     Hear<Core::Barrier::OnLavaExit>("OnLavaExit");
     HearFlag<Core::Flashlight::OnFlashlightToggle>("OnFlashlightToggle");
+    Hear<Treasure::OnMetalDetectorOut>("OnMetalDetectorOut");
+    Hear<Treasure::OnMetalDetectorAway>("OnMetalDetectorAway");
+    Hear<Treasure::OnMetalDetectorUp>("OnMetalDetectorUp");
+    Hear<Treasure::OnMetalDetectorDown>("OnMetalDetectorDown");
     Hear<Trevik::Lunvar::OnLanding>("OnLanding");
     Hear<Common::Sound::OnOpenWindow>("OnOpenWindow");
     Hear<Core::Items::OnDynamiteFuse>("OnDynamiteFuse");
