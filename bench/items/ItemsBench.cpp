@@ -97,7 +97,8 @@ void BM_BlastFuseEndToColliders(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BlastFuseEndToColliders)->Unit(benchmark::kMillisecond)->Iterations(40);
+// The CPU time counts every thread of the process: the carve's meshing and collider building run on workers.
+BENCHMARK(BM_BlastFuseEndToColliders)->Unit(benchmark::kMillisecond)->Iterations(40)->MeasureProcessCPUTime();
 
 } // namespace
 

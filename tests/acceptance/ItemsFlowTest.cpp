@@ -103,11 +103,12 @@ TEST(ItemsFlowTest, ABoughtBombBlowsUpABarrierStoneForGood) {
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_TRUE(WriteGold(saveFile, 250)) << Engine::Files::ReadText(saveFile).value_or("no save");
 
-    // Buy at the stand with the HUD's action button, then throw with the G key at the stone ahead.
+    // Buy at the stand with the HUD's action button, then throw with the G key at the stone ahead; once the
+    // frozen stick is removed (3 s after the blast), step into the cavity.
     dir.Write("play.txt", std::string(kToCoreAgain) + "dump-scene " + dir.File("before.json") +
-                              "\nlook-at -3 0.6 2\ntap 1735 380\nseconds 0.5\nlook-at 0 0.5 7\nkey g 0.1\n"
+                              "\nlook-at -3 0.6 2\ntap 1735 380\nseconds 0.5\nteleport -8 0.5 1\nseconds 0.5\nlook-at -8 0.5 8\nkey g 0.1\n"
                               "seconds 4\ndump-scene " +
-                              dir.File("blown.json") + "\nteleport 0 0.5 5.5\nseconds 2\ndump-scene " +
+                              dir.File("blown.json") + "\nseconds 3\nteleport -8 0.5 6.5\nseconds 2\ndump-scene " +
                               dir.File("fell.json") + "\nfocus-lost\n");
     const ProgramRun play = RunGame("--headless --data-dir " + data + " --script " + dir.File("play.txt"));
     ASSERT_EQ(play.status, 0) << play.output;
@@ -133,7 +134,7 @@ TEST(ItemsFlowTest, ABoughtBombBlowsUpABarrierStoneForGood) {
 
     // Restarted: the stone stays gone and the ground where it stood is still hollow.
     dir.Write("again.txt", std::string(kToCoreAgain) + "dump-scene " + dir.File("again.json") +
-                               "\nteleport 0 0.5 5.5\nseconds 2\ndump-scene " + dir.File("again-fell.json") +
+                               "\nteleport -8 0.5 6.5\nseconds 2\ndump-scene " + dir.File("again-fell.json") +
                                "\n");
     const ProgramRun again = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
     ASSERT_EQ(again.status, 0) << again.output;

@@ -17,12 +17,8 @@
 #include "engine/reflect/Type.h"
 
 using Core::Barrier::BarrierController;
-using Core::Barrier::BarrierIndexList;
 using Core::Barrier::BarrierSave;
 
-DIGSITE_TYPE(Core::Barrier::BarrierIndexList, "Core.Barrier.BarrierIndexList")
-    .Field("$type", &BarrierIndexList::type)
-    .Field("$values", &BarrierIndexList::values);
 DIGSITE_TYPE(Core::Barrier::BarrierSave, "Core.Barrier.BarrierSave")
     .Implements<Common::Data::IData>()
     .Marker(Tessel::Controller())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Data/IData.h"
+#include "engine/reflect/JsonIO.h"
 
 namespace Core::Barrier {
 
@@ -30,3 +31,32 @@ public:
 };
 
 } // namespace Core::Barrier
+
+// The list's stored form: written as {"$type": LIST TYPE, "$values": [...]}; read from that form or from a
+// plain array, the type name not consulted.
+template <> struct Engine::Reflect::JsonIO<Core::Barrier::BarrierIndexList> {
+    using Values = std::vector<int32_t>;
+    static bool Read(const Json& value, Core::Barrier::BarrierIndexList& out, ReadContext& ctx,
+                     const std::string& field) {
+        const Json* items = &value;
+        if (value.is_object()) {
+            const auto it = value.find("$values");
+            if (it == value.end()) {
+                ctx.Error(field, "expected \"$values\" in the list object");
+                return false;
+            }
+            items = &*it;
+        }
+        out.type = Core::Barrier::BarrierIndexList::kListType;
+        return JsonIO<Values>::Read(*items, out.values, ctx, field);
+    }
+    static Json Write(const Core::Barrier::BarrierIndexList& in, WriteContext& ctx) {
+        Json list = Json::object();
+        list["$type"] = in.type;
+        list["$values"] = JsonIO<Values>::Write(in.values, ctx);
+        return list;
+    }
+    static void Copy(Core::Barrier::BarrierIndexList& dst, const Core::Barrier::BarrierIndexList& src, CopyContext&) {
+        dst = src;
+    }
+};

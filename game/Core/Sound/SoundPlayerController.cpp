@@ -9,6 +9,7 @@
 #include "Core/Barrier/Signals/LavaSignals.h"
 #include "Core/Flashlight/FlashlightController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
+#include "Core/Items/Signals/ItemSignals.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
 #include "Core/Treasure/Signals/TreasureSignals.h"
 #include "Korvex/Scripts/Order.h"
@@ -70,11 +71,12 @@ void SoundPlayerController::Init() {
     m_SoundPlayer = std::make_unique<SoundPlayer>(m_SoundController);
     namespace Player = Lunvar_Mobile::Scripts::Signals;
     namespace Treasure = Core::Treasure::Signals;
-    // In the table's order. OnTakeOre, OnSellOres, OnBombDamage, OnNotification, OnNotificationCritical,
-    // OnOreDestroy, OnDamage and OnDynamiteFuse join here when the features that raise them declare them.
+    // In the table's order. OnTakeOre, OnSellOres, OnNotification, OnNotificationCritical, OnOreDestroy and
+    // OnDamage join here when the features that raise them declare them.
     Hear<Treasure::OnTakeTreasure>("OnTakeTreasure");
     Hear<Treasure::OnCollectTreasure>("OnCollectTreasure");
     HearKey<Core::Health::Data::Events::OnBuyComplete>("OnBuyComplete");
+    Hear<Core::Items::OnBombDamage>("OnBombDamage");
     Hear<Player::OnDigHitBarrier>("OnDigHitBarrier");
     Hear<Player::OnDig>("OnDig");
     Hear<Player::OnUseJetpack>("OnUseJetpack");
@@ -89,6 +91,7 @@ void SoundPlayerController::Init() {
     Hear<Treasure::OnMetalDetectorDown>("OnMetalDetectorDown");
     Hear<Trevik::Lunvar::OnLanding>("OnLanding");
     Hear<Common::Sound::OnOpenWindow>("OnOpenWindow");
+    Hear<Core::Items::OnDynamiteFuse>("OnDynamiteFuse");
     HearFlag<Player::OnDigDrill>("OnDigDrill");
 }
 
