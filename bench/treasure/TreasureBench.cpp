@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Core/BigTreasure/BigTreasure.h"
-#include "Core/BigTreasure/BigTreasureHighlightView.h"
+#include "Core/PlayerControls/HighlightViews.h"
 #include "Core/Player/PlayerDatabase.h"
 #include "Core/PlayerControls/BigTreasureHighlightController.h"
 #include "Core/PlayerControls/CameraLook.h"

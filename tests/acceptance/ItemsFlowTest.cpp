@@ -23,6 +23,11 @@ wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
 seconds 1
 )";
+// A later run opens the current location at once.
+const char* kToCoreAgain = R"(wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
 
 // The object at "Root/Child" of the core scene in a dump-scene file; null when there is none.
 nlohmann::json DumpedObject(const std::string& dumpFile, const std::string& path) {
@@ -99,7 +104,7 @@ TEST(ItemsFlowTest, ABoughtBombBlowsUpABarrierStoneForGood) {
     ASSERT_TRUE(WriteGold(saveFile, 250)) << Engine::Files::ReadText(saveFile).value_or("no save");
 
     // Buy at the stand with the HUD's action button, then throw with the G key at the stone ahead.
-    dir.Write("play.txt", std::string(kToCore) + "dump-scene " + dir.File("before.json") +
+    dir.Write("play.txt", std::string(kToCoreAgain) + "dump-scene " + dir.File("before.json") +
                               "\nlook-at -3 0.6 2\ntap 1735 380\nseconds 0.5\nlook-at 0 0.5 7\nkey g 0.1\n"
                               "seconds 4\ndump-scene " +
                               dir.File("blown.json") + "\nteleport 0 0.5 5.5\nseconds 2\ndump-scene " +
@@ -127,7 +132,7 @@ TEST(ItemsFlowTest, ABoughtBombBlowsUpABarrierStoneForGood) {
     EXPECT_EQ(records["InventorySave"]["m_CountBomb"], 0) << "the bomb was thrown";
 
     // Restarted: the stone stays gone and the ground where it stood is still hollow.
-    dir.Write("again.txt", std::string(kToCore) + "dump-scene " + dir.File("again.json") +
+    dir.Write("again.txt", std::string(kToCoreAgain) + "dump-scene " + dir.File("again.json") +
                                "\nteleport 0 0.5 5.5\nseconds 2\ndump-scene " + dir.File("again-fell.json") +
                                "\n");
     const ProgramRun again = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));

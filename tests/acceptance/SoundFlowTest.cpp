@@ -24,6 +24,11 @@ wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
 seconds 1
 )";
+// A later run opens the current location at once.
+const char* kToCoreAgain = R"(wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
 
 ProgramRun RunGame(const std::string& data, const std::string& script) {
     return Testing::RunProgram("DIGSITE_AUDIO_LOG=1 " DIGSITE_BINARY, "--headless --data-dir " + data + " --script " + script);
@@ -89,7 +94,7 @@ TEST(SoundFlowTest, MusicAmbientLandingAndAPurchasePlayTheirSoundsAndTheSettings
         }
     }
     dir.Write("data/Data/DataQuit.json", save.dump(2));
-    dir.Write("buy.txt", std::string(kToCore) + "look-at 3 0.6 2\nseconds 0.5\ntap 1735 380\nseconds 1\nfocus-lost\n");
+    dir.Write("buy.txt", std::string(kToCoreAgain) + "look-at 3 0.6 2\nseconds 0.5\ntap 1735 380\nseconds 1\nfocus-lost\n");
     const ProgramRun second = RunGame(data, dir.File("buy.txt"));
     ASSERT_EQ(second.status, 0) << second.output;
     const std::vector<std::string> bought = Plays(second.output);

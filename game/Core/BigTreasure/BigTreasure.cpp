@@ -1,7 +1,7 @@
 #include "Core/BigTreasure/BigTreasure.h"
 
 #include "Common/EventManager/IEventManager.h"
-#include "Core/BigTreasure/BigTreasureHighlightView.h"
+#include "Core/PlayerControls/HighlightViews.h"
 #include "Core/BigTreasure/Signals/BigTreasureSignals.h"
 #include "engine/reflect/Type.h"
 
@@ -26,7 +26,13 @@ void BigTreasure::Hook() {
     m_HighlightView = Engine::Ref<Core::Highlight::View::BigTreasureHighlightView>(
         GetComponent<Core::Highlight::View::BigTreasureHighlightView>());
     if (auto* checker = m_Checker.Get()) {
-        m_OnUncover = checker->OnUncoverTreasure.Connect([this] { m_IsCanCollect = true; });
+        m_OnUncover = checker->OnUncoverTreasure.Connect([this] {
+            m_IsCanCollect = true;
+            // The view lights up at once when it is aimed at already.
+            if (auto* view = m_HighlightView.Get(); view && view->m_OnTakeAvailable) {
+                view->m_OnTakeAvailable();
+            }
+        });
         m_OnFound = checker->OnFound.Connect([this] {
             if (m_EventManager) {
                 m_EventManager->TriggerEvent<Core::BigTreasure::Signals::OnFoundBigTreasure>(
@@ -46,7 +52,7 @@ void BigTreasure::InitTreasure() {
     m_IsInit = true;
     if (auto* view = m_HighlightView.Get()) {
         const Engine::Ref<BigTreasure> self(this);
-        view->Init([self] { return self && self->IsCanCollect(); });
+        view->Init([self] { return self && self->IsCanCollect(); }, {});
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "Core/BigTreasure/BigTreasure.h"
-#include "Core/BigTreasure/BigTreasureHighlightView.h"
+#include "Core/PlayerControls/HighlightViews.h"
 #include "Core/PlayerControls/RaycastController.h"
 #include "Core/Treasure/TreasureController.h"
 #include "Korvex/Scripts/Stage.h"

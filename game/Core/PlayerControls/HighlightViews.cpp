@@ -26,18 +26,18 @@ void HighlightView::Awake() {
         if (auto* loot = GetComponent<Core::Ore::LootView>()) {
             m_LootView = Engine::Ref<Core::Ore::LootView>(loot);
             Engine::Ref<HighlightView> self(this);
-            loot->m_Action = [self] {
+            loot->SetCanCollectAction([self] {
                 if (auto* view = self.Get()) {
                     view->CanCollect();
                 }
-            };
+            });
         }
     }
 }
 
 void HighlightView::OnDestroy() {
     if (auto* loot = m_LootView.Get()) {
-        loot->m_Action = nullptr;
+        loot->SetCanCollectAction(nullptr);
     }
 }
 

@@ -102,16 +102,16 @@ void PlayerInteraction::Take(const Engine::RaycastHit& hit, bool isTap) {
             m_Player->Dig(hit.point, false);
             return;
         }
-        auto* bag = m_Player->m_OreInventoryController.Get();
-        // The tap leaves the ore where it is when the bag is full; the button takes it all the same.
-        if (isTap && bag && bag->GetIsFullInventory()) {
-            return;
-        }
         // A small treasure opens its window; ore goes to the bag.
         if (auto* mark = owner->GetComponent<Core::Treasure::TreasureMark>()) {
             if (auto* treasures = m_Player->m_TreasureController.Get()) {
                 treasures->Collect(*mark);
             }
+            return;
+        }
+        auto* bag = m_Player->m_OreInventoryController.Get();
+        // The tap leaves the ore where it is when the bag is full; the button takes it all the same.
+        if (isTap && bag && bag->GetIsFullInventory()) {
             return;
         }
         if (auto* spawn = m_Player->m_OreSpawnController.Get()) {

@@ -144,10 +144,12 @@ TEST_F(DetectorTest, ATreasureAtTheCameraCountsAsStraightAhead) {
 } // namespace
 
 #include "Core/BigTreasure/BigTreasure.h"
-#include "Core/BigTreasure/BigTreasureHighlightView.h"
+#include "Core/PlayerControls/HighlightViews.h"
 #include "Core/PlayerControls/BigTreasureHighlightController.h"
 #include "Core/PlayerControls/CameraLook.h"
 #include "Core/PlayerControls/RaycastController.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -161,16 +163,19 @@ const char* kBig = R"(,
      {"type":"Engine.BoxCollider","fields":{"m_Size":{"x":1,"y":1,"z":1}}},
      {"type":"Core.BigTreasure.MeshExcavationChecker","fields":{"excavationPoints":[{"position":{"x":0,"y":0,"z":0}}]}},
      {"type":"Trevik.Lunvar.BigTreasure","fields":{"TreasureId":13,"Index":1}},
-     {"type":"Core.Highlight.View.BigTreasureHighlightView"}]},
+     {"type":"Core.Highlight.View.BigTreasureHighlightView"}],
+   "children":[{"name":"Model","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"Treasure"}}]}]},
   {"name":"Behind","layer":9,"position":{"x":0,"y":1.6,"z":-4},"components":[
      {"type":"Engine.BoxCollider","fields":{"m_Size":{"x":1,"y":1,"z":1}}},
      {"type":"Core.BigTreasure.MeshExcavationChecker","fields":{"excavationPoints":[{"position":{"x":0,"y":0,"z":0}}]}},
      {"type":"Trevik.Lunvar.BigTreasure","fields":{"TreasureId":13,"Index":2}},
-     {"type":"Core.Highlight.View.BigTreasureHighlightView"}]},
+     {"type":"Core.Highlight.View.BigTreasureHighlightView"}],
+   "children":[{"name":"Model","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"Treasure"}}]}]},
   {"name":"Left","layer":9,"position":{"x":-4,"y":1.6,"z":0},"components":[
      {"type":"Engine.BoxCollider","fields":{"m_Size":{"x":1,"y":1,"z":1}}},
      {"type":"Trevik.Lunvar.BigTreasure","fields":{"TreasureId":77,"Index":3}},
-     {"type":"Core.Highlight.View.BigTreasureHighlightView"}]},
+     {"type":"Core.Highlight.View.BigTreasureHighlightView"}],
+   "children":[{"name":"Model","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"Treasure"}}]}]},
   {"name":"Highlight","components":[{"type":"Core.Highlight.BigTreasureHighlightController"}]})";
 
 class BigTreasureHighlightTest : public ::testing::Test {
@@ -200,7 +205,11 @@ protected:
     Trevik::Lunvar::BigTreasure& Big(const char* name) {
         return *f.app().Find(name)->GetComponent<Trevik::Lunvar::BigTreasure>();
     }
-    bool Lit(const char* name) { return Big(name).HighlightView()->IsHighlighted(); }
+    // The treasure's model wears the highlight material.
+    bool Lit(const char* name) {
+        auto* model = f.app().Find(std::string(name) + "/Model")->GetComponent<Engine::MeshRenderer>();
+        return model->sharedMaterial() == Engine::Materials::Load("Highlight");
+    }
     void Face(float degrees) {
         f.player().GetCamera()->transform().SetRotation(glm::angleAxis(glm::radians(degrees), Engine::Vector3(0, 1, 0)));
         f.app().Frames(1);
@@ -220,8 +229,10 @@ TEST_F(BigTreasureHighlightTest, TheAimedTreasureIsSelectedAndLitOnlyWhileItCanB
     EXPECT_EQ(highlight->LastSelected(), &Big("Ahead"));
     EXPECT_FALSE(Lit("Ahead")) << "not takeable yet";
     Uncover("Ahead");
+    EXPECT_TRUE(Lit("Ahead")) << "lit as soon as it can be taken while aimed at";
     Uncover("Behind");
     Face(90);
+    EXPECT_FALSE(Lit("Ahead"));
     Face(0);
     EXPECT_TRUE(Lit("Ahead"));
     Face(180);
