@@ -93,6 +93,7 @@ struct InstanceKey {
     GLsizei count = 0;
     GLuint texture = 0;
     bool unlit = false;
+    bool cullBack = false; // a closed mesh placed without mirroring
     uint32_t order = 0;
 };
 
@@ -139,7 +140,7 @@ private:
     void CollectLights(const Vector3& camPos);
     void UploadFrameLights(const Vector3& camPos);
     void PickLights(const Vector3& centre, float radius, uint32_t out[2]);
-    void AddInstance(const MeshRenderer& r, const GpuMesh& gpu, const Material& m, const Vector3& lo,
+    void AddInstance(const MeshRenderer& r, const GpuMesh& gpu, bool closed, const Material& m, const Vector3& lo,
                      const Vector3& hi);
     void DrawInstances(bool sortByState);
     void DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent);

@@ -1,10 +1,13 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <set>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -127,12 +130,26 @@ Mesh MakeCapsule(RoundDetail d = kCapsuleDetail[0]) {
     return m;
 }
 
+// Winds every triangle counter-clockwise seen from the side its vertices' normals face, and marks the
+// mesh closed (the solid primitives: their faces are built in either order).
+void CloseOutward(Mesh& m) {
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+        const Vector3 face = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+        if (glm::dot(face, m.normals[a] + m.normals[b] + m.normals[c]) < 0) {
+            std::swap(m.indices[t + 1], m.indices[t + 2]);
+        }
+    }
+    m.closed = true;
+}
+
 // The coarser levels of a round primitive, with the whole mesh's bounds (culling stays the same).
 void AddCoarser(Mesh& whole, std::string_view key) {
     for (size_t level = 1; level < 3; ++level) {
         auto m = std::make_shared<Mesh>(key == "Sphere"   ? MakeSphere(kSphereDetail[level])
                                         : key == "Capsule" ? MakeCapsule(kCapsuleDetail[level])
                                                            : MakeCylinder(kCylinderSegments[level]));
+        CloseOutward(*m);
         m->name = std::string(key) + "#" + std::to_string(level);
         m->boundsMin = whole.boundsMin;
         m->boundsMax = whole.boundsMax;
@@ -389,6 +406,9 @@ MeshPtr Meshes::Get(std::string_view key) {
                 : key == "Plane"    ? MakePlane()
                                     : MakeQuad();
         mesh->RecalculateBounds();
+        if (key == "Sphere" || key == "Capsule" || key == "Cylinder" || key == "Cube") {
+            CloseOutward(*mesh);
+        }
         if (key == "Sphere" || key == "Capsule" || key == "Cylinder") {
             AddCoarser(*mesh, key);
         }

@@ -24,6 +24,9 @@ struct Mesh {
     // The same shape in fewer triangles, coarsest last, for small sizes on screen (the round
     // primitives have them; other meshes are always drawn whole).
     std::vector<std::shared_ptr<const Mesh>> coarser;
+    // A closed surface wound counter-clockwise seen from outside: its back faces are never seen from
+    // outside it, so the renderer skips them (the closed primitives; OBJ models may be open).
+    bool closed = false;
 
     void RecalculateBounds();
     [[nodiscard]] size_t TriangleCount() const { return indices.size() / 3; }

@@ -171,8 +171,8 @@ void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
     glBindVertexArray(0);
 }
 
-void GlRenderer::AddInstance(const MeshRenderer& r, const GpuMesh& gpu, const Material& m, const Vector3& lo,
-                             const Vector3& hi) {
+void GlRenderer::AddInstance(const MeshRenderer& r, const GpuMesh& gpu, bool closed, const Material& m,
+                             const Vector3& lo, const Vector3& hi) {
     MeshInstance& inst = m_Instances.emplace_back();
     const Matrix4x4 model = r.transform().localToWorldMatrix();
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
@@ -187,6 +187,8 @@ void GlRenderer::AddInstance(const MeshRenderer& r, const GpuMesh& gpu, const Ma
     key.count = gpu.count;
     key.texture = TextureFor(m.texture());
     key.unlit = m.shader() == "Unlit";
+    // A mirroring placement turns the winding over; such renderers are drawn from both sides.
+    key.cullBack = closed && glm::determinant(glm::mat3(model)) > 0;
     key.order = static_cast<uint32_t>(m_InstanceKeys.size());
     m_InstanceKeys.push_back(key);
 }
@@ -197,21 +199,25 @@ void GlRenderer::DrawInstances(bool sortByState) {
     auto& keys = m_InstanceKeys;
     if (sortByState) {
         std::sort(keys.begin(), keys.end(), [](const InstanceKey& a, const InstanceKey& b) {
-            return std::tie(a.vao, a.texture, a.unlit, a.order) < std::tie(b.vao, b.texture, b.unlit, b.order);
+            return std::tie(a.vao, a.texture, a.unlit, a.cullBack, a.order) <
+                   std::tie(b.vao, b.texture, b.unlit, b.cullBack, b.order);
         });
     }
     m_InstancesSorted.resize(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         m_InstancesSorted[i] = m_Instances[keys[i].order];
     }
-    int hasTex = -1, unlit = -1;
+    int hasTex = -1, unlit = -1, cull = 0;
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
     for (size_t first = 0; first < keys.size();) {
         const InstanceKey& k = keys[first];
         size_t end = first + 1;
         while (end < keys.size() && keys[end].vao == k.vao && keys[end].texture == k.texture &&
-               keys[end].unlit == k.unlit) {
+               keys[end].unlit == k.unlit && keys[end].cullBack == k.cullBack) {
             ++end;
+        }
+        if (const int c = k.cullBack ? 1 : 0; c != cull) {
+            (cull = c) != 0 ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         }
         glBindTexture(GL_TEXTURE_2D, k.texture);
         if (const int t = k.texture != m_White ? 1 : 0; t != hasTex) {
@@ -229,6 +235,7 @@ void GlRenderer::DrawInstances(bool sortByState) {
         m_Stats.triangles += k.count / 3 * n;
         first = end;
     }
+    glDisable(GL_CULL_FACE);
 }
 
 // The level of detail for a mesh whose world bounds are lo..hi: the whole mesh while it spans many
@@ -277,8 +284,9 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
             ++m_Stats.culled;
             continue;
         }
-        if (const GpuMesh* gpu = MeshFor(DetailFor(mesh, lo, hi, camPos, pixelsPerUnit))) {
-            AddInstance(*r, *gpu, *material, lo, hi);
+        const MeshPtr& level = DetailFor(mesh, lo, hi, camPos, pixelsPerUnit);
+        if (const GpuMesh* gpu = MeshFor(level)) {
+            AddInstance(*r, *gpu, level->closed, *material, lo, hi);
         }
     }
     DrawInstances(!transparent);

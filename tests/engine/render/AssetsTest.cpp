@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "HeadlessApp.h"
 #include "engine/core/Object.h"
@@ -97,6 +99,45 @@ TEST(Primitives, EveryPrimitiveIsClosedAroundTheOriginWithUnitNormals) {
             EXPECT_LT(i, m->positions.size()) << c.name;
         }
         EXPECT_EQ(Meshes::Get(c.name), m) << "loaded once";
+    }
+}
+
+// The solid primitives, and each coarser level of the round ones, are closed and wound counter-clockwise
+// seen from outside (the renderer skips their back faces); the flat ones are drawn from both sides.
+TEST(Primitives, SolidOnesFaceOutwardAtEveryLevel) {
+    for (const char* name : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"}) {
+        const MeshPtr whole = Meshes::Get(name);
+        ASSERT_NE(whole, nullptr) << name;
+        const bool solid = std::string_view(name) != "Plane" && std::string_view(name) != "Quad";
+        EXPECT_EQ(whole->closed, solid) << name;
+        EXPECT_EQ(whole->coarser.size(), solid && std::string_view(name) != "Cube" ? 2u : 0u) << name;
+        std::vector<MeshPtr> levels{whole};
+        levels.insert(levels.end(), whole->coarser.begin(), whole->coarser.end());
+        size_t previous = whole->TriangleCount() + 1;
+        for (const MeshPtr& m : levels) {
+            EXPECT_LT(m->TriangleCount(), previous) << m->name;
+            previous = m->TriangleCount();
+            EXPECT_EQ(m->closed, solid) << m->name;
+            if (!solid) {
+                continue;
+            }
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_EQ(m->boundsMin[axis], whole->boundsMin[axis]) << m->name;
+                EXPECT_EQ(m->boundsMax[axis], whole->boundsMax[axis]) << m->name;
+            }
+            // Convex shapes around the origin: every face's winding normal points away from it.
+            size_t inward = 0;
+            for (size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+                const Vector3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]],
+                              c = m->positions[m->indices[t + 2]];
+                const Vector3 face = glm::cross(b - a, c - a);
+                if (glm::length(face) < 1e-6f) {
+                    continue; // the empty triangles where a ring meets at a pole have no side
+                }
+                inward += glm::dot(face, (a + b + c) / 3.0f) <= 0 ? 1 : 0;
+            }
+            EXPECT_EQ(inward, 0u) << m->name;
+        }
     }
 }
 

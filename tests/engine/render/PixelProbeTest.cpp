@@ -456,5 +456,35 @@ TEST_F(RenderTest, SmallRoundMeshesUseFewerTrianglesAndKeepTheirShape) {
     EXPECT_LT(whole->coarser[0]->TriangleCount(), whole->TriangleCount());
 }
 
+// Solid primitives skip their back faces yet show from every side, mirrored ones too.
+TEST_F(RenderTest, SolidPrimitivesShowFromEverySideAndWhenMirrored) {
+    app.AddContent("Materials/Flat.json", R"({"color": [1, 1, 1, 1], "shader": "Unlit"})");
+    MakeCamera({0, 0, -8}, {0, 0, 0}, {0, 0, 0, 1});
+    struct Case {
+        const char* mesh;
+        Vector3 position, scale, euler;
+    };
+    const Case cases[] = {{"Cube", {-3, 1, 0}, {1, 1, 1}, {30, 40, 0}},
+                          {"Sphere", {-1, 1, 0}, {1, 1, 1}, {0, 0, 0}},
+                          {"Cylinder", {1, 1, 0}, {0.8f, 0.5f, 0.8f}, {80, 0, 0}},
+                          {"Capsule", {3, 1, 0}, {0.8f, 0.5f, 0.8f}, {0, 0, 90}},
+                          {"Cube", {-3, -1.5f, 0}, {-1, 1, 1}, {30, 40, 0}},
+                          {"Sphere", {-1, -1.5f, 0}, {1, -1, 1}, {0, 0, 0}},
+                          {"Cylinder", {1, -1.5f, 0}, {0.8f, 0.5f, -0.8f}, {80, 0, 0}},
+                          {"Capsule", {3, -1.5f, 0}, {-0.8f, -0.5f, -0.8f}, {0, 0, 90}}};
+    for (const Case& c : cases) {
+        Object* o = MakeMesh(c.mesh, c.position, c.scale, {1, 1, 1, 1});
+        o->transform().SetEulerAngles(c.euler);
+        o->GetComponent<MeshRenderer>()->SetMaterial("Flat");
+    }
+    app.Frames(1);
+    const Pixels p = Capture();
+    for (const Case& c : cases) {
+        const Vector3 s = Camera::main()->WorldToScreenPoint(c.position);
+        EXPECT_GT(p.Brightness(static_cast<int>(s.x), static_cast<int>(s.y), 1), 0.9f)
+            << c.mesh << " at " << c.position.x << "," << c.position.y;
+    }
+}
+
 } // namespace
 } // namespace Testing
