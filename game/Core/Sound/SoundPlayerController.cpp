@@ -8,8 +8,10 @@
 #include "Common/Sound/ButtonClickSound.h"
 #include "Core/Barrier/Signals/LavaSignals.h"
 #include "Core/Flashlight/FlashlightController.h"
+#include "Core/GameNotification/External/GameNotificationController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 #include "Core/Items/Signals/ItemSignals.h"
+#include "Core/Ore/Data/Events/OreSignals.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
 #include "Core/Treasure/Signals/TreasureSignals.h"
 #include "Korvex/Scripts/Order.h"
@@ -47,6 +49,12 @@ template <typename S> void SoundPlayerController::Hear(std::string_view signal) 
     m_Unsubscribe.push_back([this] { m_EventManager->UnSubscribe<S>(this); });
 }
 
+template <typename S, typename P> void SoundPlayerController::HearIgnoring(std::string_view signal) {
+    const SignalSound& row = Row(signal);
+    m_EventManager->Subscribe<S, P>(this, [this, &row](const P&) { m_SoundPlayer->Play(row); });
+    m_Unsubscribe.push_back([this] { m_EventManager->UnSubscribe<S>(this); });
+}
+
 template <typename S> void SoundPlayerController::HearFlag(std::string_view signal) {
     const SignalSound& row = Row(signal);
     m_EventManager->Subscribe<S, bool>(this, [this, &row](const bool& on) { m_SoundPlayer->Play(row, on); });
@@ -71,9 +79,12 @@ void SoundPlayerController::Init() {
     m_SoundPlayer = std::make_unique<SoundPlayer>(m_SoundController);
     namespace Player = Lunvar_Mobile::Scripts::Signals;
     namespace Treasure = Core::Treasure::Signals;
-    // In the table's order. OnTakeOre, OnSellOres, OnNotification, OnNotificationCritical, OnOreDestroy and
-    // OnDamage join here when the features that raise them declare them.
+    namespace Ore = Core::Ore::Data::Events;
+    namespace Notice = Core::GameNotification::External;
+    // In the table's order. OnDamage joins here when the health feature declares it.
     Hear<Treasure::OnTakeTreasure>("OnTakeTreasure");
+    HearIgnoring<Ore::OnTakeOre, int32_t>("OnTakeOre");
+    Hear<Ore::OnSellOres>("OnSellOres");
     Hear<Treasure::OnCollectTreasure>("OnCollectTreasure");
     HearKey<Core::Health::Data::Events::OnBuyComplete>("OnBuyComplete");
     Hear<Core::Items::OnBombDamage>("OnBombDamage");
@@ -84,6 +95,9 @@ void SoundPlayerController::Init() {
     Hear<Trevik::Lunvar::OnDigBigTreasure>("OnDigBigTreasure");
     Hear<Core::Barrier::OnLavaEnter>("OnLavaEnter");
     Hear<Core::Barrier::OnLavaExit>("OnLavaExit");
+    Hear<Notice::OnNotification>("OnNotification");
+    Hear<Notice::OnNotificationCritical>("OnNotificationCritical");
+    Hear<Ore::OnOreDestroy>("OnOreDestroy");
     HearFlag<Core::Flashlight::OnFlashlightToggle>("OnFlashlightToggle");
     Hear<Treasure::OnMetalDetectorOut>("OnMetalDetectorOut");
     Hear<Treasure::OnMetalDetectorAway>("OnMetalDetectorAway");

@@ -34,6 +34,7 @@ public:
 private:
     DIGSITE_REFLECTED;
     template <typename S> void Hear(std::string_view signal);
+    template <typename S, typename P> void HearIgnoring(std::string_view signal);
     template <typename S> void HearFlag(std::string_view signal);
     template <typename S> void HearKey(std::string_view signal);
     [[nodiscard]] const SignalSound& Row(std::string_view signal);

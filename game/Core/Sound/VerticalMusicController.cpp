@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
+#include "Core/PlayerPosition/PlayerPositionController.h"
 #include "Core/Tech/Config/AddressableJsonConfigAttribute.h"
 #include "Korvex/Scripts/Order.h"
 #include "Korvex/Scripts/Stage.h"
@@ -36,7 +37,8 @@ DIGSITE_TYPE(Core::Sound::VerticalMusicController, "Core.Sound.VerticalMusicCont
     .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(
         Core::Tech::Const::Order::Utility))
     .Field("m_MusicConfig", &VerticalMusicController::m_MusicConfig, Tessel::InjectConfig{})
-    .Field("m_SoundController", &VerticalMusicController::m_SoundController, Tessel::Inject{});
+    .Field("m_SoundController", &VerticalMusicController::m_SoundController, Tessel::Inject{})
+    .Field("m_PlayerPositionController", &VerticalMusicController::m_PlayerPositionController, Tessel::Inject{});
 
 namespace Core::Sound {
 
@@ -76,16 +78,26 @@ void VerticalMusicController::Init() {
         Engine::Debug::LogError("[VerticalMusicController] no \"Config/Music\": the ambient channel stays silent");
         return;
     }
-    m_Player = Engine::Ref<Engine::Component>(Engine::FindObjectOfType<Trevik::Lunvar::MovementController>());
     m_Started = true;
+    if (auto* position = m_PlayerPositionController.Get()) {
+        CheckVerticalMusic(position->GetPosition().Position.y);
+        m_VerticalChange = position->VerticalChange.Connect(
+            [this](const Core::PlayerPosition::TransformData& data) { OnVerticalPlayerPositionChange(data); });
+        return;
+    }
+    m_Player = Engine::Ref<Engine::Component>(Engine::FindObjectOfType<Trevik::Lunvar::MovementController>());
     if (Engine::Component* player = m_Player.Get()) {
         CheckVerticalMusic(player->transform().position().y);
     }
 }
 
+void VerticalMusicController::OnVerticalPlayerPositionChange(const Core::PlayerPosition::TransformData& data) {
+    CheckVerticalMusic(data.Position.y);
+}
+
 void VerticalMusicController::Update() {
-    if (!m_Started) {
-        return;
+    if (!m_Started || m_PlayerPositionController) {
+        return; // the position feature reports the changes
     }
     if (Engine::Component* player = m_Player.Get()) {
         CheckVerticalMusic(player->transform().position().y);

@@ -4,9 +4,9 @@
 // below it, fading in down to "caveMaxLevel". The channel is only updated when the truncated height
 // changes.
 //
-// The height comes from the player position feature's VerticalChange once that feature exists; until
-// then the controller reads the player's height itself each frame, which gives the same updates, since
-// only a change of the truncated height acts.
+// The height comes from the player position feature (its cached position at start, then VerticalChange);
+// a scene without that feature has the controller read the player's height itself each frame, which
+// gives the same updates, since only a change of the truncated height acts.
 #include <climits>
 #include <optional>
 
@@ -14,8 +14,14 @@
 #include "Core/Sound/MusicConfig.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Type.h"
+
+namespace Core::PlayerPosition {
+class PlayerPositionController;
+struct TransformData;
+} // namespace Core::PlayerPosition
 
 namespace Core::Sound {
 
@@ -32,10 +38,13 @@ public:
 
     std::optional<MusicConfig> m_MusicConfig;
     Engine::Ref<Common::Sound::SoundController> m_SoundController;
+    Engine::Ref<Core::PlayerPosition::PlayerPositionController> m_PlayerPositionController;
 
 private:
+    void OnVerticalPlayerPositionChange(const Core::PlayerPosition::TransformData& data);
     DIGSITE_REFLECTED;
     Engine::Ref<Engine::Component> m_Player;
+    Engine::ScopedConnection m_VerticalChange;
     int32_t m_Depth = INT_MAX;
     int32_t m_CurrentSoundId = -1;
     bool m_Started = false;

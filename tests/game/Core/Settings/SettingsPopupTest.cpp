@@ -21,6 +21,7 @@
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -200,6 +201,8 @@ protected:
         bus.Subscribe<SoundChangeSignal, bool>(me, [this](const bool& v) { sounds.push_back(v); });
     }
     ~SettingsControllerTest() override {
+        // The controller lets go of its template in OnDestroy, while the loader still exists.
+        Engine::DestroyImmediate(&settings->gameObject());
         Tessel::ApplicationContext::ResetCurrent();
         context.reset();
     }

@@ -7,6 +7,9 @@
 #include "Common/Sound/ButtonClickSound.h"
 #include "Core/Barrier/Signals/LavaSignals.h"
 #include "Core/Flashlight/FlashlightController.h"
+#include "Core/GameNotification/External/GameNotificationController.h"
+#include "Core/Items/Signals/ItemSignals.h"
+#include "Core/Ore/Data/Events/OreSignals.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
 #include "Core/Treasure/Signals/TreasureSignals.h"
@@ -105,6 +108,14 @@ TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
         {"OnMetalDetectorAway", [&] { bus.TriggerEvent<Treasure::OnMetalDetectorAway>(); }},
         {"OnMetalDetectorUp", [&] { bus.TriggerEvent<Treasure::OnMetalDetectorUp>(); }},
         {"OnMetalDetectorDown", [&] { bus.TriggerEvent<Treasure::OnMetalDetectorDown>(); }},
+        {"OnTakeOre", [&] { bus.TriggerEvent<Core::Ore::Data::Events::OnTakeOre, int32_t>(3); }},
+        {"OnSellOres", [&] { bus.TriggerEvent<Core::Ore::Data::Events::OnSellOres>(); }},
+        {"OnOreDestroy", [&] { bus.TriggerEvent<Core::Ore::Data::Events::OnOreDestroy>(); }},
+        {"OnBombDamage", [&] { bus.TriggerEvent<Core::Items::OnBombDamage>(); }},
+        {"OnDynamiteFuse", [&] { bus.TriggerEvent<Core::Items::OnDynamiteFuse>(); }},
+        {"OnNotification", [&] { bus.TriggerEvent<Core::GameNotification::External::OnNotification>(); }},
+        {"OnNotificationCritical",
+         [&] { bus.TriggerEvent<Core::GameNotification::External::OnNotificationCritical>(); }},
     };
     data.m_PreferredSoundVolume = 0.5f; // the gain is the preferred volume times the row's
     for (std::string_view signal : player->HeardSignals()) {
@@ -114,6 +125,7 @@ TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
         }
         auto it = raise.find(signal);
         ASSERT_NE(it, raise.end()) << signal;
+        app.Seconds(2); // signals that share a sound: the earlier one has ended and been erased
         app.log().Clear();
         it->second();
         const bool loop = row.action == SoundAction::LoopStart || row.action == SoundAction::LoopToggle;
@@ -123,7 +135,13 @@ TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
                                  (loop ? "1" : "0");
         EXPECT_EQ(PlayLines(), std::vector<std::string>{line}) << signal;
     }
-    EXPECT_EQ(player->HeardSignals().size(), 18u);
+    EXPECT_EQ(player->HeardSignals().size(), 25u) << "all but OnDamage, which no feature declares yet";
+    size_t last = 0;
+    for (std::string_view signal : player->HeardSignals()) {
+        const size_t at = size_t(FindSignalSound(signal) - kSignalSounds.data());
+        EXPECT_GE(at, last) << signal << " is heard in the table's order";
+        last = at;
+    }
 }
 
 TEST_F(SoundPlayerTest, APurchasePlaysTheBuySoundAndTheHealOrChargeByItsExactKey) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "../../Common/Sound/SoundFixture.h"
+#include "Core/PlayerPosition/PlayerPositionController.h"
 #include "Core/Sound/VerticalMusicController.h"
 
 namespace {
@@ -103,6 +104,24 @@ TEST_F(VerticalMusicTest, HostileHeightsAndABadConfigLeaveTheChannelAlone) {
                                    Engine::LogType::Error));
     music->CheckVerticalMusic(-30);
     EXPECT_FLOAT_EQ(AmbientGain(), 0.5f);
+}
+
+TEST_F(VerticalMusicTest, WithThePlayerPositionFeatureItsStartPositionAndVerticalChangeDriveTheChannel) {
+    app.LoadScene("Located", R"({"objects":[
+        {"name":"Position","components":[{"type":"Core.PlayerPosition.PlayerPositionController"}]},
+        {"name":"Depth","components":[{"type":"Core.Sound.VerticalMusicController"}]}]})");
+    auto* position = app.Find("Position")->GetComponent<Core::PlayerPosition::PlayerPositionController>();
+    auto* depth = app.Find("Depth")->GetComponent<VerticalMusicController>();
+    depth->m_SoundController = Engine::Ref<Common::Sound::SoundController>(sound);
+    depth->m_PlayerPositionController = Engine::Ref<Core::PlayerPosition::PlayerPositionController>(position);
+    depth->m_MusicConfig = Config(0, -10, -20, -40);
+    depth->Init();
+    EXPECT_FLOAT_EQ(AmbientGain(), 0.5f) << "the cached start position (height 0): coefficient 1";
+    Core::PlayerPosition::TransformData moved;
+    moved.Position = Engine::Vector3(0, -30, 0);
+    position->VerticalChange.Invoke(moved);
+    EXPECT_EQ(Common::Sound::VerticalSoundNode::Instance()->CurrentClip()->name(), "Test/cave");
+    EXPECT_FLOAT_EQ(AmbientGain(), 0.25f);
 }
 
 } // namespace
