@@ -6,6 +6,7 @@
 #include "Core/Battery/BatteryController.h"
 #include "Core/BigTreasure/BigTreasure.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
+#include "Core/Upgrades/UpgradeWindowActivator.h"
 #include "Core/Locations/LocationMenuController.h"
 #include "Core/Ore/Inventory/OreInventoryController.h"
 #include "Core/Ore/LootView.h"
@@ -117,6 +118,10 @@ void PlayerInteraction::Take(const Engine::RaycastHit& hit, bool isTap) {
             }
             m_Player->Dig(hit.point, false);
         }
+        return;
+    }
+    if (auto* garage = owner->GetComponent<Core::Upgrades::UpgradeWindowActivator>()) {
+        garage->Action();
         return;
     }
     if (auto* stand = owner->GetComponent<Core::Health::Data::Events::BuyInteractiveObject>()) {

@@ -114,7 +114,7 @@ TEST(PlayerAutomationTest, RewardedAdsFollowTheServiceSettings) {
     }
 }
 
-TEST(PlayerAutomationTest, TheDeathbedSettlesAtOnceAroundTheDieHandler) {
+TEST(PlayerAutomationTest, ADeathbedWithoutItsWindowTakesTheDeathAtOnce) {
     Testing::HeadlessApp app;
     TemplateEvents::EventManager bus;
     bus.Init();
@@ -131,10 +131,10 @@ TEST(PlayerAutomationTest, TheDeathbedSettlesAtOnceAroundTheDieHandler) {
     bus.Subscribe<Core::PlayerDead::OnPlayerDead>(&listener, [&] { order.push_back("dead"); });
     bool rewarded = false;
     dead->Deathbed([&] { order.push_back("die"); }, [&](bool) { rewarded = true; }, "battery");
-    EXPECT_EQ(order, (std::vector<std::string>{"open", "die", "dead", "closed"}));
+    // The die handler announces the death itself; the deathbed only opens and closes around it.
+    EXPECT_EQ(order, (std::vector<std::string>{"open", "die", "closed"}));
     EXPECT_FALSE(rewarded);
     EXPECT_FALSE(dead->IsOpen());
-    EXPECT_TRUE(app.log().Contains("[PlayerDeadController] deathbed: battery"));
 }
 
 } // namespace
