@@ -21,7 +21,11 @@ DIGSITE_TYPE(Meta::MetaAnalyticsController, "Meta.MetaAnalyticsController")
 namespace Meta {
 
 void MetaAnalyticsController::Send(const std::string& key) {
-    m_Queue.push_back(key);
+    m_Queue.push_back(Queued{key, {}});
+}
+
+void MetaAnalyticsController::Send(const std::string& key, Parameters parameters) {
+    m_Queue.push_back(Queued{key, std::move(parameters)});
 }
 
 void MetaAnalyticsController::Update() { SendQueued(MaxEventsPerFrame); }
@@ -35,8 +39,12 @@ void MetaAnalyticsController::SendQueued(size_t limit) {
     const std::string path = Engine::Files::Join(Engine::Paths::PersistentDataPath(), "analytics.jsonl");
     std::ofstream out(path, std::ios::app);
     for (size_t sent = 0; sent < limit && !m_Queue.empty(); ++sent) {
-        nlohmann::ordered_json line = {{"event", m_Queue.front()},
-                                       {"params", nlohmann::ordered_json::object()},
+        nlohmann::ordered_json params = nlohmann::ordered_json::object();
+        for (const auto& [name, value] : m_Queue.front().parameters) {
+            params[name] = value;
+        }
+        nlohmann::ordered_json line = {{"event", m_Queue.front().key},
+                                       {"params", std::move(params)},
                                        {"time", Engine::WallClock::UtcNow().ToString()}};
         out << line.dump() << '\n';
         m_Queue.pop_front();

@@ -3,6 +3,8 @@
 // frame; until the analytics service exists they are appended to "analytics.jsonl" in the data folder.
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
@@ -17,8 +19,13 @@ public:
     Korvex::OperationStatus Initing() override { return Korvex::OperationStatus::Success(); }
     Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
 
+    // Parameters of an event, by name, in the order given; each value is written as its text.
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+
     // Queues the event named `key`, without parameters; it is sent on a later frame.
     void Send(const std::string& key);
+    // The same, with its parameters.
+    void Send(const std::string& key, Parameters parameters);
     void Update() override;
     // Events still queued when the controller goes (the meta scene unloads) are sent then, not lost.
     void OnDestroy() override;
@@ -26,7 +33,11 @@ public:
 
 private:
     void SendQueued(size_t limit);
-    std::deque<std::string> m_Queue;
+    struct Queued {
+        std::string key;
+        Parameters parameters;
+    };
+    std::deque<Queued> m_Queue;
 };
 
 } // namespace Meta

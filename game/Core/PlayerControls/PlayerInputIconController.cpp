@@ -63,7 +63,7 @@ Korvex::OperationStatus PlayerInputIconController::PreInit() {
 Korvex::OperationStatus PlayerInputIconController::Initing() {
     m_InteractiveIcon = LoadSprite(m_AssetLoader, m_InteractiveIconKey);
     if (m_UpgradeController) {
-        m_DigSprite = LoadSprite(m_AssetLoader, m_UpgradeController->GetSprite(1));
+        m_DigSprite = m_UpgradeController->GetSprite(1);
     }
     if (!m_DigSprite) {
         // Until the shovel's upgrade icons exist, the icon the HUD was made with stands for the tool.

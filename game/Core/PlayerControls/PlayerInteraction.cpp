@@ -7,6 +7,7 @@
 #include "Core/BigTreasure/BigTreasure.h"
 #include "Core/BigTreasure/BigTreasureController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
+#include "Core/Upgrades/UpgradeWindowActivator.h"
 #include "Core/Locations/LocationMenuController.h"
 #include "Core/Ore/Inventory/OreInventoryController.h"
 #include "Core/Ore/LootView.h"
@@ -134,6 +135,10 @@ void PlayerInteraction::Take(const Engine::RaycastHit& hit, bool isTap) {
     }
     if (auto* station = owner->GetComponent<Core::Ore::SellOresObject>()) {
         station->Action();
+        return;
+    }
+    if (auto* garage = owner->GetComponent<Core::Upgrades::UpgradeWindowActivator>()) {
+        garage->Action();
         return;
     }
     if (auto* stand = owner->GetComponent<Core::Health::Data::Events::BuyInteractiveObject>()) {

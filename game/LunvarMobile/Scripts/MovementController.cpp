@@ -255,12 +255,11 @@ void MovementController::Handle_InputMovement(float dt) {
 void MovementController::Handle_AirMovement(float dt) {
     const float now = Engine::Time::time();
     if (m_IsJetpackEnabled) {
-        bool keep = false;
-        const float speed =
-            m_JetpackController ? m_JetpackController->CalculateVerticalSpeed(true, transform().position().y, keep) : 0;
-        if (!m_JetpackController) {
-            keep = true;
-        }
+        const Core::Jetpack::JetpackThrust thrust =
+            m_JetpackController ? m_JetpackController->CalculateVerticalSpeed(true, transform().position().y)
+                                : Core::Jetpack::JetpackThrust{0, true};
+        const float speed = thrust.speed;
+        const bool keep = thrust.keepThrusting;
         m_IsFloating = false;
         m_MovementDirection.y = speed;
         m_IsJetpackEnabled = keep;

@@ -1,7 +1,10 @@
 #include "Core/Upgrades/Data/UpgradeConfig.h"
 
+#include "Core/Upgrades/Data/Interfaces/IUpgradeEntity.h"
 #include "engine/reflect/Type.h"
 
+// Registered so the container can hand out every upgradeable item as one list.
+DIGSITE_TYPE(Core::Upgrades::Data::Interfaces::IUpgradeEntity, "Core.Upgrades.Data.Interfaces.IUpgradeEntity");
 DIGSITE_TYPE(Core::Upgrades::Data::UpgradeLevelConfig, "Core.Upgrades.Data.UpgradeLevelConfig")
     .Field("price", &Core::Upgrades::Data::UpgradeLevelConfig::m_Price)
     .Field("lkey_title", &Core::Upgrades::Data::UpgradeLevelConfig::m_TitleKey)

@@ -112,7 +112,7 @@ TEST_F(BatteryTest, ADrainPastEmptyOpensTheDeathbedAndDeathLeavesThirtyPerCent) 
     EXPECT_TRUE(battery->TryDecreaseValue(5));
     EXPECT_FLOAT_EQ(battery->Value(), 0);
     EXPECT_FALSE(battery->TryDecreaseValue(0.5f));
-    // The deathbed settles with a death at once; the battery's die handler announces it, once.
+    // This deathbed has no window, so the death is taken at once; the battery's handler announces it, once.
     EXPECT_EQ(deaths, 1);
     EXPECT_FLOAT_EQ(battery->Value(), 30);
     EXPECT_EQ(critical.back(), false);

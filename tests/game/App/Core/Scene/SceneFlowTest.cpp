@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "App/Core/ApplicationQuit/ApplicationQuitObserver.h"
 #include "App/Core/ApplicationQuit/GenericApplicationQuitListener.h"
 #include "App/Core/Scene/GoToStartScene.h"
@@ -224,6 +226,23 @@ TEST_F(SceneFlowTest, AnalyticsEventsLeaveAtMostAHundredAFrame) {
     EXPECT_EQ(analytics->QueuedCount(), 0u);
     const auto text = Files::ReadText(app.dataDir() + "/analytics.jsonl").value_or("");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 150);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneFlowTest, AnalyticsEventsCarryTheirParametersInOrder) {
+    auto* analytics = Object::Create("Analytics")->AddComponent<Meta::MetaAnalyticsController>();
+    analytics->Send("dailyreward/complete", {{"dayN", "3"}, {"item", "Soft"}, {"total7days", "0"}});
+    analytics->Send("ClickStart");
+    app.Frames(1);
+    const auto text = Files::ReadText(app.dataDir() + "/analytics.jsonl").value_or("");
+    const auto first = nlohmann::ordered_json::parse(text.substr(0, text.find('\n')), nullptr, false);
+    ASSERT_TRUE(first.is_object()) << text;
+    EXPECT_EQ(first["event"], "dailyreward/complete");
+    EXPECT_EQ(first["params"].dump(), R"({"dayN":"3","item":"Soft","total7days":"0"})");
+    EXPECT_NE(text.find(R"("event":"ClickStart","params":{})"), std::string::npos) << text;
 }
 
 } // namespace
