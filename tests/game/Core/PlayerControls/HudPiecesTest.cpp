@@ -352,3 +352,49 @@ TEST(PlayerTextsTest, TheBatteryAndToolTextsExistInEnglishAndRussian) {
 }
 
 } // namespace
+
+// ---------------- the shipped pieces ----------------
+
+#include <nlohmann/json.hpp>
+
+#include "Core/DigEffect/DigEffect.h"
+#include "Core/DigEffect/DigEffectController.h"
+#include "Core/PlayerControls/HighlightController.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace {
+
+TEST(ShippedPiecesTest, TheBatteryStandLightsAndTheDigEffectTemplateCarriesItsEmitters) {
+    Testing::HeadlessApp app;
+    const auto text = Engine::Paths::ReadContent("Scenes/CoreScene.json");
+    ASSERT_TRUE(text);
+    const auto scene = nlohmann::ordered_json::parse(*text);
+    nlohmann::ordered_json pieces = {{"name", "Pieces"}, {"objects", nlohmann::ordered_json::array()}};
+    for (const auto& o : scene["objects"]) {
+        const std::string name = o.value("name", "");
+        if (name == "BatteryBuyObject" || name == "DigEffectController") {
+            pieces["objects"].push_back(o);
+        }
+    }
+    ASSERT_EQ(pieces["objects"].size(), 2u) << "rerun scripts/make-core-scene";
+    app.LoadScene("Pieces", pieces.dump());
+    app.Frames(1);
+
+    auto* mark = app.Find("BatteryBuyObject")->GetComponent<Core::Highlight::HighlightMark>();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->Group);
+    mark->Group->SetHighlight(true);
+    EXPECT_EQ(app.Find("BatteryBuyObject/Model")->GetComponent<Engine::MeshRenderer>()->sharedMaterial(),
+              Engine::Materials::Load("Highlight"));
+
+    auto* effects = app.Find("DigEffectController")->GetComponent<Core::DigEffect::DigEffectController>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->m_InitialPoolSize, 10);
+    ASSERT_TRUE(effects->m_ShovelEffectPrefab);
+    auto* effect = effects->m_ShovelEffectPrefab->GetComponent<Core::DigEffect::DigEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->m_ParticleSystem && effect->m_ParticleSystemS);
+    EXPECT_FALSE(effects->m_ShovelEffectPrefab->activeSelf()) << "the template itself never plays";
+}
+
+} // namespace
