@@ -3,6 +3,8 @@
 #include "Core/HudViews/TrevikControls.h"
 #include "Core/Tech/UI/Elements/ButtonUI.h"
 #include "Core/Tech/UI/Elements/ProgressUI.h"
+#include "engine/core/Format.h"
+#include "engine/core/Object.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -67,41 +69,6 @@ DIGSITE_TYPE(Core::Player::PlayerInput::PlayerInputUnsafeGraphic,
              "Core.Player.PlayerInput.PlayerInputUnsafeGraphic")
     .Field("Joystick", &PlayerInputUnsafeGraphic::Joystick);
 
-namespace NV = Core::GameNotification::External::Views;
-DIGSITE_TYPE(Core::GameNotification::External::Views::NotificationView,
-             "Core.GameNotification.External.Views.NotificationView")
-    .Field("m_Text", &NV::NotificationView::m_Text)
-    .Field("m_Panel", &NV::NotificationView::m_Panel)
-    .Field("m_ShowPanelColor", &NV::NotificationView::m_ShowPanelColor)
-    .Field("m_ClosePanelColor", &NV::NotificationView::m_ClosePanelColor)
-    .Field("m_ShowTextColor", &NV::NotificationView::m_ShowTextColor)
-    .Field("m_CloseTextColor", &NV::NotificationView::m_CloseTextColor);
-DIGSITE_TYPE(Core::GameNotification::External::Views::ShowAndHideWithADelayNotificationView,
-             "Core.GameNotification.External.Views.ShowAndHideWithADelayNotificationView")
-    .Field("m_Text", &NV::ShowAndHideWithADelayNotificationView::m_Text)
-    .Field("m_Panel", &NV::ShowAndHideWithADelayNotificationView::m_Panel)
-    .Field("m_ShowPanelColor", &NV::ShowAndHideWithADelayNotificationView::m_ShowPanelColor)
-    .Field("m_ClosePanelColor", &NV::ShowAndHideWithADelayNotificationView::m_ClosePanelColor)
-    .Field("m_ShowTextColor", &NV::ShowAndHideWithADelayNotificationView::m_ShowTextColor)
-    .Field("m_CloseTextColor", &NV::ShowAndHideWithADelayNotificationView::m_CloseTextColor);
-DIGSITE_TYPE(Core::GameNotification::External::Views::ShowAndHideWithDelayAndTextNotificationView,
-             "Core.GameNotification.External.Views.ShowAndHideWithDelayAndTextNotificationView")
-    .Base<NV::ShowAndHideWithADelayNotificationView>()
-    .Field("m_Format", &NV::ShowAndHideWithDelayAndTextNotificationView::m_Format);
-
-using Core::GameNotification::External::GameNotificationView;
-DIGSITE_TYPE(Core::GameNotification::External::GameNotificationView,
-             "Core.GameNotification.External.GameNotificationView")
-    .Field("m_NewOresNotificationView", &GameNotificationView::m_NewOresNotificationView)
-    .Field("m_OreDestroyNotificationView", &GameNotificationView::m_OreDestroyNotificationView)
-    .Field("m_NewMaterialNotificationView", &GameNotificationView::m_NewMaterialNotificationView)
-    .Field("m_InventoryFullNotificationView", &GameNotificationView::m_InventoryFullNotificationView)
-    .Field("m_BatteryLowNotificationView", &GameNotificationView::m_BatteryLowNotificationView)
-    .Field("m_BatteryCriticalNotificationView", &GameNotificationView::m_BatteryCriticalNotificationView)
-    .Field("m_InventoryFullTutorialNotificationView",
-           &GameNotificationView::m_InventoryFullTutorialNotificationView)
-    .Field("m_UpgradeTutorialNotificationView", &GameNotificationView::m_UpgradeTutorialNotificationView);
-
 DIGSITE_TYPE(Core::Health::HealthView, "Core.Health.HealthView")
     .Field("Progress", &Core::Health::HealthView::Progress)
     .Field("Restore", &Core::Health::HealthView::Restore);
@@ -130,3 +97,33 @@ DIGSITE_TYPE(::TaskView, "TaskView")
 DIGSITE_TYPE(::TaskViewContainer, "TaskViewContainer")
     .Field("FirstTask", &::TaskViewContainer::FirstTask)
     .Field("SecondTask", &::TaskViewContainer::SecondTask);
+
+void TaskView::SetInfo(std::shared_ptr<Core::Task::TaskUpdateInfo> info) {
+    m_OnUpdate.Disconnect();
+    m_TaskUpdateInfo = std::move(info);
+    if (!m_TaskUpdateInfo) {
+        return;
+    }
+    SetPercent();
+    if (m_Text) {
+        m_Text->SetText(m_TaskUpdateInfo->Text);
+    }
+    m_OnUpdate = m_TaskUpdateInfo->OnUpdateInfo.Connect([this] { TaskUpdateInfoOnOnUpdateInfo(); });
+    TaskUpdateInfoOnOnUpdateInfo();
+}
+
+void TaskView::TaskUpdateInfoOnOnUpdateInfo() {
+    if (!m_TaskUpdateInfo) {
+        return;
+    }
+    SetPercent();
+    if (m_DoneImage) {
+        m_DoneImage->gameObject().SetActive(m_TaskUpdateInfo->IsDone);
+    }
+}
+
+void TaskView::SetPercent() {
+    if (m_PercentText) {
+        m_PercentText->SetText(Engine::Format("{0:P}", m_TaskUpdateInfo->Percent));
+    }
+}

@@ -1,7 +1,12 @@
 #pragma once
 // The HUD's sub-views that the gameplay features drive: the button block and the joystick part, the
 // tool-switch button, the notification views, health, damage, battery, the shovel-ad offer and the tasks.
+#include <memory>
+
+#include "Core/GameNotification/External/GameNotificationView.h"
+#include "Core/Task/TaskUpdateInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include <functional>
@@ -56,40 +61,6 @@ public:
 };
 } // namespace Core::Player::PlayerInput
 
-namespace Core::GameNotification::External::Views {
-class NotificationView : public Engine::Component {
-public:
-    Engine::Ref<Engine::UI::Text> m_Text;
-    Engine::Ref<Engine::UI::Image> m_Panel;
-    Engine::Color m_ShowPanelColor, m_ClosePanelColor, m_ShowTextColor, m_CloseTextColor;
-    bool m_IsShowed = false;
-};
-class ShowAndHideWithADelayNotificationView : public Engine::Component {
-public:
-    Engine::Ref<Engine::UI::Text> m_Text;
-    Engine::Ref<Engine::UI::Image> m_Panel;
-    Engine::Color m_ShowPanelColor, m_ClosePanelColor, m_ShowTextColor, m_CloseTextColor;
-};
-class ShowAndHideWithDelayAndTextNotificationView final : public ShowAndHideWithADelayNotificationView {
-public:
-    std::string m_Format = "+{0}";
-};
-} // namespace Core::GameNotification::External::Views
-
-namespace Core::GameNotification::External {
-class GameNotificationView final : public Engine::Component {
-public:
-    Engine::Ref<Views::ShowAndHideWithDelayAndTextNotificationView> m_NewOresNotificationView;
-    Engine::Ref<Views::ShowAndHideWithADelayNotificationView> m_OreDestroyNotificationView;
-    Engine::Ref<Views::ShowAndHideWithADelayNotificationView> m_NewMaterialNotificationView;
-    Engine::Ref<Views::NotificationView> m_InventoryFullNotificationView;
-    Engine::Ref<Views::NotificationView> m_BatteryLowNotificationView;
-    Engine::Ref<Views::NotificationView> m_BatteryCriticalNotificationView;
-    Engine::Ref<Views::NotificationView> m_InventoryFullTutorialNotificationView;
-    Engine::Ref<Views::NotificationView> m_UpgradeTutorialNotificationView;
-};
-} // namespace Core::GameNotification::External
-
 namespace Core::Health {
 class HealthView final : public Engine::Component {
 public:
@@ -122,11 +93,22 @@ public:
 };
 } // namespace Core::Ads
 
+// One HUD task panel: the title (taken once), the excavated share as "{0:P}" and the done mark.
 class TaskView final : public Engine::Component {
 public:
+    void SetInfo(std::shared_ptr<Core::Task::TaskUpdateInfo> info);
+    // The panel refresh: the percent again and the done mark; the title stays.
+    void TaskUpdateInfoOnOnUpdateInfo();
+
     Engine::Ref<Engine::UI::Text> m_Text;
     Engine::Ref<Engine::UI::Text> m_PercentText;
     Engine::Ref<Engine::UI::Image> m_DoneImage;
+
+private:
+    void SetPercent();
+
+    std::shared_ptr<Core::Task::TaskUpdateInfo> m_TaskUpdateInfo;
+    Engine::ScopedConnection m_OnUpdate;
 };
 
 class TaskViewContainer final : public Engine::Component {

@@ -5,17 +5,21 @@
 #include "Common/EventManager/IEventManager.h"
 #include "Core/Battery/BatteryController.h"
 #include "Core/BigTreasure/BigTreasure.h"
+#include "Core/BigTreasure/BigTreasureController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 #include "Core/Locations/LocationMenuController.h"
 #include "Core/Ore/Inventory/OreInventoryController.h"
 #include "Core/Ore/LootView.h"
 #include "Core/Ore/OreSpawnController.h"
+#include "Core/Ore/SellOresObject.h"
 #include "Core/PlayerControls/RaycastController.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
 #include "Core/Shovel/ShovelController.h"
+#include "Core/Treasure/TreasureController.h"
 #include "LunvarMobile/Scripts/MovementController.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace Core::Player::PlayerInput {
 
@@ -103,20 +107,33 @@ void PlayerInteraction::Take(const Engine::RaycastHit& hit, bool isTap) {
         if (isTap && bag && bag->GetIsFullInventory()) {
             return;
         }
+        // A small treasure opens its window; ore goes to the bag.
+        if (auto* mark = owner->GetComponent<Core::Treasure::TreasureMark>()) {
+            if (auto* treasures = m_Player->m_TreasureController.Get()) {
+                treasures->Collect(*mark);
+            }
+            return;
+        }
         if (auto* spawn = m_Player->m_OreSpawnController.Get()) {
             spawn->Collect(*loot);
         }
         return;
     }
     if (auto* treasure = owner->GetComponent<Trevik::Lunvar::BigTreasure>()) {
-        if (treasure->CanTake()) {
-            treasure->Take();
+        if (treasure->IsCanCollect()) {
+            if (auto* controller = Engine::FindObjectOfType<Core::BigTreasure::BigTreasureController>(true)) {
+                controller->Collect(*treasure);
+            }
         } else {
             if (m_EventManager) {
                 m_EventManager->TriggerEvent<Trevik::Lunvar::OnDigBigTreasure>();
             }
             m_Player->Dig(hit.point, false);
         }
+        return;
+    }
+    if (auto* station = owner->GetComponent<Core::Ore::SellOresObject>()) {
+        station->Action();
         return;
     }
     if (auto* stand = owner->GetComponent<Core::Health::Data::Events::BuyInteractiveObject>()) {

@@ -10,6 +10,7 @@
 #include "Core/Flashlight/FlashlightController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
+#include "Core/Treasure/Signals/TreasureSignals.h"
 #include "Korvex/Scripts/Order.h"
 #include "Korvex/Scripts/Stage.h"
 #include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
@@ -68,9 +69,11 @@ void SoundPlayerController::Init() {
     }
     m_SoundPlayer = std::make_unique<SoundPlayer>(m_SoundController);
     namespace Player = Lunvar_Mobile::Scripts::Signals;
-    // In the table's order. OnTakeTreasure, OnTakeOre, OnSellOres, OnCollectTreasure, OnBombDamage,
-    // OnNotification, OnNotificationCritical, OnOreDestroy, OnDamage, the four metal-detector signals and
-    // OnDynamiteFuse join here when the features that raise them declare them.
+    namespace Treasure = Core::Treasure::Signals;
+    // In the table's order. OnTakeOre, OnSellOres, OnBombDamage, OnNotification, OnNotificationCritical,
+    // OnOreDestroy, OnDamage and OnDynamiteFuse join here when the features that raise them declare them.
+    Hear<Treasure::OnTakeTreasure>("OnTakeTreasure");
+    Hear<Treasure::OnCollectTreasure>("OnCollectTreasure");
     HearKey<Core::Health::Data::Events::OnBuyComplete>("OnBuyComplete");
     Hear<Player::OnDigHitBarrier>("OnDigHitBarrier");
     Hear<Player::OnDig>("OnDig");
@@ -80,6 +83,10 @@ void SoundPlayerController::Init() {
     Hear<Core::Barrier::OnLavaEnter>("OnLavaEnter");
     Hear<Core::Barrier::OnLavaExit>("OnLavaExit");
     HearFlag<Core::Flashlight::OnFlashlightToggle>("OnFlashlightToggle");
+    Hear<Treasure::OnMetalDetectorOut>("OnMetalDetectorOut");
+    Hear<Treasure::OnMetalDetectorAway>("OnMetalDetectorAway");
+    Hear<Treasure::OnMetalDetectorUp>("OnMetalDetectorUp");
+    Hear<Treasure::OnMetalDetectorDown>("OnMetalDetectorDown");
     Hear<Trevik::Lunvar::OnLanding>("OnLanding");
     Hear<Common::Sound::OnOpenWindow>("OnOpenWindow");
     HearFlag<Player::OnDigDrill>("OnDigDrill");

@@ -9,6 +9,7 @@
 #include "Core/Flashlight/FlashlightController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
+#include "Core/Treasure/Signals/TreasureSignals.h"
 #include "Core/Sound/SoundPlayerController.h"
 #include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
 #include "engine/audio/AudioClip.h"
@@ -85,6 +86,7 @@ TEST(SoundsDefinitionTest, EveryEffectNameHasAShippedClip) {
 }
 
 TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
+    namespace Treasure = Core::Treasure::Signals;
     const std::map<std::string_view, std::function<void()>> raise = {
         {"OnBuyComplete", [&] { bus.TriggerEvent<OnBuyComplete, std::string>(std::string("bomb")); }},
         {"OnDigHitBarrier", [&] { bus.TriggerEvent<Player::OnDigHitBarrier>(); }},
@@ -97,6 +99,12 @@ TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
         {"OnLanding", [&] { bus.TriggerEvent<Trevik::Lunvar::OnLanding>(); }},
         {"OnOpenWindow", [&] { bus.TriggerEvent<Common::Sound::OnOpenWindow>(); }},
         {"OnDigDrill", [&] { bus.TriggerEvent<Player::OnDigDrill, bool>(true); }},
+        {"OnTakeTreasure", [&] { bus.TriggerEvent<Treasure::OnTakeTreasure>(); }},
+        {"OnCollectTreasure", [&] { bus.TriggerEvent<Treasure::OnCollectTreasure>(); }},
+        {"OnMetalDetectorOut", [&] { bus.TriggerEvent<Treasure::OnMetalDetectorOut>(); }},
+        {"OnMetalDetectorAway", [&] { bus.TriggerEvent<Treasure::OnMetalDetectorAway>(); }},
+        {"OnMetalDetectorUp", [&] { bus.TriggerEvent<Treasure::OnMetalDetectorUp>(); }},
+        {"OnMetalDetectorDown", [&] { bus.TriggerEvent<Treasure::OnMetalDetectorDown>(); }},
     };
     data.m_PreferredSoundVolume = 0.5f; // the gain is the preferred volume times the row's
     for (std::string_view signal : player->HeardSignals()) {
@@ -115,7 +123,7 @@ TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
                                  (loop ? "1" : "0");
         EXPECT_EQ(PlayLines(), std::vector<std::string>{line}) << signal;
     }
-    EXPECT_EQ(player->HeardSignals().size(), 12u);
+    EXPECT_EQ(player->HeardSignals().size(), 18u);
 }
 
 TEST_F(SoundPlayerTest, APurchasePlaysTheBuySoundAndTheHealOrChargeByItsExactKey) {
