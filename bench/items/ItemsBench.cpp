@@ -16,6 +16,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/terrain/TerrainRuntime.h"
 
 namespace {

@@ -27,9 +27,6 @@ public:
     Korvex::OperationStatus PreInit() override;
     Korvex::OperationStatus Initing() override;
     Korvex::OperationStatus PostInit() override;
-    // The location the player is in; until locations exist, always the first.
-    [[nodiscard]] int32_t CurrentLocation() const { return 1; }
-
     void LoadCurrentLocation();
     // Waits to be applied at the end of the frame.
     void SelectLocation(int32_t id) { m_SelectedLocation = id; }
