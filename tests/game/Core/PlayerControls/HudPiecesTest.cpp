@@ -1,4 +1,4 @@
-// The dig button's icon, the tool switch, the compass, the guide arrow and the single-object highlights.
+// The dig button's icon, the tool switch, the compass, the guide arrow and the loot highlight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -258,9 +258,7 @@ protected:
              "fields":{"m_IsLoot":true}}],
            "children":[{"name":"Model","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"OreGold"}}]}]},
           {"name":"Sign","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"Wood"}},
-             {"type":"Core.Highlight.View.HighlightView"}]},
-          {"name":"Big","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"Chest"}},
-             {"type":"Core.Highlight.View.BigTreasureHighlightView"}]}]})");
+             {"type":"Core.Highlight.View.HighlightView"}]}]})");
         app.Frames(1);
     }
     Engine::MaterialPtr Material(const char* path) const {
@@ -289,24 +287,6 @@ TEST_F(HighlightViewTest, AnUnlitLootStaysUnlitWhenUncovered) {
     const auto original = Material("Ore/Model");
     app.Find("Ore")->GetComponent<Core::Ore::LootView>()->Dig(true);
     EXPECT_EQ(Material("Ore/Model"), original);
-}
-
-TEST_F(HighlightViewTest, ABigTreasureLightsOnlyOnceItCanBeTaken) {
-    auto* view = app.Find("Big")->GetComponent<Core::Highlight::View::BigTreasureHighlightView>();
-    const auto original = Material("Big");
-    view->SetHighlight(true); // before Init: nothing
-    EXPECT_FALSE(view->IsHighlighted());
-    bool takeable = false;
-    int treasureCalls = 0;
-    view->Init([&] { return takeable; }, [&] { ++treasureCalls; });
-    view->SetHighlight(true);
-    EXPECT_EQ(Material("Big"), original);
-    takeable = true;
-    view->m_OnTakeAvailable(); // the treasure became takeable while aimed at
-    EXPECT_EQ(treasureCalls, 1);
-    EXPECT_EQ(Material("Big"), Engine::Materials::Load("Highlight"));
-    view->SetHighlight(false);
-    EXPECT_EQ(Material("Big"), original);
 }
 
 } // namespace
@@ -349,6 +329,52 @@ TEST(PlayerTextsTest, TheBatteryAndToolTextsExistInEnglishAndRussian) {
     ASSERT_TRUE(TM::Translate("world/Full", "general", full));
     EXPECT_EQ(full, "Полный");
     TM::Reset();
+}
+
+} // namespace
+
+// ---------------- the shipped pieces ----------------
+
+#include <nlohmann/json.hpp>
+
+#include "Core/DigEffect/DigEffect.h"
+#include "Core/DigEffect/DigEffectController.h"
+#include "Core/PlayerControls/HighlightController.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace {
+
+TEST(ShippedPiecesTest, TheBatteryStandLightsAndTheDigEffectTemplateCarriesItsEmitters) {
+    Testing::HeadlessApp app;
+    const auto text = Engine::Paths::ReadContent("Scenes/CoreScene.json");
+    ASSERT_TRUE(text);
+    const auto scene = nlohmann::ordered_json::parse(*text);
+    nlohmann::ordered_json pieces = {{"name", "Pieces"}, {"objects", nlohmann::ordered_json::array()}};
+    for (const auto& o : scene["objects"]) {
+        const std::string name = o.value("name", "");
+        if (name == "BatteryBuyObject" || name == "DigEffectController") {
+            pieces["objects"].push_back(o);
+        }
+    }
+    ASSERT_EQ(pieces["objects"].size(), 2u) << "rerun scripts/make-core-scene";
+    app.LoadScene("Pieces", pieces.dump());
+    app.Frames(1);
+
+    auto* mark = app.Find("BatteryBuyObject")->GetComponent<Core::Highlight::HighlightMark>();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->Group);
+    mark->Group->SetHighlight(true);
+    EXPECT_EQ(app.Find("BatteryBuyObject/Model")->GetComponent<Engine::MeshRenderer>()->sharedMaterial(),
+              Engine::Materials::Load("Highlight"));
+
+    auto* effects = app.Find("DigEffectController")->GetComponent<Core::DigEffect::DigEffectController>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->m_InitialPoolSize, 10);
+    ASSERT_TRUE(effects->m_ShovelEffectPrefab);
+    auto* effect = effects->m_ShovelEffectPrefab->GetComponent<Core::DigEffect::DigEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->m_ParticleSystem && effect->m_ParticleSystemS);
+    EXPECT_FALSE(effects->m_ShovelEffectPrefab->activeSelf()) << "the template itself never plays";
 }
 
 } // namespace
