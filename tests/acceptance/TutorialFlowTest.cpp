@@ -86,10 +86,10 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
                           "seconds 0.3\n"
                           "expect-inactive MainCanvas/SafeArea/TutorialHint1\n"
                           "expect-inactive PopupCanvas/TutorialOverlay\n"
-                          "screenshot " + clear + "\n"
-                          // Step 2: looking at the terrain starts it; the dig button ends it.
+                          // Step 2: looking at the terrain beside the path (a barrier stone stands ahead)
+                          // starts it; the dig button ends it.
                           "expect-inactive MainCanvas/SafeArea/TutorialHint2\n"
-                          "look-at 0 0 9.9\n"
+                          "look-at 1.5 0 5.8\n"
                           "seconds 0.5\n"
                           "expect-active MainCanvas/SafeArea/TutorialHint2\n"
                           "expect-active PopupCanvas/TutorialOverlay\n"
@@ -97,7 +97,12 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
                           "seconds 1\n"
                           "expect-inactive MainCanvas/SafeArea/TutorialHint2\n"
                           "tap 1735 380\n"
-                          "seconds 1\n"
+                          "seconds 3\n"
+                          // Step 2's overlay has faded: the same sky, undarkened.
+                          "expect-inactive PopupCanvas/TutorialOverlay\n"
+                          "look-at 0 1.6 40\n"
+                          "seconds 0.2\n"
+                          "screenshot " + clear + "\n"
                           "focus-lost\n");
     const Testing::ProgramRun run = Testing::RunProgram(
         DIGSITE_BINARY, "--headless --data-dir " + data + " --script " + dir.File("play.txt"));
@@ -125,9 +130,9 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
     ASSERT_EQ(during.w, after.w);
     const double skyDuring = during.Brightness(0.45, 0.85), skyAfter = after.Brightness(0.45, 0.85);
     EXPECT_NEAR(skyDuring / skyAfter, 0.3, 0.08) << skyDuring << " then " << skyAfter;
-    const double spotDuring = during.Brightness(0.13, 0.32), groundNear = during.Brightness(0.13, 0.1);
-    EXPECT_GT(spotDuring, 0.6 * after.Brightness(0.13, 0.32)) << "the spot is clear";
-    EXPECT_GT(spotDuring, 1.8 * groundNear) << "the spot is brighter than the darkened ground below it";
+    const double spotDuring = during.Brightness(0.13, 0.32);
+    EXPECT_GT(spotDuring, 1.8 * during.Brightness(0.13, 0.1)) << "the spot is brighter than the ground below it";
+    EXPECT_GT(spotDuring, 1.8 * during.Brightness(0.3, 0.2)) << "and than the ground beside it";
 }
 
 } // namespace
