@@ -258,7 +258,9 @@ protected:
              "fields":{"m_IsLoot":true}}],
            "children":[{"name":"Model","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"OreGold"}}]}]},
           {"name":"Sign","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"Wood"}},
-             {"type":"Core.Highlight.View.HighlightView"}]}]})");
+             {"type":"Core.Highlight.View.HighlightView"}]},
+          {"name":"Big","components":[{"type":"Engine.MeshRenderer","fields":{"m_Mesh":"Cube","m_Material":"Chest"}},
+             {"type":"Core.Highlight.View.BigTreasureHighlightView"}]}]})");
         app.Frames(1);
     }
     Engine::MaterialPtr Material(const char* path) const {
@@ -287,6 +289,24 @@ TEST_F(HighlightViewTest, AnUnlitLootStaysUnlitWhenUncovered) {
     const auto original = Material("Ore/Model");
     app.Find("Ore")->GetComponent<Core::Ore::LootView>()->Dig(true);
     EXPECT_EQ(Material("Ore/Model"), original);
+}
+
+TEST_F(HighlightViewTest, ABigTreasureLightsOnlyOnceItCanBeTaken) {
+    auto* view = app.Find("Big")->GetComponent<Core::Highlight::View::BigTreasureHighlightView>();
+    const auto original = Material("Big");
+    view->SetHighlight(true); // before Init: nothing
+    EXPECT_FALSE(view->IsHighlighted());
+    bool takeable = false;
+    int treasureCalls = 0;
+    view->Init([&] { return takeable; }, [&] { ++treasureCalls; });
+    view->SetHighlight(true);
+    EXPECT_EQ(Material("Big"), original);
+    takeable = true;
+    view->m_OnTakeAvailable(); // the treasure became takeable while aimed at
+    EXPECT_EQ(treasureCalls, 1);
+    EXPECT_EQ(Material("Big"), Engine::Materials::Load("Highlight"));
+    view->SetHighlight(false);
+    EXPECT_EQ(Material("Big"), original);
 }
 
 } // namespace
