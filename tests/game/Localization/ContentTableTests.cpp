@@ -14,7 +14,8 @@ TEST_F(TranslationTest, ShippedEnglishTableCoversTheGamesTexts) {
     const auto table = Engine::Paths::ReadContent("Localization/general.csv");
     ASSERT_TRUE(config && table);
     TM::Initialize(nullptr, TM::GetOrCreateTranslationConfig(*config));
-    EXPECT_EQ(TM::AvailableLanguages(), (std::vector<SystemLanguage>{SystemLanguage::English}));
+    EXPECT_EQ(TM::AvailableLanguages(),
+              (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::Russian}));
     TM::AddFile(*table, "general");
     EXPECT_EQ(TM::GetTable("general")->LanguageIndex(), 1);
     for (const char* key :
