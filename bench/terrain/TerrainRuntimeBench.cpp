@@ -81,6 +81,34 @@ void Dig400(TerrainRuntime* t) {
     }
 }
 
+// The collider share of a carve: rebuilding the mesh-collider parts of 64 dug chunks on this thread
+// alone (a carve spreads the same work over the worker pool).
+void BM_ColliderPartsRebuild(benchmark::State& state) {
+    TerrainRuntime* t = MakeTerrain();
+    Dig400(t);
+    std::vector<MeshCollider::PartUpdate> updates;
+    size_t triangles = 0;
+    for (const Terrain::ChunkCoord& c : t->terrain()->MeshedChunks()) {
+        const Terrain::ChunkMesh* mesh = t->terrain()->Mesh(c);
+        if (mesh && mesh->TriangleCount() > 200 && updates.size() < 64) {
+            updates.push_back({updates.size() + 1, mesh->positions, mesh->indices});
+            triangles += mesh->TriangleCount();
+        }
+    }
+    Object* o = Object::Create("Colliders");
+    o->SetLayer(Layers::Terrain);
+    auto* mc = o->AddComponent<MeshCollider>();
+    for (auto _ : state) {
+        mc->SetParts(updates);
+    }
+    state.counters["triangles/s"] =
+        benchmark::Counter(double(triangles) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["chunks"] = double(updates.size());
+    DestroyImmediate(o);
+    DestroyImmediate(&t->gameObject());
+}
+BENCHMARK(BM_ColliderPartsRebuild)->Unit(benchmark::kMicrosecond);
+
 // What persisting costs the main thread: handing the changed chunks to the writer. The first
 // iteration hands over all 400 digs; each later one re-digs a spot first (untimed), as play does.
 void BM_PersistMainThread(benchmark::State& state) {

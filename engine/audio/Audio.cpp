@@ -34,6 +34,12 @@ bool WantsRealDevice() {
     return !Application::isHeadless();
 }
 
+// DIGSITE_AUDIO_LOG=1 writes a log line per device call, on whichever device the run gets.
+bool WantsCallLog() {
+    const char* choice = std::getenv("DIGSITE_AUDIO_LOG");
+    return choice && std::string_view(choice) == "1";
+}
+
 const bool g_Joined = [] {
     // Audio runs in real time, so voices move on by the unscaled frame time.
     Application::Phase(FramePhase::EndOfFrame).Connect([] {
@@ -61,6 +67,7 @@ AudioDevice& Audio::Device() {
     State& s = S();
     if (!s.device) {
         s.device = OpenBest(WantsRealDevice());
+        s.device->SetCallLog(WantsCallLog());
         s.device->SetListenerGain(s.listener);
         ++s.epoch;
     }

@@ -24,6 +24,7 @@ struct AppStatics {
     Event<bool> pause;
     Event<> quitting;
     Event<> shutdown;
+    Event<> objectsDestroyed;
     std::string version = "0.1.0";
     int targetFrameRate = -1;
     int vSync = 1;
@@ -68,6 +69,7 @@ Application::Application(ApplicationOptions options) : m_Options(std::move(optio
 Application::~Application() {
     shutdown().Invoke();
     World::Instance().Reset();
+    objectsDestroyed().Invoke();
     SceneManager::Reset();
     MainThreadQueue::Instance().Clear();
     Input::Reset();
@@ -215,5 +217,6 @@ Event<bool>& Application::focusChanged() { return S().focus; }
 Event<bool>& Application::pauseChanged() { return S().pause; }
 Event<>& Application::quitting() { return S().quitting; }
 Event<>& Application::shutdown() { return S().shutdown; }
+Event<>& Application::objectsDestroyed() { return S().objectsDestroyed; }
 
 } // namespace Engine

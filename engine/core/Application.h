@@ -75,6 +75,9 @@ public:
     static Event<>& quitting();
     // Raised when the application shuts down and its systems must forget their state.
     static Event<>& shutdown();
+    // Raised at shutdown once the scenes' objects are destroyed: what components may still use while
+    // they go (the game's container with its event bus) is freed here, after them.
+    static Event<>& objectsDestroyed();
 
 private:
     ApplicationOptions m_Options;

@@ -612,7 +612,10 @@ bool FormatNumber(const NumberSource& n, std::string_view format, std::string& o
     case 'p': {
         int frac = p < 0 ? 2 : p;
         Decimal d = Fixed(n, frac + 2);
-        d.point += 2;
+        // Zero has no digits to move: shifting its point would print "00.00%".
+        if (!d.digits.empty()) {
+            d.point += 2;
+        }
         RoundTo(d, frac);
         out += FixedText(d, frac, true);
         out.push_back('%');

@@ -19,8 +19,8 @@ namespace {
 void CopyMesh(std::span<const Vector3> vertices, std::span<const uint32_t> indices,
               MeshCollider::Part& part) {
     part.vertices.assign(vertices.begin(), vertices.end());
-    part.indices.clear();
-    part.indices.reserve(indices.size());
+    part.indices.resize(indices.size() / 3 * 3);
+    int32_t* out = part.indices.data();
     size_t dropped = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
@@ -28,8 +28,12 @@ void CopyMesh(std::span<const Vector3> vertices, std::span<const uint32_t> indic
             ++dropped;
             continue;
         }
-        part.indices.insert(part.indices.end(), {int32_t(a), int32_t(b), int32_t(c)});
+        out[0] = int32_t(a);
+        out[1] = int32_t(b);
+        out[2] = int32_t(c);
+        out += 3;
     }
+    part.indices.resize(size_t(out - part.indices.data()));
     if (dropped > 0) {
         Debug::LogWarning("[Physics] Mesh collider: " + std::to_string(dropped) +
                           " triangles refer to missing vertices and were dropped");

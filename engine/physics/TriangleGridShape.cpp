@@ -18,21 +18,40 @@ constexpr int kMaxDims = 64;
 TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount, const int32_t* indices,
                                      size_t indexCount, const Vector3& scale) {
     m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
-    m_Verts.reserve(vertexCount);
+    m_Verts.resize(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vector3 v = vertices[i] * scale;
-        m_Verts.emplace_back(v.x, v.y, v.z);
+        m_Verts[i].setValue(v.x, v.y, v.z);
     }
     m_Tris.assign(indices, indices + (indexCount / 3) * 3);
     const size_t triCount = m_Tris.size() / 3;
     m_Stamp.assign(triCount, 0);
 
-    m_Min = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-    m_Max = -m_Min;
-    for (int32_t i : m_Tris) {
-        m_Min.setMin(m_Verts[size_t(i)]);
-        m_Max.setMax(m_Verts[size_t(i)]);
+    // One pass over the triangles: each one's bounds (kept for bucketing), the mesh's bounds and the
+    // total area. Plain float minima and maxima, without branches: the builds run on every carve.
+    // Scratch arrays per thread, as shapes are built on the worker pool.
+    thread_local std::vector<float> triBounds;
+    triBounds.resize(triCount * 6);
+    float lo[3] = {BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    float hi[3] = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    double area = 0.0;
+    for (size_t t = 0; t < triCount; ++t) {
+        const btVector3& v0 = m_Verts[size_t(m_Tris[t * 3])];
+        const btVector3& v1 = m_Verts[size_t(m_Tris[t * 3 + 1])];
+        const btVector3& v2 = m_Verts[size_t(m_Tris[t * 3 + 2])];
+        float* b = &triBounds[t * 6];
+        for (int k = 0; k < 3; ++k) {
+            const float tlo = std::min(std::min(v0[k], v1[k]), v2[k]);
+            const float thi = std::max(std::max(v0[k], v1[k]), v2[k]);
+            b[k] = tlo;
+            b[k + 3] = thi;
+            lo[k] = std::min(lo[k], tlo);
+            hi[k] = std::max(hi[k], thi);
+        }
+        area += double((v1 - v0).cross(v2 - v0).length()) * 0.5;
     }
+    m_Min = btVector3(lo[0], lo[1], lo[2]);
+    m_Max = btVector3(hi[0], hi[1], hi[2]);
     if (triCount == 0) {
         m_Min = m_Max = btVector3(0, 0, 0);
     }
@@ -44,15 +63,7 @@ TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount
 
     // Cell size: meshes are mostly surfaces, so size cells for about four triangles in each cell the
     // surface crosses (an edge of twice the mean triangle's side), within the grid's limits.
-    double area = 0.0;
-    for (size_t t = 0; t < triCount; ++t) {
-        const btVector3& a = m_Verts[size_t(m_Tris[t * 3])];
-        area += double((m_Verts[size_t(m_Tris[t * 3 + 1])] - a)
-                           .cross(m_Verts[size_t(m_Tris[t * 3 + 2])] - a)
-                           .length()) *
-                0.5;
-    }
-    double hi = std::sqrt(4.0 * std::max(area / double(std::max<size_t>(triCount, 1)), 1e-8));
+    double side = std::sqrt(4.0 * std::max(area / double(std::max<size_t>(triCount, 1)), 1e-8));
     const double maxCells = std::max(64.0, double(triCount) * 16.0);
     auto cellsFor = [&](double c) {
         double n = 1.0;
@@ -61,11 +72,11 @@ TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount
         }
         return n;
     };
-    while (cellsFor(hi) > maxCells) {
-        hi *= 1.25;
+    while (cellsFor(side) > maxCells) {
+        side *= 1.25;
     }
     for (int a = 0; a < 3; ++a) {
-        m_Dims[a] = std::clamp(int(std::ceil(double(extent[a]) / hi)), 1, kMaxDims);
+        m_Dims[a] = std::clamp(int(std::ceil(double(extent[a]) / side)), 1, kMaxDims);
         m_Cell[a] = extent[a] / btScalar(m_Dims[a]);
         m_InvCell[a] = btScalar(1) / m_Cell[a];
     }
@@ -73,22 +84,20 @@ TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount
     const size_t cells = size_t(m_Dims[0]) * size_t(m_Dims[1]) * size_t(m_Dims[2]);
     m_CellStart.assign(cells + 1, 0);
     // Each triangle goes into every cell its bounds touch: count, then fill.
-    std::vector<std::array<uint8_t, 6>> ranges(triCount);
+    thread_local std::vector<std::array<uint8_t, 6>> ranges;
+    ranges.resize(triCount);
     for (size_t t = 0; t < triCount; ++t) {
-        const btVector3& v0 = m_Verts[size_t(m_Tris[t * 3])];
-        const btVector3& v1 = m_Verts[size_t(m_Tris[t * 3 + 1])];
-        const btVector3& v2 = m_Verts[size_t(m_Tris[t * 3 + 2])];
+        const float* b = &triBounds[t * 6];
         auto& r = ranges[t];
         for (int k = 0; k < 3; ++k) {
-            const btScalar lo = std::min({v0[k], v1[k], v2[k]});
-            const btScalar hi = std::max({v0[k], v1[k], v2[k]});
-            r[size_t(k)] = uint8_t(std::clamp(int((lo - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1));
-            r[size_t(k) + 3] = uint8_t(std::clamp(int((hi - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1));
+            r[size_t(k)] = uint8_t(std::clamp(int((b[k] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1));
+            r[size_t(k) + 3] = uint8_t(std::clamp(int((b[k + 3] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1));
         }
         for (int z = r[2]; z <= r[5]; ++z) {
             for (int y = r[1]; y <= r[4]; ++y) {
+                const int row = CellIndex(0, y, z) + 1;
                 for (int x = r[0]; x <= r[3]; ++x) {
-                    ++m_CellStart[size_t(CellIndex(x, y, z)) + 1];
+                    ++m_CellStart[size_t(row + x)];
                 }
             }
         }
@@ -97,13 +106,15 @@ TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount
         m_CellStart[c + 1] += m_CellStart[c];
     }
     m_CellTris.resize(m_CellStart[cells]);
-    std::vector<uint32_t> fill(m_CellStart.begin(), m_CellStart.end() - 1);
+    thread_local std::vector<uint32_t> fill;
+    fill.assign(m_CellStart.begin(), m_CellStart.end() - 1);
     for (uint32_t t = 0; t < triCount; ++t) {
         const auto& r = ranges[t];
         for (int z = r[2]; z <= r[5]; ++z) {
             for (int y = r[1]; y <= r[4]; ++y) {
+                const int row = CellIndex(0, y, z);
                 for (int x = r[0]; x <= r[3]; ++x) {
-                    m_CellTris[fill[size_t(CellIndex(x, y, z))]++] = t;
+                    m_CellTris[fill[size_t(row + x)]++] = t;
                 }
             }
         }

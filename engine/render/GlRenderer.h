@@ -143,6 +143,8 @@ private:
                      const Vector3& hi);
     void DrawInstances(bool sortByState);
     void DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent);
+    static const MeshPtr& DetailFor(const MeshPtr& mesh, const Vector3& lo, const Vector3& hi, const Vector3& camPos,
+                                    float pixelsPerUnit);
     void DrawTerrain(const Camera& camera, const Matrix4x4& viewProj);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProj);
 
@@ -151,16 +153,27 @@ private:
         GpuMesh mesh;
         Vector3 boundsMin{0}, boundsMax{0};
     };
+    // A chunk of flat ground as the rectangle it covers.
+    struct FlatChunk {
+        Vector3 lo{0}, hi{0}, normal{0, 1, 0};
+        uint8_t material = 0;
+    };
     struct TerrainGpu {
         Ref<TerrainRuntime> terrain;
         const void* volume = nullptr;
         std::unordered_map<Terrain::ChunkCoord, ChunkGpu, Terrain::ChunkCoordHash> chunks;
+        // Flat chunks share one buffer, drawn in one call and rebuilt when one of them changes.
+        std::unordered_map<Terrain::ChunkCoord, FlatChunk, Terrain::ChunkCoordHash> flats;
+        ChunkGpu flatMesh;
+        bool flatsDirty = false;
         std::vector<Terrain::ChunkCoord> dirty;
         bool uploadedAll = false;
         ScopedConnection changed;
     };
     void FindTerrains();
     void UploadChunk(TerrainGpu& t, const Terrain::ChunkCoord& c);
+    void UploadFlats(TerrainGpu& t);
+    void ReleaseTerrain(TerrainGpu& t);
     void UploadTerrain(TerrainGpu& t);
     void LoadBands();
 
@@ -181,6 +194,7 @@ private:
     GLuint m_White = 0;
     GLuint m_Fbo = 0, m_Color = 0, m_Depth = 0;
     int m_TargetW = 0, m_TargetH = 0;
+    int m_FrameHeight = 720;
     std::unordered_map<const Mesh*, std::pair<MeshPtr, GpuMesh>> m_Meshes;
     std::unordered_map<std::string, GLuint> m_Textures;
     std::vector<std::unique_ptr<TerrainGpu>> m_Terrains;
@@ -195,6 +209,7 @@ private:
     std::vector<InstanceKey> m_InstanceKeys;
     std::vector<MeshInstance> m_Instances, m_InstancesSorted;
     std::vector<float> m_ChunkScratch;
+    std::vector<uint32_t> m_FlatIndices;
 
     GLuint m_UiVao = 0, m_UiVbo = 0;
     std::vector<UiVertex> m_UiVerts;

@@ -91,32 +91,53 @@ void AppendArc(std::vector<Vector2>& profile, std::vector<Vector2>& normals, flo
     }
 }
 
-Mesh MakeSphere() {
+// Detail levels of the round primitives: segments around the axis and steps per quarter arc.
+struct RoundDetail {
+    int segments, arcSteps;
+};
+constexpr RoundDetail kSphereDetail[] = {{24, 8}, {16, 4}, {10, 3}};
+constexpr RoundDetail kCapsuleDetail[] = {{24, 6}, {16, 3}, {10, 2}};
+constexpr int kCylinderSegments[] = {24, 16, 10};
+
+Mesh MakeSphere(RoundDetail d = kSphereDetail[0]) {
     Mesh m;
     std::vector<Vector2> p, n;
-    AppendArc(p, n, 0.5f, 0, true, 8);
+    AppendArc(p, n, 0.5f, 0, true, d.arcSteps);
     p.pop_back();
     n.pop_back();
-    AppendArc(p, n, 0.5f, 0, false, 8);
-    AddRevolved(m, p, n, 24);
+    AppendArc(p, n, 0.5f, 0, false, d.arcSteps);
+    AddRevolved(m, p, n, d.segments);
     return m;
 }
 
-Mesh MakeCylinder() {
+Mesh MakeCylinder(int segments = kCylinderSegments[0]) {
     Mesh m;
-    AddRevolved(m, {{0.5f, -1}, {0.5f, 1}}, {{1, 0}, {1, 0}}, 24);
-    AddDisc(m, 1, 0.5f, 1, 24);
-    AddDisc(m, -1, 0.5f, -1, 24);
+    AddRevolved(m, {{0.5f, -1}, {0.5f, 1}}, {{1, 0}, {1, 0}}, segments);
+    AddDisc(m, 1, 0.5f, 1, segments);
+    AddDisc(m, -1, 0.5f, -1, segments);
     return m;
 }
 
-Mesh MakeCapsule() {
+Mesh MakeCapsule(RoundDetail d = kCapsuleDetail[0]) {
     Mesh m;
     std::vector<Vector2> p, n;
-    AppendArc(p, n, 0.5f, -0.5f, true, 6);
-    AppendArc(p, n, 0.5f, 0.5f, false, 6);
-    AddRevolved(m, p, n, 24);
+    AppendArc(p, n, 0.5f, -0.5f, true, d.arcSteps);
+    AppendArc(p, n, 0.5f, 0.5f, false, d.arcSteps);
+    AddRevolved(m, p, n, d.segments);
     return m;
+}
+
+// The coarser levels of a round primitive, with the whole mesh's bounds (culling stays the same).
+void AddCoarser(Mesh& whole, std::string_view key) {
+    for (size_t level = 1; level < 3; ++level) {
+        auto m = std::make_shared<Mesh>(key == "Sphere"   ? MakeSphere(kSphereDetail[level])
+                                        : key == "Capsule" ? MakeCapsule(kCapsuleDetail[level])
+                                                           : MakeCylinder(kCylinderSegments[level]));
+        m->name = std::string(key) + "#" + std::to_string(level);
+        m->boundsMin = whole.boundsMin;
+        m->boundsMax = whole.boundsMax;
+        whole.coarser.push_back(std::move(m));
+    }
 }
 
 Mesh MakePlane() {
@@ -368,6 +389,9 @@ MeshPtr Meshes::Get(std::string_view key) {
                 : key == "Plane"    ? MakePlane()
                                     : MakeQuad();
         mesh->RecalculateBounds();
+        if (key == "Sphere" || key == "Capsule" || key == "Cylinder") {
+            AddCoarser(*mesh, key);
+        }
     } else {
         std::string error;
         const auto text = Render::ReadContentFile(key, 64u << 20, error);

@@ -21,6 +21,9 @@ struct Mesh {
     // Local-space bounds, for culling.
     Vector3 boundsMin{0, 0, 0};
     Vector3 boundsMax{0, 0, 0};
+    // The same shape in fewer triangles, coarsest last, for small sizes on screen (the round
+    // primitives have them; other meshes are always drawn whole).
+    std::vector<std::shared_ptr<const Mesh>> coarser;
 
     void RecalculateBounds();
     [[nodiscard]] size_t TriangleCount() const { return indices.size() / 3; }

@@ -1,5 +1,6 @@
 // Terrain chunks: uploaded when first seen and again only on the frame after a remesh; drawn with the
-// depth-band colours and noise of their per-vertex material, culled chunk by chunk.
+// depth-band colours and noise of their per-vertex material, culled chunk by chunk. Chunks of flat
+// ground are rectangles, all of a terrain's in one buffer and one draw.
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,45 @@ bool ReadRgb(const nlohmann::json& v, Vector3& out) {
     }
     return true;
 }
+// A chunk of flat ground: one horizontal plane, one normal and one material, its upward triangles tiling
+// their bounding rectangle exactly. Such a chunk is drawn as that rectangle's two triangles, which cover
+// the same pixels with the same shading (lighting and the material's noise are per fragment).
+bool FlatRectangle(const Terrain::ChunkMesh& mesh, Vector3& lo, Vector3& hi) {
+    const size_t n = mesh.positions.size();
+    if (n < 4 || mesh.normals.size() != n || mesh.materials.size() != n || mesh.indices.size() < 6) {
+        return false;
+    }
+    const Vector3 normal = mesh.normals[0];
+    if (std::abs(normal.y - 1.0f) > 1e-6f) {
+        return false;
+    }
+    const float y = mesh.positions[0].y;
+    const uint8_t material = mesh.materials[0];
+    lo = hi = mesh.positions[0];
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& p = mesh.positions[i];
+        if (std::abs(p.y - y) > 1e-5f || mesh.materials[i] != material || mesh.normals[i] != normal) {
+            return false;
+        }
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    double area = 0;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vector3& a = mesh.positions[mesh.indices[t]];
+        const Vector3& b = mesh.positions[mesh.indices[t + 1]];
+        const Vector3& c = mesh.positions[mesh.indices[t + 2]];
+        // Twice the area seen from above; positive for a triangle facing up.
+        const double twice = double(b.z - a.z) * double(c.x - a.x) - double(b.x - a.x) * double(c.z - a.z);
+        if (twice <= 0) {
+            return false;
+        }
+        area += twice * 0.5;
+    }
+    const double box = double(hi.x - lo.x) * double(hi.z - lo.z);
+    return box > 0 && std::abs(area - box) <= box * 1e-5;
+}
+
 } // namespace
 
 void GlRenderer::LoadBands() {
@@ -93,21 +133,45 @@ void GlRenderer::FindTerrains() {
     }
     for (auto& t : m_Terrains) {
         if (t) {
-            for (auto& [c, chunk] : t->chunks) {
-                chunk.mesh.Release();
-            }
+            ReleaseTerrain(*t);
         }
     }
     m_Terrains = std::move(kept);
 }
 
+void GlRenderer::ReleaseTerrain(TerrainGpu& t) {
+    for (auto& [c, chunk] : t.chunks) {
+        chunk.mesh.Release();
+    }
+    t.chunks.clear();
+    t.flatMesh.mesh.Release();
+    t.flats.clear();
+    t.flatsDirty = false;
+}
+
 void GlRenderer::UploadChunk(TerrainGpu& t, const Terrain::ChunkCoord& c) {
     const Terrain::ChunkMesh* mesh = t.terrain->terrain()->Mesh(c);
-    if (!mesh || mesh->Empty()) {
+    const auto dropOwn = [&] {
         if (auto it = t.chunks.find(c); it != t.chunks.end()) {
             it->second.mesh.Release();
             t.chunks.erase(it);
         }
+    };
+    FlatChunk flat;
+    if (mesh && !mesh->Empty() && FlatRectangle(*mesh, flat.lo, flat.hi)) {
+        dropOwn();
+        flat.normal = mesh->normals[0];
+        flat.material = mesh->materials[0];
+        t.flats[c] = flat;
+        t.flatsDirty = true;
+        ++m_Stats.chunkUploads;
+        return;
+    }
+    if (t.flats.erase(c) > 0) {
+        t.flatsDirty = true;
+    }
+    if (!mesh || mesh->Empty()) {
+        dropOwn();
         return;
     }
     ChunkGpu& chunk = t.chunks[c];
@@ -152,33 +216,79 @@ void GlRenderer::UploadChunk(TerrainGpu& t, const Terrain::ChunkCoord& c) {
     ++m_Stats.chunkUploads;
 }
 
+// The flat chunks' rectangles in one buffer: four vertices and two triangles each, counter-clockwise
+// seen from above as the mesher winds the ground.
+void GlRenderer::UploadFlats(TerrainGpu& t) {
+    t.flatsDirty = false;
+    ChunkGpu& g = t.flatMesh;
+    if (t.flats.empty()) {
+        g.mesh.Release();
+        return;
+    }
+    if (!g.mesh.vao) {
+        glGenVertexArrays(1, &g.mesh.vao);
+        glGenBuffers(1, &g.mesh.vbo);
+        glGenBuffers(1, &g.mesh.ebo);
+        glBindVertexArray(g.mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.mesh.vbo);
+        const GLsizei stride = 7 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.mesh.ebo);
+    }
+    std::vector<float>& data = m_ChunkScratch;
+    std::vector<uint32_t>& indices = m_FlatIndices;
+    data.clear();
+    indices.clear();
+    g.boundsMin = t.flats.begin()->second.lo;
+    g.boundsMax = t.flats.begin()->second.hi;
+    for (const auto& [c, f] : t.flats) {
+        const auto base = static_cast<uint32_t>(data.size() / 7);
+        const float m = static_cast<float>(f.material);
+        const float corners[4][2] = {{f.lo.x, f.lo.z}, {f.hi.x, f.lo.z}, {f.hi.x, f.hi.z}, {f.lo.x, f.hi.z}};
+        for (const auto& xz : corners) {
+            data.insert(data.end(), {xz[0], f.lo.y, xz[1], f.normal.x, f.normal.y, f.normal.z, m});
+        }
+        indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+        g.boundsMin = glm::min(g.boundsMin, f.lo);
+        g.boundsMax = glm::max(g.boundsMax, f.hi);
+    }
+    glBindVertexArray(g.mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    g.mesh.count = static_cast<GLsizei>(indices.size());
+}
+
 void GlRenderer::UploadTerrain(TerrainGpu& t) {
     const Terrain::VoxelTerrain* volume = t.terrain->terrain();
     if (!volume) {
         return;
     }
     if (volume != t.volume || !t.uploadedAll) {
-        for (auto& [c, chunk] : t.chunks) {
-            chunk.mesh.Release();
-        }
-        t.chunks.clear();
+        ReleaseTerrain(t);
         t.volume = volume;
         t.uploadedAll = true;
         t.dirty.clear();
         for (const Terrain::ChunkCoord& c : volume->MeshedChunks()) {
             UploadChunk(t, c);
         }
-        return;
+    } else if (!t.dirty.empty()) {
+        std::sort(t.dirty.begin(), t.dirty.end(), Terrain::ChunkCoordLess{});
+        t.dirty.erase(std::unique(t.dirty.begin(), t.dirty.end()), t.dirty.end());
+        for (const Terrain::ChunkCoord& c : t.dirty) {
+            UploadChunk(t, c);
+        }
+        t.dirty.clear();
     }
-    if (t.dirty.empty()) {
-        return;
+    if (t.flatsDirty) {
+        UploadFlats(t);
     }
-    std::sort(t.dirty.begin(), t.dirty.end(), Terrain::ChunkCoordLess{});
-    t.dirty.erase(std::unique(t.dirty.begin(), t.dirty.end()), t.dirty.end());
-    for (const Terrain::ChunkCoord& c : t.dirty) {
-        UploadChunk(t, c);
-    }
-    t.dirty.clear();
 }
 
 void GlRenderer::SyncTerrain() {
@@ -226,7 +336,7 @@ void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
             planes[axis * 2] = r3 + r;
             planes[axis * 2 + 1] = r3 - r;
         }
-        for (const auto& [coord, chunk] : t->chunks) {
+        const auto draw = [&](const ChunkGpu& chunk) {
             bool visible = true;
             for (const Vector4& p : planes) {
                 const Vector3 v(p.x >= 0 ? chunk.boundsMax.x : chunk.boundsMin.x,
@@ -239,12 +349,18 @@ void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
             }
             if (!visible) {
                 ++m_Stats.culled;
-                continue;
+                return;
             }
             glBindVertexArray(chunk.mesh.vao);
             glDrawElements(GL_TRIANGLES, chunk.mesh.count, GL_UNSIGNED_INT, nullptr);
             ++m_Stats.drawCalls;
             m_Stats.triangles += chunk.mesh.count / 3;
+        };
+        if (t->flatMesh.mesh.vao) {
+            draw(t->flatMesh);
+        }
+        for (const auto& [coord, chunk] : t->chunks) {
+            draw(chunk);
         }
     }
     glUniform1i(m_Lit.mode, 0);

@@ -195,7 +195,7 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
         float x = r.x + (r.width - line.width) * UI::HorizontalFraction(text.alignment());
         for (const UI::TextLine::Piece& piece : line.pieces) {
             const UI::TextRun& run = runs[piece.run];
-            const float size = run.size > 0 ? run.size : static_cast<float>(text.fontSize());
+            const float size = run.size > 0 ? run.size : static_cast<float>(text.resolvedFontSize());
             const bool runBold = bold || run.bold;
             const Color color = run.color ? *run.color : text.color();
             const TextAtlases::Atlas* atlas = m_Atlases->Get(runBold, static_cast<int>(std::lround(size * scale)));

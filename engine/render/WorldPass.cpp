@@ -146,7 +146,7 @@ void GlRenderer::PickLights(const Vector3& centre, float radius, uint32_t out[2]
 
 void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
     (void)width;
-    (void)height;
+    m_FrameHeight = height;
     const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const Vector3 camPos = camera.transform().position();
     glEnable(GL_DEPTH_TEST);
@@ -231,8 +231,28 @@ void GlRenderer::DrawInstances(bool sortByState) {
     }
 }
 
+// The level of detail for a mesh whose world bounds are lo..hi: the whole mesh while it spans many
+// pixels, a coarser level (where the mesh has them) once it is small on screen.
+const MeshPtr& GlRenderer::DetailFor(const MeshPtr& mesh, const Vector3& lo, const Vector3& hi,
+                                     const Vector3& camPos, float pixelsPerUnit) {
+    if (mesh->coarser.empty()) {
+        return mesh;
+    }
+    const float distance = glm::length((lo + hi) * 0.5f - camPos);
+    const float pixels = glm::length(hi - lo) * pixelsPerUnit / std::max(distance, 1e-3f);
+    constexpr float kWholeAbove = 128, kMiddleAbove = 40;
+    if (!(pixels < kWholeAbove)) {
+        return mesh;
+    }
+    const size_t level = pixels >= kMiddleAbove ? 0 : 1;
+    return mesh->coarser[std::min(level, mesh->coarser.size() - 1)];
+}
+
 void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent) {
     const Frustum frustum(viewProj);
+    const Vector3 camPos = camera.transform().position();
+    // A unit at unit distance covers this many pixels (of the frame's height) on screen.
+    const float pixelsPerUnit = std::abs(camera.projectionMatrix()[1][1]) * 0.5f * static_cast<float>(m_FrameHeight);
     glUniform1i(m_Lit.mode, 0);
     m_InstanceKeys.clear();
     m_Instances.clear();
@@ -244,8 +264,8 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
         if (!material || material->transparent() != transparent) {
             continue;
         }
-        const GpuMesh* gpu = MeshFor(r->mesh());
-        if (!gpu) {
+        const MeshPtr& mesh = r->mesh();
+        if (!mesh || mesh->indices.empty()) {
             continue;
         }
         if (!transparent) {
@@ -257,7 +277,9 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
             ++m_Stats.culled;
             continue;
         }
-        AddInstance(*r, *gpu, *material, lo, hi);
+        if (const GpuMesh* gpu = MeshFor(DetailFor(mesh, lo, hi, camPos, pixelsPerUnit))) {
+            AddInstance(*r, *gpu, *material, lo, hi);
+        }
     }
     DrawInstances(!transparent);
 }

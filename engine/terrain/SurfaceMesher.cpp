@@ -16,7 +16,6 @@ constexpr int32_t L = PaddedBlock::kLow;
 constexpr glm::ivec3 Corner(int32_t k) {
     return {k & 1, (k >> 1) & 1, (k >> 2) & 1};
 }
-constexpr int32_t kCornerOffset[8] = {0, 1, P, P + 1, P * P, P * P + 1, P * P + P, P * P + P + 1};
 
 // The twelve edges as (lower corner, upper corner); the axis is the bit they differ in.
 constexpr int32_t kEdgeCorners[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
@@ -382,12 +381,17 @@ void SurfaceMesher::Mesh(const PaddedBlock& block, const ChunkCoord& c, const gl
             if (r0 != 2 && r0 == rs(1, 0) && r0 == rs(0, 1) && r0 == rs(1, 1)) {
                 continue;
             }
+            // Neighbouring cells share four corners: each step reads only the four of its far side.
+            const auto side = [density](int32_t i) {
+                return uint32_t(density[i] < 0) | uint32_t(density[i + P] < 0) << 2 |
+                       uint32_t(density[i + P * P] < 0) << 4 | uint32_t(density[i + P * P + P] < 0) << 6;
+            };
+            const int32_t rowBase = PaddedBlock::Index(L, y + L, z + L);
+            uint32_t near = side(rowBase + lo.x);
             for (int32_t x = lo.x; x <= hi.x; ++x) {
-                const int32_t base = PaddedBlock::Index(x + L, y + L, z + L);
-                uint32_t mask = 0;
-                for (int32_t k = 0; k < 8; ++k) {
-                    mask |= uint32_t(density[base + kCornerOffset[k]] < 0) << k;
-                }
+                const uint32_t far = side(rowBase + x + 1);
+                const uint32_t mask = near | far << 1;
+                near = far;
                 if (mask == 0 || mask == 255) {
                     continue;
                 }

@@ -40,6 +40,16 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode mode);
     [[nodiscard]] VerticalWrapMode verticalOverflow() const { return m_VerticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode);
+    // Best fit: the text takes the largest whole size from the minimum to the maximum at which all of
+    // it fits the rectangle (wrapped at its width unless it overflows), the minimum when none does.
+    [[nodiscard]] bool resizeTextForBestFit() const { return m_BestFit; }
+    void SetResizeTextForBestFit(bool on);
+    [[nodiscard]] int resizeTextMinSize() const { return m_MinSize; }
+    void SetResizeTextMinSize(int size);
+    [[nodiscard]] int resizeTextMaxSize() const { return m_MaxSize; }
+    void SetResizeTextMaxSize(int size);
+    // The size the text is laid out and drawn in: the best fit's when it is on, else fontSize.
+    [[nodiscard]] int resolvedFontSize() const;
 
     // The text as shown: without its rich-text tags.
     [[nodiscard]] std::string GetDisplayText() const override;
@@ -47,7 +57,8 @@ public:
     // Lines as laid out in the current rectangle (wrapped at its width unless the text overflows).
     [[nodiscard]] const TextLayout& layout() const;
 
-    // Width of the longest line without wrapping; height of the text wrapped at the rectangle's width.
+    // Width of the longest line without wrapping; height of the text wrapped at the rectangle's width;
+    // both at fontSize (a best-fit text takes its size from its rectangle, not the other way round).
     [[nodiscard]] float preferredWidth() const override;
     [[nodiscard]] float preferredHeight() const override;
     [[nodiscard]] float minWidth() const override { return 0; }
@@ -58,7 +69,9 @@ protected:
     void PopulateMesh(VertexHelper& mesh) const override;
 
 private:
-    [[nodiscard]] const TextLayout& LayoutFor(float wrapWidth) const;
+    [[nodiscard]] const TextLayout& LayoutFor(float wrapWidth, int size) const;
+    [[nodiscard]] float WrapWidth() const;
+    [[nodiscard]] int BestFitSize(float width, float height) const;
     void Changed();
 
     std::string m_Text;
@@ -70,17 +83,27 @@ private:
     float m_LineSpacing = 1;
     HorizontalWrapMode m_HorizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode m_VerticalOverflow = VerticalWrapMode::Truncate;
+    bool m_BestFit = false;
+    int m_MinSize = 10;
+    int m_MaxSize = 40;
 
     // Measurement caches, dropped on every change.
     mutable std::vector<TextRun> m_Runs;
     mutable bool m_RunsValid = false;
     struct CachedLayout {
         float wrapWidth = -2;
+        int size = 0;
         bool fontFiles = false;
         TextLayout layout;
     };
     mutable CachedLayout m_Unwrapped;
     mutable CachedLayout m_Wrapped;
+    struct CachedFit {
+        float width = -1, height = -1;
+        bool fontFiles = false;
+        int size = 0;
+    };
+    mutable CachedFit m_Fit;
 };
 
 } // namespace Engine::UI

@@ -194,7 +194,7 @@ std::vector<Effect> Effects() {
         {"6_buy", 0.35, false, {Tone(880, 880, 0.35, 0.1), Tone(1320, 1320, 0.35, 0.12, 0.1)}},
         {"7_jetpack", 1.0, true, {Hiss(1200, 0.5, 1), Tone(110, 110, 0.1, 1, 0, Wave::Saw)}},
         {"8_walking", 0.12, false, {Hiss(500, 0.8, 0.03), Tone(90, 70, 0.4, 0.03)}},
-        {"9_big", 0.8, false,
+        {"9_bigTreasure", 0.8, false,
          {Tone(523, 523, 0.3, 0.2), Tone(659, 659, 0.3, 0.2, 0.15), Tone(784, 784, 0.35, 0.3, 0.3)}},
         {"10_lava", 1.5, true, {Hiss(250, 0.7, 1), Tone(60, 60, 0.15, 1)}},
         {"11_notification", 0.3, false, {Tone(988, 988, 0.3, 0.08), Tone(1319, 1319, 0.3, 0.1, 0.1)}},

@@ -82,7 +82,8 @@ focus-lost
     const std::string analytics = Engine::Files::ReadText(data + "/analytics.jsonl").value_or("");
     EXPECT_NE(analytics.find("\"event\":\"ClickStart\""), std::string::npos);
 
-    dir.Write("again.txt", "wait-scene MetaScene 30\n");
+    // Later runs go straight to the current location.
+    dir.Write("again.txt", "wait-scene CoreScene 30\n");
     const ProgramRun second = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("DataManager >>> load by history from file " + data + "/Data/DataQuit.json"),

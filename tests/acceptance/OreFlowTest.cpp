@@ -53,6 +53,12 @@ wait-log "postInit stage: Core init stage" 20
 seconds 1
 )";
 
+// A later run opens the saved location at once.
+const char* kToCoreAgain = R"(wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
+
 const char* kGoldLabel = "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count";
 
 TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
@@ -84,7 +90,7 @@ TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
     const std::string after = std::to_string(before + worth) + "$";
 
     // At the station: use it with the dig button, then sell (before the first sale there is no ad offer).
-    dir.Write("sell.txt", std::string(kToCore) + "teleport -3 0.5 0.6\nseconds 0.5\nlook-at -3 0.7 2\n" +
+    dir.Write("sell.txt", std::string(kToCoreAgain) + "teleport -3 0.5 0.6\nseconds 0.5\nlook-at -3 0.7 2\n" +
                               "tap 1735 380\nseconds 0.5\nwait-active PopupCanvas/SafeArea/SellOresWindow 5\n" +
                               "click PopupCanvas/SafeArea/SellOresWindow/Sell\nseconds 0.5\nexpect-text " +
                               kGoldLabel + " " + after + "\nfocus-lost\n");
@@ -94,7 +100,7 @@ TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
     EXPECT_TRUE(Record(save, "OreInventorySave").value("slots", nlohmann::json::array()).empty());
 
     // Restarted: the gold and the empty bag are kept.
-    dir.Write("again.txt", std::string(kToCore) + "expect-text " + kGoldLabel + " " + after + "\nfocus-lost\n");
+    dir.Write("again.txt", std::string(kToCoreAgain) + "expect-text " + kGoldLabel + " " + after + "\nfocus-lost\n");
     const ProgramRun third = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
     ASSERT_EQ(third.status, 0) << third.output;
     EXPECT_EQ(Record(save, "GoldCurrencyData").value("m_Value", int64_t{-1}), before + worth);

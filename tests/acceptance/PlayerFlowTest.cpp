@@ -66,6 +66,11 @@ wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
 seconds 1
 )";
+// A later run opens the current location at once.
+const char* kToCoreAgain = R"(wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
 
 TEST(PlayerFlowTest, WalkLookDownAndDigThenTheHoleAndTheBatteryOutliveARestart) {
     Testing::TempDir dir;
@@ -96,7 +101,7 @@ TEST(PlayerFlowTest, WalkLookDownAndDigThenTheHoleAndTheBatteryOutliveARestart) 
     EXPECT_LT(charge, 100.0) << "the digs spent charge";
 
     // Restarted: dropped where the hole was, the player sinks below the flat ground; the charge is kept.
-    dir.Write("again.txt", std::string(kToCore) + "teleport 0 0.5 " + std::to_string(dug["z"].get<double>()) +
+    dir.Write("again.txt", std::string(kToCoreAgain) + "teleport 0 0.5 " + std::to_string(dug["z"].get<double>()) +
                                "\nseconds 2\ndump-scene " + dir.File("again.json") + "\nfocus-lost\n");
     const ProgramRun second = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
     ASSERT_EQ(second.status, 0) << second.output;

@@ -33,6 +33,12 @@ TEST(WindowTest, TheWindowOpensAClickReachesTheCoreSceneAndTheScreenshotShowsIt)
     }
     Testing::TempDir dir;
     const std::string shotMeta = dir.File("meta.png"), shotCore = dir.File("core.png");
+    // A player past the first tutorial steps and the first dig: a fresh game darkens the first view of the
+    // core scene around the joystick and puts the dig arrow in its middle.
+    dir.Write("data/Data/DataQuit.json",
+              R"({"ObjectRepositories":[)"
+              R"({"m_ObjectType":"TutorialSave","m_Object":"{\"completed\":[1,2,10],\"Completed\":[1,2,10]}"},)"
+              R"({"m_ObjectType":"StartDigArrowSave","m_Object":"{\"m_IsFirstDigging\":true}"}]})");
     dir.Write("window.txt", "wait-scene MetaScene 30\n"
                             "wait-log \"postInit stage: Meta init stage\" 10\n"
                             "screenshot " + shotMeta + "\n"

@@ -16,4 +16,8 @@ void BarrierLava::OnExit() {
     TemplateEvents::EventManager::Trigger<OnLavaExit>();
 }
 
+void BarrierLava::OnDestroy() {
+    OnExit();
+}
+
 } // namespace Core::Barrier

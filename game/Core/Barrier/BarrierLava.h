@@ -1,5 +1,6 @@
 #pragma once
-// A lava patch: tells the bus when the player steps onto it and off it (damage comes with health).
+// A lava patch: tells the bus when the player steps onto it and off it. A patch destroyed under the player
+// still tells that the player left it, so lava damage stops.
 #include "engine/core/Component.h"
 
 namespace Core::Barrier {
@@ -8,6 +9,7 @@ class BarrierLava final : public Engine::Component {
 public:
     void OnEnter();
     void OnExit();
+    void OnDestroy() override;
 };
 
 } // namespace Core::Barrier

@@ -165,7 +165,12 @@ void BatteryController::RefreshView() {
     if (!m_View) {
         return;
     }
-    if (m_View->Progress) {
+    // The bar shows whole units: a drain every frame redraws it only when they change.
+    const float shownValue = std::floor(Value());
+    const float shownCapacity = std::floor(Capacity());
+    if (m_View->Progress && (shownValue != m_ShownValue || shownCapacity != m_ShownCapacity)) {
+        m_ShownValue = shownValue;
+        m_ShownCapacity = shownCapacity;
         m_View->Progress->SetCurrentAndMax(Value(), Capacity());
     }
     if (m_View->Restore) {
@@ -237,7 +242,8 @@ void BatteryController::UpdatePrice() {
         }
         m_CostText = std::to_string(m_Price) + "$";
     }
-    if (m_BuyObject) {
+    // Pushed only when it changes: the drill drains the battery every frame.
+    if (m_BuyObject && m_BuyObject->CostText() != m_CostText) {
         Core::Health::Data::Events::DynamicBuyButtonInfo info;
         info.SetKey("battery").SetCostText(m_CostText);
         m_BuyObject->UpdateInfo(info);

@@ -3,6 +3,7 @@
 // charge on the HUD, warns when it runs low, opens the deathbed when a drain finds it empty, sells refills
 // for gold at the in-world stand "battery" and restores a share for a rewarded ad.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -87,6 +88,9 @@ private:
     std::string m_FullText;
     Engine::Ref<BatteryView> m_View;
     Engine::Ref<Core::Health::Data::Events::BuyInteractiveObject> m_BuyObject;
+    // What the bar shows now (NaN: nothing yet).
+    float m_ShownValue = std::numeric_limits<float>::quiet_NaN();
+    float m_ShownCapacity = std::numeric_limits<float>::quiet_NaN();
     bool m_IsDeathbed = false;
     bool m_Subscribed = false;
     // A controller with no record keeps its charge here.

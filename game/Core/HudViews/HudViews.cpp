@@ -3,6 +3,8 @@
 #include "Core/HudViews/TrevikControls.h"
 #include "Core/Tech/UI/Elements/ButtonUI.h"
 #include "Core/Tech/UI/Elements/ProgressUI.h"
+#include "engine/core/Format.h"
+#include "engine/core/Object.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,20 @@ DIGSITE_TYPE(Core::ChangeItem::ChangeInstrumentButton, "Core.ChangeItem.ChangeIn
     .Field("m_ImageIcon", &ChangeInstrumentButton::m_ImageIcon)
     .Field("m_DrillIcon", &ChangeInstrumentButton::m_DrillIcon)
     .Field("m_ShovelIcon", &ChangeInstrumentButton::m_ShovelIcon);
+
+namespace Core::ChangeItem {
+void ChangeInstrumentButton::SetAction(std::function<void()> action) {
+    if (auto* button = m_Button.Get(); button && action) {
+        button->AddClickListener(std::move(action));
+    }
+}
+
+void ChangeInstrumentButton::UpdateView(bool isDrillEnabled) {
+    if (auto* icon = m_ImageIcon.Get()) {
+        icon->SetSprite(Engine::UI::Sprites::Load(isDrillEnabled ? m_ShovelIcon : m_DrillIcon));
+    }
+}
+} // namespace Core::ChangeItem
 
 using Core::Player::PlayerInput::PlayerInputBlockGraphic;
 using Core::Player::PlayerInput::PlayerInputUnsafeGraphic;
@@ -81,3 +97,33 @@ DIGSITE_TYPE(::TaskView, "TaskView")
 DIGSITE_TYPE(::TaskViewContainer, "TaskViewContainer")
     .Field("FirstTask", &::TaskViewContainer::FirstTask)
     .Field("SecondTask", &::TaskViewContainer::SecondTask);
+
+void TaskView::SetInfo(std::shared_ptr<Core::Task::TaskUpdateInfo> info) {
+    m_OnUpdate.Disconnect();
+    m_TaskUpdateInfo = std::move(info);
+    if (!m_TaskUpdateInfo) {
+        return;
+    }
+    SetPercent();
+    if (m_Text) {
+        m_Text->SetText(m_TaskUpdateInfo->Text);
+    }
+    m_OnUpdate = m_TaskUpdateInfo->OnUpdateInfo.Connect([this] { TaskUpdateInfoOnOnUpdateInfo(); });
+    TaskUpdateInfoOnOnUpdateInfo();
+}
+
+void TaskView::TaskUpdateInfoOnOnUpdateInfo() {
+    if (!m_TaskUpdateInfo) {
+        return;
+    }
+    SetPercent();
+    if (m_DoneImage) {
+        m_DoneImage->gameObject().SetActive(m_TaskUpdateInfo->IsDone);
+    }
+}
+
+void TaskView::SetPercent() {
+    if (m_PercentText) {
+        m_PercentText->SetText(Engine::Format("{0:P}", m_TaskUpdateInfo->Percent));
+    }
+}

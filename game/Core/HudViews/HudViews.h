@@ -1,10 +1,15 @@
 #pragma once
 // The HUD's sub-views that the gameplay features drive: the button block and the joystick part, the
 // tool-switch button, the notification views, health, damage, battery, the shovel-ad offer and the tasks.
+#include <memory>
+
 #include "Core/GameNotification/External/GameNotificationView.h"
+#include "Core/Task/TaskUpdateInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include <functional>
 #include <string>
 
 namespace Engine::UI {
@@ -25,8 +30,14 @@ class MobileButton;
 } // namespace Trevik
 
 namespace Core::ChangeItem {
+// The tool switch: shows the tool it switches to.
 class ChangeInstrumentButton final : public Engine::Component {
 public:
+    // Adds a click listener that runs `action`.
+    void SetAction(std::function<void()> action);
+    // The shovel's icon while the drill is on, the drill's otherwise.
+    void UpdateView(bool isDrillEnabled);
+
     Engine::Ref<Trevik::MobileButton> m_Button;
     Engine::Ref<Engine::UI::Image> m_ImageIcon;
     std::string m_DrillIcon;
@@ -82,11 +93,22 @@ public:
 };
 } // namespace Core::Ads
 
+// One HUD task panel: the title (taken once), the excavated share as "{0:P}" and the done mark.
 class TaskView final : public Engine::Component {
 public:
+    void SetInfo(std::shared_ptr<Core::Task::TaskUpdateInfo> info);
+    // The panel refresh: the percent again and the done mark; the title stays.
+    void TaskUpdateInfoOnOnUpdateInfo();
+
     Engine::Ref<Engine::UI::Text> m_Text;
     Engine::Ref<Engine::UI::Text> m_PercentText;
     Engine::Ref<Engine::UI::Image> m_DoneImage;
+
+private:
+    void SetPercent();
+
+    std::shared_ptr<Core::Task::TaskUpdateInfo> m_TaskUpdateInfo;
+    Engine::ScopedConnection m_OnUpdate;
 };
 
 class TaskViewContainer final : public Engine::Component {

@@ -179,8 +179,14 @@ void CameraLook::HandleVertical(float dy) {
         return;
     }
     // The raw pixel drag, not the reference one: the tilt feels the screen's size.
-    m_VerticalRot += Delta.y * m_Sensitivity.y * Engine::Time::deltaTime() * invertY;
-    m_VerticalRot = std::clamp(m_VerticalRot, -m_BottomClamp, m_TopClamp);
+    SetPitch(m_VerticalRot + Delta.y * m_Sensitivity.y * Engine::Time::deltaTime() * invertY);
+}
+
+void CameraLook::SetPitch(float degrees) {
+    if (!std::isfinite(degrees)) {
+        return;
+    }
+    m_VerticalRot = std::clamp(degrees, -m_BottomClamp, m_TopClamp);
     if (m_CameraObject) {
         m_CameraObject->transform().SetLocalRotation(
             glm::angleAxis(glm::radians(m_VerticalRot), Engine::Vector3(1, 0, 0)));

@@ -50,6 +50,9 @@ public:
     [[nodiscard]] float Pitch() const { return m_VerticalRot; }
     [[nodiscard]] float Yaw() const { return m_HorizontalRot; }
     void SetCameraTransform(Engine::Transform* camera);
+    // Tilts the camera to `degrees` (clamped) and keeps it as the tilt the next drag starts from.
+    void SetPitch(float degrees);
+    [[nodiscard]] Engine::Object* CameraObject() const { return m_CameraObject.Get(); }
 
     Engine::Vector2 Delta{0, 0};
     float m_BottomClamp = 90;

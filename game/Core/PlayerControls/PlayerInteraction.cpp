@@ -5,6 +5,7 @@
 #include "Common/EventManager/IEventManager.h"
 #include "Core/Battery/BatteryController.h"
 #include "Core/BigTreasure/BigTreasure.h"
+#include "Core/BigTreasure/BigTreasureController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 #include "Core/Locations/LocationMenuController.h"
 #include "Core/Ore/Inventory/OreInventoryController.h"
@@ -14,9 +15,11 @@
 #include "Core/PlayerControls/RaycastController.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
 #include "Core/Shovel/ShovelController.h"
+#include "Core/Treasure/TreasureController.h"
 #include "LunvarMobile/Scripts/MovementController.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace Core::Player::PlayerInput {
 
@@ -99,6 +102,13 @@ void PlayerInteraction::Take(const Engine::RaycastHit& hit, bool isTap) {
             m_Player->Dig(hit.point, false);
             return;
         }
+        // A small treasure opens its window; ore goes to the bag.
+        if (auto* mark = owner->GetComponent<Core::Treasure::TreasureMark>()) {
+            if (auto* treasures = m_Player->m_TreasureController.Get()) {
+                treasures->Collect(*mark);
+            }
+            return;
+        }
         auto* bag = m_Player->m_OreInventoryController.Get();
         // The tap leaves the ore where it is when the bag is full; the button takes it all the same.
         if (isTap && bag && bag->GetIsFullInventory()) {
@@ -110,8 +120,10 @@ void PlayerInteraction::Take(const Engine::RaycastHit& hit, bool isTap) {
         return;
     }
     if (auto* treasure = owner->GetComponent<Trevik::Lunvar::BigTreasure>()) {
-        if (treasure->CanTake()) {
-            treasure->Take();
+        if (treasure->IsCanCollect()) {
+            if (auto* controller = Engine::FindObjectOfType<Core::BigTreasure::BigTreasureController>(true)) {
+                controller->Collect(*treasure);
+            }
         } else {
             if (m_EventManager) {
                 m_EventManager->TriggerEvent<Trevik::Lunvar::OnDigBigTreasure>();

@@ -34,11 +34,10 @@ void PlayerDeadController::Deathbed(std::function<void()> onDead, std::function<
     auto dead = std::move(m_OnDead);
     m_OnDead = nullptr;
     m_OnRewarded = nullptr;
+    // The die handler of the feature that opened the deathbed announces the death; the deathbed itself
+    // does not, or every death would be announced twice.
     if (dead) {
         dead();
-    }
-    if (m_EventManager) {
-        m_EventManager->TriggerEvent<OnPlayerDead>();
     }
     m_IsOpen = false;
     if (m_EventManager) {

@@ -1,6 +1,6 @@
 #pragma once
-// The deathbed. Until its window exists it opens and settles at once: the die handler runs, the death is
-// announced, and the deathbed closes again, so a feature that opens it never waits on nothing.
+// The deathbed. Until its window exists it opens and settles at once: the die handler runs (and announces
+// the death), and the deathbed closes again, so a feature that opens it never waits on nothing.
 #include <functional>
 #include <string>
 

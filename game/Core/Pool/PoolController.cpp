@@ -1,5 +1,6 @@
 #include "Core/Pool/PoolController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Core/Pool/Pool.h"
@@ -17,6 +18,27 @@ DIGSITE_TYPE(Core::Pool::PoolController, "Core.Pool.PoolController")
     .Method("Init", &PoolController::Init);
 
 namespace Core::Pool {
+
+namespace {
+std::vector<const PoolController*>& LiveControllers() {
+    static std::vector<const PoolController*> live;
+    return live;
+}
+} // namespace
+
+PoolController::PoolController() {
+    LiveControllers().push_back(this);
+}
+
+PoolController::~PoolController() {
+    auto& live = LiveControllers();
+    std::erase(live, this);
+}
+
+bool PoolController::IsLive(const PoolController* controller) {
+    const auto& live = LiveControllers();
+    return controller && std::find(live.begin(), live.end(), controller) != live.end();
+}
 
 void PoolController::Init() {
     RootTransform();

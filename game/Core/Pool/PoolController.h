@@ -21,6 +21,15 @@ class Pool;
 
 class PoolController final {
 public:
+    PoolController();
+    ~PoolController();
+    PoolController(const PoolController&) = delete;
+    PoolController& operator=(const PoolController&) = delete;
+
+    // Whether `controller` still exists: at shutdown the container can go before the scene, whose
+    // components then must not reach for their pools.
+    [[nodiscard]] static bool IsLive(const PoolController* controller);
+
     void Init();
 
     // Makes the pool of `prefab` with `initialCount` idle copies under `parent`, or under a new object

@@ -1,6 +1,7 @@
 #include "Core/TerrainSave/TerrainSave.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 #include "engine/terrain/TerrainRuntime.h"
 
@@ -17,6 +18,12 @@ void TerrainSave::OnApplicationFocus(bool hasFocus) {
 
 void TerrainSave::OnApplicationQuit() {
     Persist();
+}
+
+void TerrainSave::PersistLive() {
+    for (TerrainSave* save : Engine::FindObjectsOfType<TerrainSave>(true)) {
+        save->Persist();
+    }
 }
 
 void TerrainSave::Persist() {

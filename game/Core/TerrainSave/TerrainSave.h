@@ -1,6 +1,6 @@
 #pragma once
-// Persists the scene's edited terrain when the app loses focus (and when it quits, so a closed window
-// keeps the holes too).
+// Persists the scene's edited terrain with every save of the records, when the app loses focus and when
+// it quits (so a closed window keeps the holes too).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +14,9 @@ class TerrainSave final : public Engine::Component {
 public:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+    // Persists the terrain of every loaded scene; the records' saves call it, so the ground on disk never
+    // lags behind the saved ore and treasures.
+    static void PersistLive();
 
     Engine::Ref<Engine::TerrainRuntime> m_TerrainRuntime;
 

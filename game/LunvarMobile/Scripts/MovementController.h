@@ -122,7 +122,8 @@ public:
     [[nodiscard]] bool IsFloating() const { return m_IsFloating; }
     [[nodiscard]] bool IsConfigured() const { return m_IsConfigure; }
     [[nodiscard]] bool IsDrillEnabled() const { return m_IsDrillEnabled; }
-    [[nodiscard]] bool IsShovelEnabled() const { return m_isShovelEnabled; }
+    // The shovel's cooldown is over.
+    [[nodiscard]] bool IsShovelEnabled() const;
     [[nodiscard]] bool HasPendingCarve() const { return static_cast<bool>(m_Action); }
     [[nodiscard]] const Engine::Vector3& MovementDirection() const { return m_MovementDirection; }
     [[nodiscard]] Engine::CharacterController* CharacterController() const;
@@ -186,7 +187,6 @@ private:
     Engine::Vector3 Look() const;
     Engine::Terrain::ActionKind ActionFor(const Engine::Vector3& point) const;
     void StartShovelCooldown();
-    Engine::Routine ShovelCoroutine(float seconds);
     Engine::Routine DrillCoroutine();
     Engine::Routine DrainCoroutine(bool jetpack);
 
@@ -205,6 +205,7 @@ private:
     bool m_IsJetpackEnabled = false;
     bool m_IsConfigure = false;
     bool m_isShovelEnabled = true;
+    double m_ShovelReadyTime = 0;
     bool m_IsDrillEnabled = false;
     bool m_GetRaycast = false;
     Engine::RaycastHit m_Raycast;

@@ -98,7 +98,7 @@ void MovementController::Dig(const Engine::Vector3& point, bool isDigOre) {
         RunOnProvider(DrillCoroutine());
         return;
     } else if (method == 1) {
-        if (!m_isShovelEnabled) {
+        if (!IsShovelEnabled()) {
             return;
         }
         if (!m_Links.TryDecreaseValue || !m_Links.TryDecreaseValue(m_Energy)) {
@@ -165,15 +165,14 @@ void MovementController::StartShovelCooldown() {
     const float frequency = m_Links.GetFrequency ? m_Links.GetFrequency() : 0.0f;
     m_isShovelEnabled = false;
     ++m_ShovelCooldowns;
-    RunOnProvider(ShovelCoroutine(frequency));
+    // A deadline in game time rather than a routine per carve: the drill carves twice a second, and a
+    // frame of walking and drilling must not make garbage.
+    const double cooldown = std::isfinite(frequency) && frequency > 0 ? frequency : 0.0;
+    m_ShovelReadyTime = Engine::Time::timeAsDouble() + cooldown;
 }
 
-Engine::Routine MovementController::ShovelCoroutine(float seconds) {
-    Engine::Ref<MovementController> self(this);
-    co_await Engine::WaitForSeconds{std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f};
-    if (self) {
-        self->m_isShovelEnabled = true;
-    }
+bool MovementController::IsShovelEnabled() const {
+    return m_isShovelEnabled || Engine::Time::timeAsDouble() + 1e-6 >= m_ShovelReadyTime;
 }
 
 void MovementController::DigNotAsync(const Engine::Vector3& point, int32_t textureNumber, BrushKind brushType,

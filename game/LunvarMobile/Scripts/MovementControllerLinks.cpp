@@ -2,6 +2,7 @@
 // A link already set (a tuning panel, a test) is kept; one whose controller is missing answers a neutral
 // value: a free shovel of range 1, a battery that refuses nothing.
 #include "Core/Battery/BatteryController.h"
+#include "Core/DigEffect/DigEffectController.h"
 #include "Core/Shovel/ShovelController.h"
 #include "LunvarMobile/Scripts/MovementController.h"
 #include "engine/core/World.h"
@@ -30,6 +31,15 @@ void MovementController::BindLinks() {
     }
     if (!l.TryDecreaseValue) {
         l.TryDecreaseValue = [battery](float value) { return battery ? battery->TryDecreaseValue(value) : true; };
+    }
+    if (!l.CreateDigEffect) {
+        Engine::Ref<Core::DigEffect::DigEffectController> effects(
+            Engine::FindObjectOfType<Core::DigEffect::DigEffectController>(true));
+        l.CreateDigEffect = [effects](const Engine::Vector3& point, const Engine::Quaternion& rotation) {
+            if (auto* e = effects.Get()) {
+                e->CreateDigEffect(point, rotation);
+            }
+        };
     }
     if (!l.BatteryValue) {
         l.BatteryValue = [battery] { return battery ? battery->Value() : 0.0f; };

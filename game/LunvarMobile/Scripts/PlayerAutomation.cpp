@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/PlayerControls/CameraLook.h"
 #include "LunvarMobile/Scripts/MovementController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Automation.h"
@@ -95,7 +96,18 @@ Engine::CommandResult LookAt(const std::vector<std::string>& args, Engine::Scrip
     const float yaw = flat < 1e-5f ? player->transform().eulerAngles().y : glm::degrees(std::atan2(d.x, d.z));
     const float pitch = glm::degrees(std::atan2(-d.y, flat));
     player->transform().SetEulerAngles({0, yaw, 0});
-    camera->transform().SetLocalRotation(Engine::Math::Euler({pitch, 0, 0}));
+    // The touch look keeps the tilt it goes on from: set it there, or the next drag would jump back.
+    Trevik::CameraLook* look = nullptr;
+    for (auto* candidate : Engine::FindObjectsOfType<Trevik::CameraLook>(true)) {
+        if (candidate->CameraObject() == &camera->gameObject()) {
+            look = candidate;
+        }
+    }
+    if (look) {
+        look->SetPitch(pitch);
+    } else {
+        camera->transform().SetLocalRotation(Engine::Math::Euler({pitch, 0, 0}));
+    }
     runner.Frame();
     return Engine::CommandResult::Ok();
 }

@@ -22,9 +22,10 @@ std::shared_ptr<ApplicationContext>& Current() {
     return current;
 }
 
-// The beans go with the application, before the engine's objects are freed.
+// The beans go with the application, after the scenes' components: those may still call the beans
+// (unsubscribe from the event bus, say) while they are destroyed.
 const bool g_ForgetOnShutdown = [] {
-    Engine::Application::shutdown().Connect([] { ApplicationContext::ResetCurrent(); });
+    Engine::Application::objectsDestroyed().Connect([] { ApplicationContext::ResetCurrent(); });
     return true;
 }();
 

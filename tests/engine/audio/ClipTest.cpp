@@ -40,7 +40,7 @@ protected:
 TEST_F(ClipTest, EveryShippedSoundLoadsWithItsLength) {
     std::vector<std::string> names = {"tap", "music_1", "music_2", "ambient_surface", "ambient_cave"};
     for (const char* effect : {"1_digging", "2_rock", "3_take_stone", "4_dynamite_boom", "5_sell", "6_buy",
-                               "7_jetpack", "8_walking", "9_big", "10_lava", "11_notification",
+                               "7_jetpack", "8_walking", "9_bigTreasure", "10_lava", "11_notification",
                                "12_notification_critical", "13_drill", "14_damage", "15_ore_destroyed",
                                "16_flashlight_on", "17_flashlight_off", "18_metal_detector_out",
                                "19_metal_detector_away", "20_metal_detector_up", "21_metal_detector_down",

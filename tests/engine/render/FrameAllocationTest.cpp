@@ -51,6 +51,8 @@ TEST_F(RenderTest, AWarmFrameAllocatesNothing) {
     auto* text = label->AddComponent<UI::Text>();
     text->SetText("Gold: <b>1200</b> <color=#ff0000>hot</color>");
     app.Frames(10);
+    // A hole where chunks meet: the flat ground around it is drawn in one call, the dug chunks in their own.
+    terrain->Carve({0, 0, 0}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, 4.0f);
     std::string error;
     Render::Renderer* r = Render::Renderer::GetOffscreen(error);
     ASSERT_NE(r, nullptr) << error;
@@ -65,7 +67,8 @@ TEST_F(RenderTest, AWarmFrameAllocatesNothing) {
         allocations = counting.count();
     }
     EXPECT_EQ(allocations, 0u);
-    EXPECT_GT(r->stats().drawCalls, 10);
+    // The flat ground, at least four dug chunks, two meshes, the particles and the UI.
+    EXPECT_GT(r->stats().drawCalls, 8);
 }
 
 } // namespace

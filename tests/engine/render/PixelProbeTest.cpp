@@ -1,6 +1,9 @@
 // What reaches the screen, probed pixel by pixel through `screenshot` (no golden images).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -96,6 +99,41 @@ TEST_F(RenderTest, TextLabelPutsGlyphPixelsInsideItsRectAndNoneOutside) {
     }
     EXPECT_GT(inside, 150);
     EXPECT_EQ(outside, 0);
+}
+
+// A best-fit label grows its glyphs to its rectangle's width and still keeps them all inside it.
+TEST_F(RenderTest, BestFitTextGrowsToItsRectAndStaysInside) {
+    UI::Canvas* canvas = MakeCanvas();
+    const Rect r{60, 100, 200, 40};
+    Object* label = MakeRect(&canvas->gameObject(), r);
+    auto* text = label->AddComponent<UI::Text>();
+    text->SetText("Digsite WWW");
+    text->SetFontSize(14);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(8);
+    text->SetResizeTextMaxSize(120);
+    text->SetColor({1, 1, 1, 1});
+    text->SetAlignment(UI::TextAnchor::MiddleCenter);
+    app.Frames(1);
+    const Pixels p = Capture();
+    int outside = 0, left = kWidth, right = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color c = p.At(x, y);
+            if (c.r + c.g + c.b < 0.6f) {
+                continue;
+            }
+            if (x >= r.x - 1 && x <= r.xMax() + 1 && y >= r.y - 1 && y <= r.yMax() + 1) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            } else {
+                ++outside;
+            }
+        }
+    }
+    EXPECT_GT(text->resolvedFontSize(), 20);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(right - left, 150) << "the glyphs span " << left << " to " << right;
 }
 
 TEST_F(RenderTest, SkyAboveTheHorizonAndTerrainBelow) {
@@ -371,6 +409,51 @@ TEST_F(RenderTest, ParticlesAreDrawnAsCameraFacingQuadsWhereTheyAre) {
     // Nothing far from the particles.
     EXPECT_LT(after.Brightness(x - 60, y), 0.01f);
     EXPECT_LT(after.Brightness(40, 40), 0.01f);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+// A round primitive small on screen is drawn from a coarser level of the same shape: fewer triangles,
+// the same place and outline to within a pixel or two.
+TEST_F(RenderTest, SmallRoundMeshesUseFewerTrianglesAndKeepTheirShape) {
+    app.AddContent("Materials/Flat.json", R"({"color": [1, 1, 1, 1], "shader": "Unlit"})");
+    MakeCamera({0, 0, -10}, {0, 0, 0}, {0, 0, 0, 1});
+    Object* ball = MakeMesh("Sphere", {0, 0, 0}, {6, 6, 6}, {1, 1, 1, 1});
+    ball->GetComponent<MeshRenderer>()->SetMaterial("Flat");
+    const MeshPtr whole = Meshes::Get("Sphere");
+    ASSERT_EQ(whole->coarser.size(), 2u);
+    struct Case {
+        float scale;
+        size_t triangles;
+    };
+    const Case cases[] = {{6, whole->TriangleCount()},
+                          {1.5f, whole->coarser[0]->TriangleCount()},
+                          {0.4f, whole->coarser[1]->TriangleCount()}};
+    for (const Case& c : cases) {
+        ball->transform().SetLocalScale({c.scale, c.scale, c.scale});
+        app.Frames(1);
+        const Pixels p = Capture();
+        EXPECT_EQ(static_cast<size_t>(Render::Renderer::Get()->stats().triangles), c.triangles) << c.scale;
+        // Lit inside its outline, dark outside it: the radius on screen is the sphere's silhouette.
+        const Vector3 centre = Camera::main()->WorldToScreenPoint({0, 0, 0});
+        const float halfFov = glm::radians(Camera::main()->fieldOfView()) * 0.5f;
+        const float radius = std::tan(std::asin(c.scale * 0.5f / 10.0f)) / std::tan(halfFov) * kHeight * 0.5f;
+        ASSERT_GT(radius, 3.0f);
+        for (float k : {-1.0f, 1.0f}) {
+            const int inside = static_cast<int>(std::lround(centre.x + k * (radius - 2.0f)));
+            const int outside = static_cast<int>(std::lround(centre.x + k * (radius + 2.0f)));
+            EXPECT_GT(p.Brightness(inside, static_cast<int>(centre.y), 0), 0.5f) << c.scale << " at " << inside;
+            EXPECT_LT(p.Brightness(outside, static_cast<int>(centre.y), 0), 0.05f) << c.scale << " at " << outside;
+        }
+    }
+    EXPECT_LT(whole->coarser[1]->TriangleCount(), whole->coarser[0]->TriangleCount());
+    EXPECT_LT(whole->coarser[0]->TriangleCount(), whole->TriangleCount());
 }
 
 } // namespace

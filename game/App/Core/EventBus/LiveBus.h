@@ -1,6 +1,7 @@
 #pragma once
-// Whether an injected event bus may still be called from OnDestroy: at shutdown the container (and its
-// bus) can go before the scene's components, so unsubscribing checks that the bus is still the live one.
+// Whether an injected event bus may still be called from OnDestroy. At shutdown the container (and its
+// bus) goes after the scenes' components, so a component's bus is live while it is destroyed; the check
+// covers a component that never got one and a container dropped by hand before its scene (tests).
 // A listener left behind is harmless: the bus drops listeners whose objects are gone.
 #include "Common/EventManager/EventManager.h"
 

@@ -6,7 +6,7 @@
 #include "Core/Ore/LootView.h"
 #include "Core/Ore/OreConfig.h"
 #include "Core/Ore/OreDatabase.h"
-#include "Core/PlayerControls/HighlightController.h"
+#include "Core/PlayerControls/HighlightViews.h"
 #include "Core/PlayerControls/RaycastController.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
@@ -90,7 +90,7 @@ void OreHighlightController::OnUpdate() {
 }
 
 void OreHighlightController::Select(LootView& view) {
-    if (auto* group = view.GetComponent<Core::Highlight::View::HighlightGroupView>()) {
+    if (auto* group = view.GetComponent<Core::Highlight::View::HighlightView>()) {
         group->SetHighlight(true);
     }
     const auto* element = m_OreDatabase ? m_OreDatabase->Find(view) : nullptr;
@@ -101,7 +101,7 @@ void OreHighlightController::Select(LootView& view) {
 }
 
 void OreHighlightController::Deselect(LootView& view) {
-    if (auto* group = view.GetComponent<Core::Highlight::View::HighlightGroupView>()) {
+    if (auto* group = view.GetComponent<Core::Highlight::View::HighlightView>()) {
         group->SetHighlight(false);
     }
     if (auto* hint = m_Hint.Get()) {

@@ -21,6 +21,21 @@ struct OnLocationChange {};
 struct OnMessage {};
 
 class Ear final : public Engine::Component {};
+
+// Unsubscribes through the bus it was handed, as the game's components do from OnDestroy.
+class LeavingEar final : public Engine::Component {
+public:
+    TemplateEvents::IEventManager* bus = nullptr;
+    bool* busWasLive = nullptr;
+    size_t* listenersLeft = nullptr;
+
+protected:
+    void OnDestroy() override {
+        *busWasLive = TemplateEvents::EventManager::Registered() == bus;
+        bus->UnSubscribe<OnDig>(this);
+        *listenersLeft = static_cast<TemplateEvents::EventManager*>(bus)->ListenerCount<OnDig>();
+    }
+};
 struct PlainEar {
     int calls = 0;
 };
@@ -28,6 +43,7 @@ struct PlainEar {
 } // namespace EventTests
 
 DIGSITE_TYPE(EventTests::Ear, "EventTests.Ear").Module("Tests");
+DIGSITE_TYPE(EventTests::LeavingEar, "EventTests.LeavingEar").Module("Tests");
 
 namespace {
 
@@ -215,6 +231,32 @@ TEST(EventManagerBean, TheContainerMakesTheBusAndItsInitRegistersIt) {
     Tessel::ApplicationContext::ResetCurrent();
     EXPECT_NE(EventManager::Registered(), nullptr);
     context.reset();
+    EXPECT_EQ(EventManager::Registered(), nullptr);
+}
+
+// At shutdown the scene's components are destroyed while the container's bus still stands, so their
+// OnDestroy can unsubscribe through it.
+TEST(EventManagerBean, SceneComponentsUnsubscribeAtShutdownWhileTheBusStands) {
+    bool busWasLive = false;
+    size_t listenersLeft = 99;
+    {
+        Testing::HeadlessApp app;
+        auto context = Tessel::ApplicationContext::Create(
+            std::nullopt, std::vector<std::type_index>{typeid(EventManager)}, true);
+        context->InitContext({});
+        auto* bus = context->GetBean<TemplateEvents::IEventManager>();
+        ASSERT_NE(bus, nullptr);
+        context.reset(); // the current context is the only holder, as in the game
+        auto* ear = Engine::Object::Create("Ear")->AddComponent<LeavingEar>();
+        ear->bus = bus;
+        ear->busWasLive = &busWasLive;
+        ear->listenersLeft = &listenersLeft;
+        bus->Subscribe<OnDig>(ear, [] {});
+        app.Frames(1);
+    }
+    EXPECT_TRUE(busWasLive);
+    EXPECT_EQ(listenersLeft, 0u);
+    EXPECT_EQ(Tessel::ApplicationContext::GetContext(), nullptr);
     EXPECT_EQ(EventManager::Registered(), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Ads/GameAdsController.h"
+#include "Core/PlayerControls/CameraLook.h"
 #include "Core/PlayerDead/PlayerDeadController.h"
 #include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
 #include "Core/TerrainSave/TerrainSave.h"
@@ -40,6 +41,26 @@ TEST(PlayerAutomationTest, TeleportMovesTheFeetAndLookAtAimsTheCamera) {
     EXPECT_GT(glm::dot(forward, want), 0.999f);
     EXPECT_EQ(f.app().Command("look-at 2 -10 -3"), "") << "straight down";
     EXPECT_LT(camera->transform().forward().y, -0.999f);
+}
+
+TEST(PlayerAutomationTest, LookAtHandsItsTiltToTheTouchLookSoADragGoesOnFromIt) {
+    PlayerFixture f(R"(,
+      {"name":"Look","components":[{"type":"Trevik.CameraLook","fields":{"m_Body":"Player"}}]})");
+    auto* look = f.app().Find("Look")->GetComponent<Trevik::CameraLook>();
+    look->SetSensitivity({1, 1});
+    f.app().Frames(1);
+    auto* camera = f.player().GetComponentInChildren<Engine::Camera>(true);
+    const Vector3 eye = camera->transform().position();
+    EXPECT_EQ(f.app().Command("look-at 0 0 5"), "");
+    const float pitch = glm::degrees(std::atan2(eye.y, 5.0f));
+    EXPECT_NEAR(look->Pitch(), pitch, 1e-3f) << "the touch look keeps the tilt the command set";
+    const Vector3 before = camera->transform().forward();
+
+    look->Delta = {0, 60};  // one degree of tilt at 1/60 s a frame
+    f.app().Frames(1);
+    EXPECT_NEAR(look->Pitch(), pitch + 1, 1e-3f);
+    EXPECT_GT(glm::dot(camera->transform().forward(), before), std::cos(glm::radians(1.01f)))
+        << "the drag turns on from where the command left the view, without a jump";
 }
 
 TEST(PlayerAutomationTest, BadArgumentsAreRefusedWithoutMovingThePlayer) {
@@ -131,7 +152,8 @@ TEST(PlayerAutomationTest, TheDeathbedSettlesAtOnceAroundTheDieHandler) {
     bus.Subscribe<Core::PlayerDead::OnPlayerDead>(&listener, [&] { order.push_back("dead"); });
     bool rewarded = false;
     dead->Deathbed([&] { order.push_back("die"); }, [&](bool) { rewarded = true; }, "battery");
-    EXPECT_EQ(order, (std::vector<std::string>{"open", "die", "dead", "closed"}));
+    // The death is the die handler's to announce: the deathbed raises no death of its own.
+    EXPECT_EQ(order, (std::vector<std::string>{"open", "die", "closed"}));
     EXPECT_FALSE(rewarded);
     EXPECT_FALSE(dead->IsOpen());
     EXPECT_TRUE(app.log().Contains("[PlayerDeadController] deathbed: battery"));

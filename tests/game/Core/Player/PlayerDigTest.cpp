@@ -225,18 +225,23 @@ TEST(PlayerDigTest, TheOverlapCoversHalfTheSizeAroundTheHitPoint) {
   {"name": "Far", "layer": 9, "position": {"x": -2.5, "y": 3, "z": 0}, "components": [
       {"type": "Engine.SphereCollider", "fields": {"m_Radius": 0.2}}, {"type": "Core.Ore.LootView"}]},
   {"name": "Big", "layer": 9, "position": {"x": 0, "y": 4.5, "z": 0}, "components": [
-      {"type": "Engine.SphereCollider", "fields": {"m_Radius": 0.2}}, {"type": "Core.BigTreasure.MeshExcavationChecker"}]})";
+      {"type": "Engine.SphereCollider", "fields": {"m_Radius": 0.2}}, {"type": "Core.BigTreasure.MeshExcavationChecker",
+       "fields": {"debugMode": false, "excavationPoints": [{"position": {"x": 0, "y": -1.6, "z": 0}},
+                                                          {"position": {"x": 0, "y": 0.6, "z": 0}}]}}]})";
     PlayerFixture f(loot);
     f.app().Frames(2);
+    auto* big = Engine::FindObjectByPath("Big")->GetComponent<Core::BigTreasure::MeshExcavationChecker>();
+    int found = 0;
+    const Engine::ScopedConnection onFound = big->OnFound.Connect([&] { ++found; });
     f.player().ApplyExplosionToExcavationCheckers({0, 3, 0}, 4, false);
     auto* near = Engine::FindObjectByPath("Near")->GetComponent<Core::Ore::LootView>();
     auto* far = Engine::FindObjectByPath("Far")->GetComponent<Core::Ore::LootView>();
-    auto* big = Engine::FindObjectByPath("Big")->GetComponent<Core::BigTreasure::MeshExcavationChecker>();
     EXPECT_FALSE(near->IsBuried()) << "1.5 from the hit point lies inside radius 2";
     EXPECT_TRUE(far->IsBuried());
-    EXPECT_EQ(big->Explosions(), 1);
-    EXPECT_FLOAT_EQ(big->LastRadius(), 2.0f);
-    EXPECT_FALSE(big->LastIgnore());
+    // The checker hears the dig with radius 2: the point 0.1 away is dug, the one 2.1 away is not.
+    EXPECT_TRUE(big->GetPoints()[0].isConfirmed);
+    EXPECT_FALSE(big->GetPoints()[1].isConfirmed);
+    EXPECT_EQ(found, 1) << "a dig that is not ignored finds the treasure";
 }
 
 TEST(PlayerDigTest, ABlastCarvesAndCastsItsRaysWhenApplied) {

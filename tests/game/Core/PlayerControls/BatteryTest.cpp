@@ -112,8 +112,8 @@ TEST_F(BatteryTest, ADrainPastEmptyOpensTheDeathbedAndDeathLeavesThirtyPerCent) 
     EXPECT_TRUE(battery->TryDecreaseValue(5));
     EXPECT_FLOAT_EQ(battery->Value(), 0);
     EXPECT_FALSE(battery->TryDecreaseValue(0.5f));
-    // The deathbed settles with a death at once (it announces the death too, besides the battery's handler).
-    EXPECT_GE(deaths, 1);
+    // The deathbed settles with a death at once; the battery's die handler announces it, once.
+    EXPECT_EQ(deaths, 1);
     EXPECT_FLOAT_EQ(battery->Value(), 30);
     EXPECT_EQ(critical.back(), false);
     // The price follows the new charge: 70 to fill is 2 coins.

@@ -1,0 +1,104 @@
+// A dynamite blast in the first location: from the fuse's end (the cavity of size 8 asked for, the barrier
+// overlap and the damage test) to the carve applied with its colliders rebuilt, its treasure test and its
+// ore rays rolled.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/EventManager/EventManager.h"
+#include "Core/Items/Bomb.h"
+#include "Core/Items/InventoryController.h"
+#include "Core/Items/InventorySave.h"
+#include "HeadlessApp.h"
+#include "LunvarMobile/Scripts/MovementController.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/terrain/TerrainRuntime.h"
+
+namespace {
+
+// The shipped first location's terrain, player, ore spawner, inventory (with its dynamite template) and
+// barrier stones, without the HUD and the start-up machine.
+std::string LocationScene() {
+    const auto scene = nlohmann::ordered_json::parse(Engine::Paths::ReadContent("Scenes/CoreScene.json").value_or("{}"));
+    nlohmann::ordered_json out = {{"name", "Bench"}, {"objects", nlohmann::ordered_json::array()}};
+    out["objects"].push_back({{"name", "CoroutineProvider"}, {"components", {{{"type", "Common.Utils.CoroutineProvider"}}}}});
+    for (const auto& o : scene.value("objects", nlohmann::ordered_json::array())) {
+        const std::string name = o.value("name", "");
+        if (name == "Terrain" || name == "Directional Light" || name == "Player" || name == "OreSpawnController" ||
+            name == "InventoryController" || name == "BarrierStones") {
+            auto copy = o;
+            if (name == "Terrain") {
+                copy["components"].erase(1);
+            }
+            out["objects"].push_back(copy);
+        }
+    }
+    return out.dump();
+}
+
+void BM_BlastFuseEndToColliders(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    TemplateEvents::EventManager bus;
+    bus.Init();
+    app.LoadScene("Bench", LocationScene());
+    app.Frames(2);
+    auto* player = Engine::FindObjectOfType<Trevik::Lunvar::MovementController>(true);
+    auto* terrain = Engine::FindObjectOfType<Engine::TerrainRuntime>(true);
+    auto* inventory = Engine::FindObjectOfType<Core::Items::InventoryController>(true);
+    if (!player || !terrain || !inventory) {
+        state.SkipWithError("the location did not load");
+        return;
+    }
+    player->Configure();
+    Core::Items::InventorySave save;
+    inventory->m_InventorySave = &save;
+    (void)inventory->Initing();
+    app.Frames(2);
+    float x = -36;
+    float z = -30;
+    for (auto _ : state) {
+        state.PauseTiming();
+        save.m_CountBomb = 1;
+        inventory->Bomb();
+        Core::Items::Bomb* stick = nullptr;
+        for (auto* b : Engine::FindObjectsOfType<Core::Items::Bomb>(false)) {
+            if (b->IsFuseBurning()) {
+                stick = b;
+            }
+        }
+        if (!stick) {
+            state.SkipWithError("no stick was thrown");
+            return;
+        }
+        // Each blast on untouched ground, a little below the surface.
+        stick->m_Rigidbody->SetIsKinematic(true);
+        stick->transform().SetPosition({x, -1, z});
+        x += 9;
+        if (x > 36) {
+            x = -36;
+            z += 9;
+            if (z > 36) {
+                z = -30;
+            }
+        }
+        state.ResumeTiming();
+        stick->OnComplete();
+        while (terrain->pendingCarves() > 0) {
+            app.Frames(1);
+        }
+        state.PauseTiming();
+        Engine::Destroy(&stick->gameObject());
+        app.Frames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BlastFuseEndToColliders)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+#pragma once
+// Plays a named sound ("tap") on every click of the button on its own object.
+#include <string>
+
+#include "Tessel/Runtime/FastMonoController.h"
+#include "engine/core/Event.h"
+#include "engine/reflect/Type.h"
+
+namespace Common::Sound {
+
+class ButtonClickSound final : public Tessel::FastMonoController {
+public:
+    void Start() override;
+    std::string soundName = "tap";
+
+private:
+    DIGSITE_REFLECTED;
+    Engine::ScopedConnection m_Click;
+};
+
+// Raises OnOpenWindow each time its object is enabled (the window-opening sound follows it).
+class OpenWindowTrigger final : public Engine::Component {
+public:
+    void OnEnable() override;
+
+private:
+    DIGSITE_REFLECTED;
+};
+
+// A window carrying OpenWindowTrigger was shown.
+struct OnOpenWindow {};
+
+} // namespace Common::Sound

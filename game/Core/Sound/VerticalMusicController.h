@@ -1,0 +1,44 @@
+#pragma once
+// Follows the player's height and sets the sound service's ambient channel: the surface loop above
+// "caveStartLevel", fading out from "surfaceFadeStart" to "surfaceFadeEnd", and the cave loop at or
+// below it, fading in down to "caveMaxLevel". The channel is only updated when the truncated height
+// changes.
+//
+// The height comes from the player position feature's VerticalChange once that feature exists; until
+// then the controller reads the player's height itself each frame, which gives the same updates, since
+// only a change of the truncated height acts.
+#include <climits>
+#include <optional>
+
+#include "Common/Sound/SoundController.h"
+#include "Core/Sound/MusicConfig.h"
+#include "Korvex/Scripts/IControlEntity.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/Type.h"
+
+namespace Core::Sound {
+
+class VerticalMusicController final : public Engine::Component, public Korvex::IControlEntity {
+public:
+    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
+    Korvex::OperationStatus Initing() override;
+    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
+    void Init();
+    void CheckVerticalMusic(float height);
+    void Update() override;
+
+    [[nodiscard]] int32_t CurrentSoundId() const { return m_CurrentSoundId; }
+
+    std::optional<MusicConfig> m_MusicConfig;
+    Engine::Ref<Common::Sound::SoundController> m_SoundController;
+
+private:
+    DIGSITE_REFLECTED;
+    Engine::Ref<Engine::Component> m_Player;
+    int32_t m_Depth = INT_MAX;
+    int32_t m_CurrentSoundId = -1;
+    bool m_Started = false;
+};
+
+} // namespace Core::Sound

@@ -1,0 +1,133 @@
+// The first tutorial steps on the real program from a fresh data folder: the darkened screen with its
+// clear spot at the joystick, the move that ends step 1 three seconds later, the look at the terrain and
+// the dig that end step 2, the first dig announced once, and both records in the focus-loss save.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "TempDir.h"
+#include "engine/core/Files.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+// A record of the save file, parsed; null when missing.
+nlohmann::json Record(const std::string& saveFile, const std::string& name) {
+    const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
+    if (!save.is_object()) {
+        return nullptr;
+    }
+    for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
+        if (entry.value("m_ObjectType", "") == name) {
+            return nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
+        }
+    }
+    return nullptr;
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    // The mean brightness (0..1) of a 9x9 square around a point in viewport units from the bottom left.
+    [[nodiscard]] double Brightness(double vx, double vy) const {
+        const int cx = static_cast<int>(vx * w), cy = static_cast<int>((1 - vy) * h);
+        double sum = 0;
+        int n = 0;
+        for (int y = cy - 4; y <= cy + 4; ++y) {
+            for (int x = cx - 4; x <= cx + 4; ++x) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+                sum += (rgba[i] + rgba[i + 1] + rgba[i + 2]) / (3 * 255.0);
+                ++n;
+            }
+        }
+        return sum / n;
+    }
+};
+
+Picture Load(const std::string& file) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &p.w, &p.h, &channels, 4);
+    if (data) {
+        p.rgba.assign(data, data + static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnouncedOnce) {
+    Testing::TempDir dir;
+    const std::string data = dir.File("data"), dark = dir.File("dark.png"), clear = dir.File("clear.png");
+    dir.Write("play.txt", "wait-scene MetaScene 30\n"
+                          "wait-log \"postInit stage: Meta init stage\" 10\n"
+                          "click MetaCanvas/StartButton\n"
+                          "wait-scene CoreScene 30\n"
+                          "wait-log \"postInit stage: Core init stage\" 20\n"
+                          "seconds 1.2\n"
+                          "expect-active PopupCanvas/TutorialOverlay\n"
+                          "expect-active MainCanvas/SafeArea/TutorialHint1\n"
+                          "screenshot " + dark + "\n"
+                          // Step 1: walking forward; its hint stays until 3 s after the first move.
+                          "key w 2.5\n"
+                          "expect-active MainCanvas/SafeArea/TutorialHint1\n"
+                          "key w 0.7\n"
+                          "seconds 0.3\n"
+                          "expect-inactive MainCanvas/SafeArea/TutorialHint1\n"
+                          "expect-inactive PopupCanvas/TutorialOverlay\n"
+                          "screenshot " + clear + "\n"
+                          // Step 2: looking at the terrain starts it; the dig button ends it.
+                          "expect-inactive MainCanvas/SafeArea/TutorialHint2\n"
+                          "look-at 0 0 9.9\n"
+                          "seconds 0.5\n"
+                          "expect-active MainCanvas/SafeArea/TutorialHint2\n"
+                          "expect-active PopupCanvas/TutorialOverlay\n"
+                          "tap 1735 380\n"
+                          "seconds 1\n"
+                          "expect-inactive MainCanvas/SafeArea/TutorialHint2\n"
+                          "tap 1735 380\n"
+                          "seconds 1\n"
+                          "focus-lost\n");
+    const Testing::ProgramRun run = Testing::RunProgram(
+        DIGSITE_BINARY, "--headless --data-dir " + data + " --script " + dir.File("play.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    size_t firstDigs = 0;
+    for (size_t at = run.output.find("[StartDigArrowController] first dig"); at != std::string::npos;
+         at = run.output.find("[StartDigArrowController] first dig", at + 1)) {
+        ++firstDigs;
+    }
+    EXPECT_EQ(firstDigs, 1u) << "two digs, one first dig";
+
+    const std::string save = data + "/Data/DataQuit.json";
+    const auto arrow = Record(save, "StartDigArrowSave");
+    ASSERT_TRUE(arrow.is_object()) << Engine::Files::ReadText(save).value_or("no save");
+    EXPECT_EQ(arrow.value("m_IsFirstDigging", false), true);
+    const auto tutorial = Record(save, "TutorialSave");
+    ASSERT_TRUE(tutorial.is_object());
+    EXPECT_EQ(tutorial["completed"], nlohmann::json::parse("[1,2]"));
+    EXPECT_EQ(tutorial["Completed"], nlohmann::json::parse("[1,2]"));
+
+    // During step 1 the screen is darkened to 0.3 of its light except the clear spot at the joystick.
+    const Picture during = Load(dark), after = Load(clear);
+    ASSERT_GT(during.w, 0);
+    ASSERT_EQ(during.w, after.w);
+    const double skyDuring = during.Brightness(0.45, 0.85), skyAfter = after.Brightness(0.45, 0.85);
+    EXPECT_NEAR(skyDuring / skyAfter, 0.3, 0.08) << skyDuring << " then " << skyAfter;
+    const double spotDuring = during.Brightness(0.13, 0.32), groundNear = during.Brightness(0.13, 0.1);
+    EXPECT_GT(spotDuring, 0.6 * after.Brightness(0.13, 0.32)) << "the spot is clear";
+    EXPECT_GT(spotDuring, 1.8 * groundNear) << "the spot is brighter than the darkened ground below it";
+}
+
+} // namespace
