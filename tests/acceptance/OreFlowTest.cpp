@@ -1,0 +1,112 @@
+// The ore road on the real program: scripted digs (the shipped seed makes them repeatable) uncover ore
+// that the dig button takes; at the sell station the bag is sold for its price; the gold and the empty bag
+// outlive a restart.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "TempDir.h"
+#include "engine/core/Files.h"
+
+namespace {
+
+using Testing::ProgramRun;
+
+ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
+
+// A record of a save file, parsed; null when missing.
+nlohmann::json Record(const std::string& saveFile, const std::string& name) {
+    const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
+    if (!save.is_object()) {
+        return nullptr;
+    }
+    for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
+        if (entry.value("m_ObjectType", "") == name) {
+            return nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
+        }
+    }
+    return nullptr;
+}
+
+std::map<int, int64_t> Prices() {
+    const auto text = Engine::Files::ReadText(std::string(DIGSITE_CONTENT_DIR) + "/Config/Ore/Main.json");
+    const auto config = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    std::map<int, int64_t> prices;
+    if (config.is_object()) {
+        for (const auto& ore : config.value("Ores", nlohmann::json::array())) {
+            prices[ore.value("id", 0)] = ore.value("price", 0);
+        }
+    }
+    return prices;
+}
+
+const char* kToCore = R"(wait-scene MetaScene 30
+wait-log "postInit stage: Meta init stage" 10
+click MetaCanvas/StartButton
+wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
+
+// A later run opens the saved location at once.
+const char* kToCoreAgain = R"(wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
+
+const char* kGoldLabel = "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count";
+
+TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
+    Testing::TempDir dir;
+    const std::string data = dir.File("data");
+    const std::string save = data + "/Data/DataQuit.json";
+    // Straight down at one spot: each dig rolls ore just below the cavity and a later dig uncovers it; the
+    // dig button takes an uncovered piece it aims at.
+    std::string dig = std::string(kToCore) + "teleport 6 0.5 6\nseconds 0.5\n";
+    for (int i = 0; i < 14; ++i) {
+        dig += "look-at 6 -8 6.05\ntap 1735 380\nseconds 1\n";
+    }
+    dig += "focus-lost\n";
+    dir.Write("dig.txt", dig);
+    const ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("dig.txt"));
+    ASSERT_EQ(first.status, 0) << first.output;
+    const auto bag = Record(save, "OreInventorySave");
+    ASSERT_TRUE(bag.is_object()) << "no OreInventorySave";
+    const auto prices = Prices();
+    int64_t worth = 0;
+    for (const auto& slot : bag.value("slots", nlohmann::json::array())) {
+        ASSERT_TRUE(prices.count(slot.value("ore_id", 0))) << slot.dump();
+        worth += prices.at(slot.value("ore_id", 0)) * slot.value("count", 0);
+    }
+    ASSERT_GT(worth, 0) << "the digs took no ore: " << bag.dump();
+    const auto gold = Record(save, "GoldCurrencyData");
+    ASSERT_TRUE(gold.is_object());
+    const int64_t before = gold.value("m_Value", int64_t{-1});
+    const std::string after = std::to_string(before + worth) + "$";
+
+    // At the station: use it with the dig button, then sell (before the first sale there is no ad offer).
+    dir.Write("sell.txt", std::string(kToCoreAgain) + "teleport -3 0.5 0.6\nseconds 0.5\nlook-at -3 0.7 2\n" +
+                              "tap 1735 380\nseconds 0.5\nwait-active PopupCanvas/SafeArea/SellOresWindow 5\n" +
+                              "click PopupCanvas/SafeArea/SellOresWindow/Sell\nseconds 0.5\nexpect-text " +
+                              kGoldLabel + " " + after + "\nfocus-lost\n");
+    const ProgramRun second = RunGame("--headless --data-dir " + data + " --script " + dir.File("sell.txt"));
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(Record(save, "GoldCurrencyData").value("m_Value", int64_t{-1}), before + worth);
+    EXPECT_TRUE(Record(save, "OreInventorySave").value("slots", nlohmann::json::array()).empty());
+
+    // Restarted: the gold and the empty bag are kept.
+    dir.Write("again.txt", std::string(kToCoreAgain) + "expect-text " + kGoldLabel + " " + after + "\nfocus-lost\n");
+    const ProgramRun third = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
+    ASSERT_EQ(third.status, 0) << third.output;
+    EXPECT_EQ(Record(save, "GoldCurrencyData").value("m_Value", int64_t{-1}), before + worth);
+    const auto kept = Record(save, "OreInventorySave");
+    ASSERT_TRUE(kept.is_object());
+    EXPECT_TRUE(kept.value("slots", nlohmann::json::array()).empty());
+}
+
+} // namespace
