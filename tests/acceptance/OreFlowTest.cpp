@@ -90,7 +90,7 @@ TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
     const std::string after = std::to_string(before + worth) + "$";
 
     // At the station: use it with the dig button, then sell (before the first sale there is no ad offer).
-    dir.Write("sell.txt", std::string(kToCoreAgain) + "teleport -3 0.5 0.6\nseconds 0.5\nlook-at -3 0.7 2\n" +
+    dir.Write("sell.txt", std::string(kToCoreAgain) + "teleport 3 0.5 -0.6\nseconds 0.5\nlook-at 3 0.7 -2\n" +
                               "tap 1735 380\nseconds 0.5\nwait-active PopupCanvas/SafeArea/SellOresWindow 5\n" +
                               "click PopupCanvas/SafeArea/SellOresWindow/Sell\nseconds 0.5\nexpect-text " +
                               kGoldLabel + " " + after + "\nfocus-lost\n");
