@@ -10,6 +10,7 @@
 #include "Core/Flashlight/FlashlightController.h"
 #include "Core/GameNotification/External/GameNotificationController.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
+#include "Core/Health/Signals/HealthSignals.h"
 #include "Core/Items/Signals/ItemSignals.h"
 #include "Core/Ore/Data/Events/OreSignals.h"
 #include "Core/PlayerControls/Signals/AimSignals.h"
@@ -81,7 +82,7 @@ void SoundPlayerController::Init() {
     namespace Treasure = Core::Treasure::Signals;
     namespace Ore = Core::Ore::Data::Events;
     namespace Notice = Core::GameNotification::External;
-    // In the table's order. OnDamage joins here when the health feature declares it.
+    // In the table's order.
     Hear<Treasure::OnTakeTreasure>("OnTakeTreasure");
     HearIgnoring<Ore::OnTakeOre, int32_t>("OnTakeOre");
     Hear<Ore::OnSellOres>("OnSellOres");
@@ -98,6 +99,7 @@ void SoundPlayerController::Init() {
     Hear<Notice::OnNotification>("OnNotification");
     Hear<Notice::OnNotificationCritical>("OnNotificationCritical");
     Hear<Ore::OnOreDestroy>("OnOreDestroy");
+    Hear<Core::Health::OnDamage>("OnDamage");
     HearFlag<Core::Flashlight::OnFlashlightToggle>("OnFlashlightToggle");
     Hear<Treasure::OnMetalDetectorOut>("OnMetalDetectorOut");
     Hear<Treasure::OnMetalDetectorAway>("OnMetalDetectorAway");

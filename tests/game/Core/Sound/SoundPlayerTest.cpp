@@ -5,6 +5,7 @@
 
 #include "../../Common/Sound/SoundFixture.h"
 #include "Common/Sound/ButtonClickSound.h"
+#include "Core/Health/Signals/HealthSignals.h"
 #include "Core/Barrier/Signals/LavaSignals.h"
 #include "Core/Flashlight/FlashlightController.h"
 #include "Core/GameNotification/External/GameNotificationController.h"
@@ -111,6 +112,7 @@ TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
         {"OnTakeOre", [&] { bus.TriggerEvent<Core::Ore::Data::Events::OnTakeOre, int32_t>(3); }},
         {"OnSellOres", [&] { bus.TriggerEvent<Core::Ore::Data::Events::OnSellOres>(); }},
         {"OnOreDestroy", [&] { bus.TriggerEvent<Core::Ore::Data::Events::OnOreDestroy>(); }},
+        {"OnDamage", [&] { bus.TriggerEvent<Core::Health::OnDamage>(); }},
         {"OnBombDamage", [&] { bus.TriggerEvent<Core::Items::OnBombDamage>(); }},
         {"OnDynamiteFuse", [&] { bus.TriggerEvent<Core::Items::OnDynamiteFuse>(); }},
         {"OnNotification", [&] { bus.TriggerEvent<Core::GameNotification::External::OnNotification>(); }},
@@ -135,7 +137,7 @@ TEST_F(SoundPlayerTest, EveryHeardSignalPlaysItsSoundAtItsVolume) {
                                  (loop ? "1" : "0");
         EXPECT_EQ(PlayLines(), std::vector<std::string>{line}) << signal;
     }
-    EXPECT_EQ(player->HeardSignals().size(), 25u) << "all but OnDamage, which no feature declares yet";
+    EXPECT_EQ(player->HeardSignals().size(), 26u) << "every row of the table";
     size_t last = 0;
     for (std::string_view signal : player->HeardSignals()) {
         const size_t at = size_t(FindSignalSound(signal) - kSignalSounds.data());
