@@ -103,6 +103,38 @@ TEST(SoundFlowTest, MusicAmbientLandingAndAPurchasePlayTheirSoundsAndTheSettings
     ASSERT_NE(buy + 1, bought.end());
     EXPECT_EQ(*(buy + 1), "Sounds/25_charge") << "the battery's own sound follows the purchase sound";
     EXPECT_EQ(std::count(bought.begin(), bought.end(), "Sounds/6_buy"), 1);
+
+    // Third run, hurt and with gold: a health refill plays the purchase and the heal, a stick of dynamite
+    // only the purchase.
+    save = nlohmann::json::parse(Engine::Files::ReadText(dir.File("data/Data/DataQuit.json")).value_or(""), nullptr,
+                                 false);
+    ASSERT_TRUE(save.is_object());
+    bool hurt = false;
+    for (auto& entry : save["ObjectRepositories"]) {
+        if (entry.value("m_ObjectType", "") == "GoldCurrencyData") {
+            entry["m_Object"] = R"({"m_Value": 500, "m_WasCreatedJustNow": false})";
+        }
+        if (entry.value("m_ObjectType", "") == "HealthSave") {
+            entry["m_Object"] = R"({"health": 40})";
+            hurt = true;
+        }
+    }
+    ASSERT_TRUE(hurt) << "no HealthSave record";
+    dir.Write("data/Data/DataQuit.json", save.dump(2));
+    dir.Write("shop.txt", std::string(kToCoreAgain) +
+                              "teleport 1.5 0.05 3.5\nlook-at 3 0.6 5\nseconds 0.5\ntap 1735 380\nseconds 1\n"
+                              "teleport -1.5 0.05 1.5\nlook-at -3 0.6 2\nseconds 0.5\ntap 1735 380\nseconds 1\n"
+                              "focus-lost\n");
+    const ProgramRun third = RunGame(data, dir.File("shop.txt"));
+    ASSERT_EQ(third.status, 0) << third.output;
+    const std::vector<std::string> shopped = Plays(third.output);
+    auto heal = std::find(shopped.begin(), shopped.end(), "Sounds/24_heal");
+    ASSERT_NE(heal, shopped.end()) << third.output;
+    ASSERT_NE(heal, shopped.begin());
+    EXPECT_EQ(*(heal - 1), "Sounds/6_buy") << "the purchase sound, then the heal";
+    EXPECT_EQ(std::count(shopped.begin(), shopped.end(), "Sounds/6_buy"), 2) << "health and dynamite";
+    EXPECT_EQ(std::count(shopped.begin(), shopped.end(), "Sounds/24_heal"), 1) << "dynamite plays no heal";
+    EXPECT_EQ(std::count(shopped.begin(), shopped.end(), "Sounds/25_charge"), 0);
 }
 
 } // namespace
