@@ -24,6 +24,8 @@ public:
     virtual void Stop(const std::string& name, float stoppingSpeed) = 0;
     virtual void PauseLoopedSounds() = 0;
     virtual void UnpauseLoopedSounds() = 0;
+    // The effects volume the sound switch allows: the preferred volume while sound is on, else 0.
+    [[nodiscard]] virtual float GetSoundVolume() const = 0;
 };
 
 } // namespace Common::Sound

@@ -10,6 +10,7 @@ public:
     [[nodiscard]] bool IsMusicActive() const override { return false; }
     void SetIsMusicActive(bool value) override;
     [[nodiscard]] bool IsSoundActive() const override { return false; }
+    [[nodiscard]] float GetSoundVolume() const override { return 0; }
     void SetIsSoundActive(bool value) override;
     [[nodiscard]] bool IsVibrationActive() const override { return false; }
     void SetIsVibrationActive(bool value) override;

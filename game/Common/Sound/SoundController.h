@@ -72,8 +72,7 @@ public:
     void PauseLoopedSounds() override;
     void UnpauseLoopedSounds() override;
 
-    // The effects volume the switch allows: the preferred volume while sound is on, else 0.
-    [[nodiscard]] float GetSoundVolume() const;
+    [[nodiscard]] float GetSoundVolume() const override;
     [[nodiscard]] float GetVerticalSoundVolume() const;
     void RemoveSound(const std::string& name);
     void SetVerticalSoundSmooth(float smoothCoef, int musicConfigSurfaceSoundId);

@@ -2,6 +2,7 @@
 
 #include "Common/EventManager/EventManager.h"
 #include "Core/Ore/Data/Events/OreSignals.h"
+#include "Common/Sound/SoundController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
@@ -83,7 +84,7 @@ void LootView::OnCollisionEnter(const Engine::Collision& collision) {
         return;
     }
     if (auto* source = m_AudioSource.Get()) {
-        source->SetVolume(m_SoundVolume);
+        source->SetVolume(Common::Sound::SoundController::Instance().GetSoundVolume());
         source->Play();
     }
 }

@@ -35,9 +35,8 @@ public:
     void SetCanCollectAction(std::function<void()> action) { m_Action = std::move(action); }
     // Back to the template's state: buried, frozen, not takeable.
     void Reset();
+    // A landing on the ground (layer 8) once uncovered plays the clip at the sound service's effects volume.
     void OnCollisionEnter(const Engine::Collision& collision) override;
-    // The sound volume the landing plays at (the sound service's); 1 until one is set.
-    void SetSoundVolume(float volume) { m_SoundVolume = volume; }
 
     uint32_t m_TerrainLayer = 0;
     // Full size of the check box, and its centre's offset from the object in world axes.
@@ -53,7 +52,6 @@ private:
     void SetFrozen(bool frozen);
 
     bool m_IsInitiallyBuriedDefault = true;
-    float m_SoundVolume = 1;
     std::array<Engine::Collider*, 2> m_Buffer{};
     std::function<void()> m_Action;
 };

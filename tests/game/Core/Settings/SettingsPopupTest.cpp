@@ -51,6 +51,7 @@ public:
     void Stop(const std::string&, float) override {}
     void PauseLoopedSounds() override {}
     void UnpauseLoopedSounds() override {}
+    [[nodiscard]] float GetSoundVolume() const override { return sound ? 1.0f : 0.0f; }
 };
 
 // The shipped template, loaded as a scene of its own.
