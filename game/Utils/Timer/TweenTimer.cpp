@@ -27,6 +27,7 @@ TweenTimer::TweenTimer(const RefTimer& timer, std::function<void()> callback,
     : TweenTimer(std::shared_ptr<RefTimer>(timer.Copy()), std::move(callback), std::move(tick)) {}
 
 TweenTimer::~TweenTimer() {
+    *m_Alive = false;
     m_Tween.Kill(false);
 }
 
@@ -43,13 +44,22 @@ void TweenTimer::OnTimerTick(float value) {
     info.Delta = value - info.Time;
     info.Time = value;
     if (!TickCallback.Empty()) {
-        TickCallback.Invoke(TimerStatus(info));
+        // A copy of the handlers runs: one of them may destroy this timer.
+        Engine::Event<TimerStatus> handlers = TickCallback;
+        handlers.Invoke(TimerStatus(info));
     }
 }
 
 void TweenTimer::AtComplete() {
     if (!CompleteCallback.Empty()) {
-        CompleteCallback.Invoke();
+        // A copy of the handlers runs: one of them may destroy this timer (a bomb's fuse starts the next
+        // timer in the slot of the one that just ended); then nothing of it is touched again.
+        const std::shared_ptr<bool> alive = m_Alive;
+        Engine::Event<> handlers = CompleteCallback;
+        handlers.Invoke();
+        if (!*alive) {
+            return;
+        }
     }
     if (m_Repeating) {
         m_Timer->SetStartTime(TimeMaster::Now());

@@ -54,6 +54,8 @@ private:
     void AtComplete();
 
     std::shared_ptr<RefTimer> m_Timer;
+    // Cleared when the timer is destroyed, so a handler that destroys it ends the completion at once.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     Engine::Tween m_Tween;
     TimerStatus info;
     float m_CurrentTime = 0;

@@ -66,6 +66,39 @@ TEST_F(TweenTimerTest, AnOverTimerCompletesAtOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTimerTest, AHandlerMayReplaceTheTimerThatIsCompleting) {
+    // A fuse that, when it ends, starts the next timer in the same slot: the ended timer is destroyed inside
+    // its own completion, and a second handler after it still runs from the copy, once.
+    std::unique_ptr<TweenTimer> slot;
+    int after = 0;
+    slot = std::make_unique<TweenTimer>(RefTimer(0.5, TimeMaster::Now()), [&] {
+        ++completions;
+        slot = std::make_unique<TweenTimer>(RefTimer(0.5, TimeMaster::Now()), [this] { ++completions; });
+    });
+    slot->CompleteCallback.Connect([&] { ++after; });
+    slot->SetRepeat(true); // a repeat would touch the destroyed timer again
+    Run(0.6);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(after, 1);
+    Run(0.6);
+    EXPECT_EQ(completions, 2) << "the replacement runs on its own";
+    Run(1);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(TweenTimerTest, ATickHandlerMayDestroyItsTimer) {
+    std::unique_ptr<TweenTimer> tween;
+    tween = std::make_unique<TweenTimer>(
+        RefTimer(2, TimeMaster::Now()), [this] { ++completions; }, [&](TimerStatus s) {
+            ticks.push_back(s);
+            tween.reset();
+        });
+    Run(0.5);
+    EXPECT_EQ(ticks.size(), 1u);
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TweenTimerTest, RepeatingRestartsTheSharedTimerEachTime) {
     auto timer = std::make_shared<RefTimer>(1, TimeMaster::Now() - TimeSpan(0, 0, 30));
     TweenTimer tween(timer, [this] { ++completions; });
