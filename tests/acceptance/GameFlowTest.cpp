@@ -7,15 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-using Testing::ProgramRun;
+using Acceptance::RunGame;
 
-ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
+using Testing::ProgramRun;
 
 // Every line of `text` that contains one of the stage prefixes, in order.
 std::vector<std::string> StageLines(const std::string& text) {

@@ -6,28 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
+using Acceptance::RunGame;
+using Acceptance::kToCore;
+using Acceptance::kToCoreAgain;
+
 using Testing::ProgramRun;
-
-ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
-
-const char* kToCore = R"(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-click MetaCanvas/StartButton
-wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
-// A later run opens the current location at once.
-const char* kToCoreAgain = R"(wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
 
 // The object at "Root/Child" of the core scene in a dump-scene file; null when there is none.
 nlohmann::json DumpedObject(const std::string& dumpFile, const std::string& path) {

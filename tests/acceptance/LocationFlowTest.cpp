@@ -7,15 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-using Testing::ProgramRun;
+using Acceptance::RunGame;
 
-ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
+using Testing::ProgramRun;
 
 // The save file's record of `type`, parsed; null when missing.
 nlohmann::json Record(const nlohmann::json& save, const std::string& type) {

@@ -9,29 +9,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
+using Acceptance::RunGame;
+using Acceptance::kToCore;
+using Acceptance::kToCoreAgain;
+using Acceptance::Record;
+
 using Testing::ProgramRun;
-
-ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
-
-// A record of a save file, parsed; null when missing.
-nlohmann::json Record(const std::string& saveFile, const std::string& name) {
-    const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
-    if (!save.is_object()) {
-        return nullptr;
-    }
-    for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
-        if (entry.value("m_ObjectType", "") == name) {
-            return nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
-        }
-    }
-    return nullptr;
-}
 
 std::map<int, int64_t> Prices() {
     const auto text = Engine::Files::ReadText(std::string(DIGSITE_CONTENT_DIR) + "/Config/Ore/Main.json");
@@ -44,20 +34,6 @@ std::map<int, int64_t> Prices() {
     }
     return prices;
 }
-
-const char* kToCore = R"(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-click MetaCanvas/StartButton
-wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
-
-// A later run opens the saved location at once.
-const char* kToCoreAgain = R"(wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
 
 const char* kGoldLabel = "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count";
 

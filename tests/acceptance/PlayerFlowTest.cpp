@@ -9,15 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-using Testing::ProgramRun;
+using Acceptance::RunGame;
+using Acceptance::kToCore;
+using Acceptance::kToCoreAgain;
 
-ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
+using Testing::ProgramRun;
 
 // The player's position in a dump-scene file; NaN when there is none.
 nlohmann::json PlayerPosition(const std::string& dumpFile) {
@@ -58,19 +61,6 @@ double BatteryCharge(const std::string& saveFile) {
     }
     return -1;
 }
-
-const char* kToCore = R"(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-click MetaCanvas/StartButton
-wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
-// A later run opens the current location at once.
-const char* kToCoreAgain = R"(wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
 
 TEST(PlayerFlowTest, WalkLookDownAndDigThenTheHoleAndTheBatteryOutliveARestart) {
     Testing::TempDir dir;

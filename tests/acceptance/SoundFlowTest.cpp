@@ -9,26 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-using Testing::ProgramRun;
+using Acceptance::kToCore;
+using Acceptance::kToCoreAgain;
 
-const char* kToCore = R"(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-click MetaCanvas/StartButton
-wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
-// A later run opens the current location at once.
-const char* kToCoreAgain = R"(wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
+using Testing::ProgramRun;
 
 ProgramRun RunGame(const std::string& data, const std::string& script) {
     return Testing::RunProgram("DIGSITE_AUDIO_LOG=1 " DIGSITE_BINARY, "--headless --data-dir " + data + " --script " + script);

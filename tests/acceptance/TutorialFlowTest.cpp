@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
@@ -23,19 +24,7 @@
 
 namespace {
 
-// A record of the save file, parsed; null when missing.
-nlohmann::json Record(const std::string& saveFile, const std::string& name) {
-    const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
-    if (!save.is_object()) {
-        return nullptr;
-    }
-    for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
-        if (entry.value("m_ObjectType", "") == name) {
-            return nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
-        }
-    }
-    return nullptr;
-}
+using Acceptance::Record;
 
 struct Picture {
     int w = 0, h = 0;

@@ -6,23 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FlowSupport.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
+using Acceptance::RunGame;
+using Acceptance::kToCore;
+using Acceptance::Record;
+
 using Testing::ProgramRun;
-
-ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
-
-const char* kToCore = R"(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-click MetaCanvas/StartButton
-wait-scene CoreScene 30
-wait-log "postInit stage: Core init stage" 20
-seconds 1
-)";
 
 // A save holding only the gold account: every other record starts fresh.
 std::string GoldSave(int64_t gold) {
@@ -31,20 +26,6 @@ std::string GoldSave(int64_t gold) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     list.push_back({{"m_ObjectType", "GoldCurrencyData"}, {"m_Object", record}});
     return nlohmann::ordered_json{{"ObjectRepositories", list}}.dump(2);
-}
-
-// A record of a save file, parsed; null when missing.
-nlohmann::json Record(const std::string& saveFile, const std::string& name) {
-    const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
-    if (!save.is_object()) {
-        return nullptr;
-    }
-    for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
-        if (entry.value("m_ObjectType", "") == name) {
-            return nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
-        }
-    }
-    return nullptr;
 }
 
 // The player's height in a dump-scene file; a large number when there is none.

@@ -1,0 +1,43 @@
+#pragma once
+// What the acceptance stories share: running the real program (DIGSITE_BINARY, set per story), the
+// scripts that bring a first and a later run into the first location, and reading one record of a save.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "engine/core/Files.h"
+
+namespace Acceptance {
+
+inline Testing::ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
+
+// A first run: the meta scene, its start button, then the first location.
+inline constexpr const char* kToCore = R"(wait-scene MetaScene 30
+wait-log "postInit stage: Meta init stage" 10
+click MetaCanvas/StartButton
+wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
+// A later run opens the saved location at once.
+inline constexpr const char* kToCoreAgain = R"(wait-scene CoreScene 30
+wait-log "postInit stage: Core init stage" 20
+seconds 1
+)";
+
+// The record `name` of a save file, parsed; null when the file or the record is missing or unreadable.
+inline nlohmann::json Record(const std::string& saveFile, const std::string& name) {
+    const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
+    if (!save.is_object()) {
+        return nullptr;
+    }
+    for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
+        if (entry.value("m_ObjectType", "") == name) {
+            return nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Acceptance
