@@ -86,42 +86,4 @@ void FlashlightUpgradeController::Init() {
     }
 }
 
-int32_t FlashlightUpgradeController::Index() const {
-    return Main() ? Main()->upgrade.index : 0;
-}
-
-std::string FlashlightUpgradeController::Analytics() const {
-    return Main() ? Main()->upgrade.analytics : std::string();
-}
-
-int32_t FlashlightUpgradeController::GetActualLevel() const {
-    if (!m_Save || !Main()) {
-        return 0;
-    }
-    return Core::Upgrades::Data::ClampLevel(m_Save->current_level, Main()->levels.size());
-}
-
-bool FlashlightUpgradeController::CanBeUpdated() const {
-    return Main() && Core::Upgrades::Data::HasNextLevel(Main()->upgrade, GetActualLevel());
-}
-
-Core::Upgrades::Data::UpgradeLevelConfig FlashlightUpgradeController::CurrentConfig() const {
-    return Main() ? Core::Upgrades::Data::LevelRecord(Main()->upgrade, GetActualLevel())
-                  : Core::Upgrades::Data::UpgradeLevelConfig{};
-}
-
-void FlashlightUpgradeController::UpgradeCurrentLevel() {
-    if (!CanBeUpdated() || !m_Save) {
-        return;
-    }
-    m_Save->current_level = GetActualLevel() + 1;
-    OnUpdate.Invoke();
-}
-
-void FlashlightUpgradeController::Reset() {
-    if (m_Save) {
-        m_Save->current_level = 0;
-    }
-}
-
 } // namespace Core::Flashlight

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/Data/IData.h"
-#include "Core/Upgrades/Data/Interfaces/IUpgradeEntity.h"
+#include "Core/Upgrades/Data/SavedLevel.h"
 #include "Core/Upgrades/Data/UpgradeConfig.h"
 #include "engine/core/Event.h"
 
@@ -59,33 +59,17 @@ public:
     std::optional<Data::FlashlightMainConfig> Main;
 };
 
-class FlashlightUpgradeController final : public Core::Upgrades::Data::Interfaces::IUpgradeEntity {
+class FlashlightUpgradeController final : public Core::Upgrades::Data::SavedLevelUpgrade<FlashlightUpgradeController> {
 public:
-    [[nodiscard]] int32_t Index() const override;
-    [[nodiscard]] std::string Analytics() const override;
     [[nodiscard]] std::string IconName() const override { return "icon_flashlight"; }
-    [[nodiscard]] bool CanBeUpdated() const override;
-    [[nodiscard]] int32_t CurrentLevel() const override { return GetActualLevel(); }
-    [[nodiscard]] bool IsTemporaryUpgrade() const override { return false; }
-    [[nodiscard]] Core::Upgrades::Data::UpgradeLevelConfig CurrentConfig() const override;
-    [[nodiscard]] Core::Upgrades::Data::UpgradeLevelConfig CurrentUpgradeWindowConfig() const override {
-        return CurrentConfig();
-    }
-    void UpgradeCurrentLevel() override;
-    // The saved level, kept inside the tables.
-    [[nodiscard]] int32_t GetActualLevel() const override;
-    void Reset() override;
     void Init();
-
-    Engine::Event<> OnUpdate;
+    [[nodiscard]] const Data::FlashlightMainConfig* Main() const;
+    [[nodiscard]] static size_t Rows(const Data::FlashlightMainConfig& main) { return main.levels.size(); }
 
     FlashlightConfigController* m_Config = nullptr;
     Core::Tech::Save::SaveLoadController* m_SaveLoadController = nullptr;
     // The saved record; a test may hand one in before Init.
     Data::FlashlightSave* m_Save = nullptr;
-
-private:
-    [[nodiscard]] const Data::FlashlightMainConfig* Main() const;
 };
 
 } // namespace Core::Flashlight

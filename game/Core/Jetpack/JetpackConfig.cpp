@@ -84,42 +84,4 @@ void JetpackUpgradeController::Init() {
     }
 }
 
-int32_t JetpackUpgradeController::Index() const {
-    return Main() ? Main()->upgrade.index : 0;
-}
-
-std::string JetpackUpgradeController::Analytics() const {
-    return Main() ? Main()->upgrade.analytics : std::string();
-}
-
-int32_t JetpackUpgradeController::GetActualLevel() const {
-    if (!m_Save || !Main()) {
-        return 0;
-    }
-    return Core::Upgrades::Data::ClampLevel(m_Save->current_level, Main()->options.size());
-}
-
-bool JetpackUpgradeController::CanBeUpdated() const {
-    return Main() && Core::Upgrades::Data::HasNextLevel(Main()->upgrade, GetActualLevel());
-}
-
-Core::Upgrades::Data::UpgradeLevelConfig JetpackUpgradeController::CurrentConfig() const {
-    return Main() ? Core::Upgrades::Data::LevelRecord(Main()->upgrade, GetActualLevel())
-                  : Core::Upgrades::Data::UpgradeLevelConfig{};
-}
-
-void JetpackUpgradeController::UpgradeCurrentLevel() {
-    if (!CanBeUpdated() || !m_Save) {
-        return;
-    }
-    m_Save->current_level = GetActualLevel() + 1;
-    OnUpdate.Invoke();
-}
-
-void JetpackUpgradeController::Reset() {
-    if (m_Save) {
-        m_Save->current_level = 0;
-    }
-}
-
 } // namespace Core::Jetpack
