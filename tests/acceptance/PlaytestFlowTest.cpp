@@ -1,6 +1,6 @@
-// Sessions a player plays on the real program, past the tutorial: the HUD's settings button, dynamite
-// thrown at one's own feet, and leaving the game in the middle of a dig; each checks what the player sees
-// and what the save keeps.
+// Sessions a player plays on the real program, past the tutorial: the HUD's settings button, standing
+// still on dug ground, dynamite thrown at one's own feet, and leaving the game in the middle of a dig;
+// each checks what the player sees and what the save keeps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -114,6 +114,50 @@ TEST(PlaytestFlowTest, TheSettingsButtonIsOnTheScreenAndATapOnItOpensTheSettings
         shown = shown || slider.value("activeInHierarchy", false);
     }
     EXPECT_TRUE(shown) << "the settings window with its sensitivity slider is open";
+}
+
+long Count(const std::string& text, const std::string& what) {
+    long n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// Standing still for ten seconds, on flat ground, on the floor of a dug bowl and on its wall: the player
+// does not creep and takes no step. The footsteps of one run that stands three seconds to settle and of
+// one that stands ten more are the same.
+TEST(PlaytestFlowTest, StandingStillOnFlatGroundOrInADugBowlNeitherCreepsNorSteps) {
+    Testing::TempDir dir;
+    const std::string data = Veteran(dir);
+    std::string dig = std::string(kToCoreAgain) + "teleport 6 0.05 3.6\nseconds 0.5\n";
+    for (int i = 0; i < 6; ++i) {
+        dig += std::string("look-at 6 -0.5 5.3\n") + kDigTap + "seconds 0.8\n";
+    }
+    ASSERT_EQ(Play(dir, data, "dig.txt", dig + "focus-lost\n").status, 0);
+    const std::string kSteps = "play Sounds/8_walking";
+    for (const char* spot : {"3 0.05 8", "6 0.3 5.2", "6 0.3 4.8"}) {
+        SCOPED_TRACE(spot);
+        const std::string settle = std::string(kToCoreAgain) + "teleport " + spot + "\nseconds 3\ndump-scene " +
+                                   dir.File("a.json") + "\n";
+        dir.Write("settle.txt", settle + "quit\n");
+        dir.Write("stand.txt", settle + "seconds 10\ndump-scene " + dir.File("b.json") + "\nquit\n");
+        const auto run = [&](const char* script) {
+            return Testing::RunProgram("DIGSITE_AUDIO_LOG=1 " DIGSITE_BINARY,
+                                       "--headless --data-dir " + data + " --script " + dir.File(script));
+        };
+        const ProgramRun settled = run("settle.txt");
+        const ProgramRun stood = run("stand.txt");
+        ASSERT_EQ(settled.status, 0) << settled.output;
+        ASSERT_EQ(stood.status, 0) << stood.output;
+        const auto a = PlayerAt(dir.File("a.json"));
+        const auto b = PlayerAt(dir.File("b.json"));
+        ASSERT_TRUE(a.is_object() && b.is_object());
+        for (const char* axis : {"x", "y", "z"}) {
+            EXPECT_NEAR(a[axis].get<double>(), b[axis].get<double>(), 1e-3) << axis;
+        }
+        EXPECT_EQ(Count(stood.output, kSteps), Count(settled.output, kSteps)) << "a step while standing still";
+    }
 }
 
 // Dynamite at one's own feet: looking straight down, G throws a stick at the ground underfoot.
