@@ -226,4 +226,40 @@ TEST_P(QuitDuringADig, KeepsTheHoleThatTheBatteryPaidFor) {
 
 INSTANTIATE_TEST_SUITE_P(FramesAfterTheTap, QuitDuringADig, ::testing::Values(1, 20, 33));
 
+// Digging on with the first shovel: straight down under one's feet, and down a slope while walking on.
+// Each hole is wide enough for the player, so they go down with the digging instead of sticking on the
+// rim of the first hole.
+struct DigOn {
+    const char* name;
+    const char* lookAt;   // a far point on the line of the look
+    const char* walk;     // the walking key held after each dig, and for how long
+    double deeperThan;    // where the feet must be after fourteen digs
+    double furtherThan;   // how far along z they must have come
+};
+
+class DiggingOn : public ::testing::TestWithParam<DigOn> {};
+
+TEST_P(DiggingOn, TakesThePlayerDown) {
+    const DigOn& c = GetParam();
+    Testing::TempDir dir;
+    const std::string data = Veteran(dir);
+    std::string script = std::string(kToCoreAgain) + "teleport 5 0.05 5\nseconds 0.5\n";
+    for (int i = 0; i < 14; ++i) {
+        script += std::string("look-at ") + c.lookAt + "\n" + kDigTap + "seconds 0.9\n" + c.walk;
+    }
+    script += "dump-scene " + dir.File("end.json") + "\nquit\n";
+    const ProgramRun run = Play(dir, data, "dig.txt", script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto at = PlayerAt(dir.File("end.json"));
+    ASSERT_TRUE(at.is_object()) << run.output;
+    EXPECT_LT(at["y"].get<double>(), c.deeperThan) << run.output;
+    EXPECT_GT(at["z"].get<double>() - 5.0, c.furtherThan);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstShovel, DiggingOn,
+                         ::testing::Values(DigOn{"StraightDown", "5 -100 5.01", "key w 0.4\n", -15.0, -1.0},
+                                           DigOn{"SteepSlope", "5 -100 110", "key w 0.6\n", -8.0, 8.0},
+                                           DigOn{"GentleSlope", "5 -50 110", "key w 0.6\n", -4.0, 10.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -32,6 +32,14 @@ constexpr float kStalagmiteHeight = 8.0f;
 constexpr float kLootSizeFactor = 1.5f;
 constexpr int kOverlapBuffer = 20;
 constexpr float kDrillOpacity = 0.5f;
+
+// A shovel's or drill's range is the radius of the hole it digs, and the terrain's brush size is a
+// diameter: a hole of the first shovel (range 1.5) is three metres across, so the 1.8 m player fits
+// in it, walks down a tunnel and drops down a shaft dug under their feet. What follows a dig (the
+// forward push, the ore roll, the overlap check) keeps to the range itself.
+constexpr float ToolBrushSize(float range) {
+    return range * 2.0f;
+}
 // Two head digs closer than this are the same spot.
 constexpr float kHeadDigSameSpot = 0.05f;
 
@@ -149,7 +157,7 @@ void MovementController::RunCarve(PendingCarve& carve) {
     const Engine::Vector3 point = carve.point;
     const float size = carve.size;
     (void)m_TerrainRuntime->CarveBuffered(centre, carve.brush, ActionFor(carve.point), carve.texture, carve.opacity,
-                                          carve.size, kStalagmiteHeight, false, false, [self, point, size] {
+                                          ToolBrushSize(carve.size), kStalagmiteHeight, false, false, [self, point, size] {
                                               if (!self) {
                                                   return;
                                               }
@@ -183,7 +191,7 @@ void MovementController::DigNotAsync(const Engine::Vector3& point, int32_t textu
     StartShovelCooldown();
     const Engine::Vector3 centre = isDigForward ? point + Look() * (range * 0.5f) : point;
     if (m_TerrainRuntime) {
-        m_TerrainRuntime->Carve(centre, brushType, ActionFor(point), textureNumber, opacity, range,
+        m_TerrainRuntime->Carve(centre, brushType, ActionFor(point), textureNumber, opacity, ToolBrushSize(range),
                                 kStalagmiteHeight, false, false);
     }
     if (m_OreSpawnController) {
