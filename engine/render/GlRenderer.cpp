@@ -327,6 +327,11 @@ void GlRenderer::RenderFrame(int width, int height, bool offscreen) {
     Camera::SetTargetSize(0, 0);
 }
 
+std::string GlRenderer::DeviceName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
 bool GlRenderer::Capture(int width, int height, std::vector<uint8_t>& rgba) {
     RenderFrame(width, height, true);
     rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);

@@ -126,6 +126,7 @@ public:
     [[nodiscard]] const FrameStats& stats() const override { return m_Stats; }
     void Finish() override { glFinish(); }
     void SyncTerrain() override;
+    [[nodiscard]] std::string DeviceName() const override;
 
 private:
     bool BuildPrograms();

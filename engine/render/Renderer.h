@@ -39,6 +39,8 @@ public:
     virtual void Finish() = 0;
     // Uploads the terrain chunks that changed since the last frame, without drawing (benchmarks).
     virtual void SyncTerrain() = 0;
+    // The GL device that draws ("llvmpipe (LLVM 15.0.6, 256 bits)" on the software rasteriser).
+    [[nodiscard]] virtual std::string DeviceName() const = 0;
 };
 
 // Writes the current frame (drawn offscreen at the screen size) as a PNG file. False with `error` set
