@@ -182,6 +182,7 @@ void Report(benchmark::State& state, const Scene& s, double wall, long allocatio
         state.counters["triangles"] = stats.triangles;
         state.counters["culled"] = stats.culled;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+        state.counters["ui_uploads"] = stats.uiUploads;
     }
     state.SetLabel(Label(s, what));
 }

@@ -108,6 +108,8 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(24));
+    glGenBuffers(1, &m_UiEbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_UiEbo);
 
     glGenVertexArrays(1, &m_ParticleVao);
     glGenBuffers(1, &m_ParticleVbo);
@@ -127,6 +129,17 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     m_SceneLoaded = SceneManager::sceneLoaded().Connect([this](Scene&, LoadSceneMode) { m_TerrainsDirty = true; });
     m_SceneUnloaded = SceneManager::sceneUnloaded().Connect([this](Scene&) { m_TerrainsDirty = true; });
     m_UiVerts.reserve(1 << 14);
+    m_UiIndices.reserve(1 << 15);
+    m_UiUploadedVerts.reserve(1 << 14);
+    m_UiUploadedIndices.reserve(1 << 15);
+    // The UI program's constant uniforms, and the starting values m_UiUniforms records.
+    glUseProgram(m_Ui.id);
+    glUniform1i(m_Ui.tex, 0);
+    glUniform1f(m_Ui.spotRadius, 0.08f);
+    glUniform1i(m_Ui.mode, 0);
+    glUniform1f(m_Ui.darken, 0);
+    glUniform2f(m_Ui.spot, 0, 0);
+    glUseProgram(0);
     m_UiBatches.reserve(256);
     m_LightOrder.reserve(64);
     glGenBuffers(1, &m_InstanceVbo);

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace Engine {
 class Object;
+class Component;
 class Camera;
 class Material;
 class MeshRenderer;
@@ -24,6 +26,7 @@ class TerrainRuntime;
 namespace UI {
 struct VertexHelper;
 class Graphic;
+class Canvas;
 class Text;
 struct Affine2;
 } // namespace UI
@@ -103,6 +106,7 @@ struct UiVertex {
     float u, v;
 };
 
+// A run of the UI's indices drawn in one call: `first` and `count` count indices.
 struct UiBatch {
     GLint first = 0;
     GLsizei count = 0;
@@ -185,9 +189,15 @@ private:
     void AppendGraphic(const UI::Graphic& graphic);
     void AppendText(const UI::Text& text, const UI::Affine2& toScreen, const Color& tint);
     void AppendSliced(const UI::Graphic& graphic, const UI::Affine2& toScreen, const Color& tint);
-    void AddUiTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+    void AddUiQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
+    void UploadUi();
     void BeginBatch(GLuint texture, int mode, const Material* material);
-    [[nodiscard]] bool ClipFor(const Object& object, Rect& clip) const;
+    [[nodiscard]] bool ClipFor(const Object& object, Rect& clip);
+    // Which of the UI pass's component kinds (UiKind bits) an object holds, from the kinds of its
+    // components' types; a kind absent here needs no lookup.
+    [[nodiscard]] uint32_t UiKinds(const Object& object);
+    [[nodiscard]] uint32_t UiKindsOf(const Component& component);
+    [[nodiscard]] const UI::Canvas* UiCanvasOf(const Object& object);
 
     bool m_Ok = false;
     LitProgram m_Lit;
@@ -213,10 +223,21 @@ private:
     std::vector<float> m_ChunkScratch;
     std::vector<uint32_t> m_FlatIndices;
 
-    GLuint m_UiVao = 0, m_UiVbo = 0;
-    std::vector<UiVertex> m_UiVerts;
+    GLuint m_UiVao = 0, m_UiVbo = 0, m_UiEbo = 0;
+    // This frame's UI triangles (indexed), and what the buffers on the GPU hold.
+    std::vector<UiVertex> m_UiVerts, m_UiUploadedVerts;
+    std::vector<uint32_t> m_UiIndices, m_UiUploadedIndices;
+    // The UI program's uniforms as last set (a program keeps them between frames).
+    struct UiUniforms {
+        int width = -1, height = -1;
+        int mode = 0;
+        float darken = 0;
+        Vector2 spot{0, 0};
+    } m_UiUniforms;
     std::vector<UiBatch> m_UiBatches;
     std::vector<UI::Graphic*> m_UiGraphics;
+    // Component types seen by the UI pass and the kinds each is (a type's kinds never change).
+    std::vector<std::pair<const std::type_info*, uint32_t>> m_UiTypes;
     std::unique_ptr<TextAtlases> m_Atlases;
     UI::VertexHelper* m_UiMesh = nullptr;
     Rect m_Clip{};

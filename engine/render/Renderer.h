@@ -14,6 +14,7 @@ struct FrameStats {
     int chunkUploads = 0;
     int meshRenderers = 0;
     int uiBatches = 0;
+    int uiUploads = 0; // the UI's buffers were refilled this frame (0 while the UI stands still)
 };
 
 class Renderer {
