@@ -9,10 +9,20 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderUtil.h"
 #include "engine/render/TextAtlas.h"
+#include "engine/render/UIMaterial.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -132,6 +142,8 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     m_UiIndices.reserve(1 << 15);
     m_UiUploadedVerts.reserve(1 << 14);
     m_UiUploadedIndices.reserve(1 << 15);
+    glUseProgram(m_Lit.id);
+    glUniform1i(m_Lit.tex, 0);
     // The UI program's constant uniforms, and the starting values m_UiUniforms records.
     glUseProgram(m_Ui.id);
     glUniform1i(m_Ui.tex, 0);
@@ -338,6 +350,40 @@ void GlRenderer::RenderFrame(int width, int height, bool offscreen) {
     }
     DrawUi(width, height);
     Camera::SetTargetSize(0, 0);
+}
+
+uint32_t GlRenderer::KindsOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [t, kinds] : m_Kinds) {
+        if (t == type) {
+            return kinds;
+        }
+    }
+    // A cast's success depends only on the component's type: worked out once per type.
+    const Component* c = &component;
+    uint32_t kinds = 0;
+    kinds |= dynamic_cast<const UI::Canvas*>(c) ? kCanvasKind : 0u;
+    kinds |= dynamic_cast<const UI::Mask*>(c) ? kMaskKind : 0u;
+    kinds |= dynamic_cast<const UI::ScrollRect*>(c) ? kScrollKind : 0u;
+    kinds |= dynamic_cast<const UI::CanvasGroup*>(c) ? kGroupKind : 0u;
+    kinds |= dynamic_cast<const UI::RectTransform*>(c) ? kRectKind : 0u;
+    kinds |= dynamic_cast<const UIMaterial*>(c) ? kMaterialKind : 0u;
+    kinds |= dynamic_cast<const UI::Text*>(c) ? kTextKind : 0u;
+    kinds |= dynamic_cast<const UI::Image*>(c) ? kImageKind : 0u;
+    kinds |= dynamic_cast<const UI::RawImage*>(c) ? kRawImageKind : 0u;
+    kinds |= dynamic_cast<const ParticleSystem*>(c) ? kParticleKind : 0u;
+    m_Kinds.emplace_back(type, kinds);
+    return kinds;
+}
+
+uint32_t GlRenderer::Kinds(const Object& object) {
+    uint32_t kinds = 0;
+    for (const auto& c : object.components()) {
+        if (c) {
+            kinds |= KindsOf(*c);
+        }
+    }
+    return kinds;
 }
 
 std::string GlRenderer::DeviceName() const {

@@ -66,53 +66,16 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
     return cp;
 }
 
-// The kinds of component the UI pass looks for on a graphic and the objects above it.
-constexpr uint32_t kCanvasKind = 1, kMaskKind = 2, kScrollKind = 4, kGroupKind = 8, kRectKind = 16,
-                   kMaterialKind = 32, kTextKind = 64, kImageKind = 128, kRawImageKind = 256;
-
 UI::VertexHelper& Scratch() {
     static UI::VertexHelper mesh;
     return mesh;
 }
 } // namespace
 
-uint32_t GlRenderer::UiKindsOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    for (const auto& [t, kinds] : m_UiTypes) {
-        if (t == type) {
-            return kinds;
-        }
-    }
-    // A cast's success depends only on the component's type: worked out once per type.
-    const Component* c = &component;
-    uint32_t kinds = 0;
-    kinds |= dynamic_cast<const UI::Canvas*>(c) ? kCanvasKind : 0u;
-    kinds |= dynamic_cast<const UI::Mask*>(c) ? kMaskKind : 0u;
-    kinds |= dynamic_cast<const UI::ScrollRect*>(c) ? kScrollKind : 0u;
-    kinds |= dynamic_cast<const UI::CanvasGroup*>(c) ? kGroupKind : 0u;
-    kinds |= dynamic_cast<const UI::RectTransform*>(c) ? kRectKind : 0u;
-    kinds |= dynamic_cast<const UIMaterial*>(c) ? kMaterialKind : 0u;
-    kinds |= dynamic_cast<const UI::Text*>(c) ? kTextKind : 0u;
-    kinds |= dynamic_cast<const UI::Image*>(c) ? kImageKind : 0u;
-    kinds |= dynamic_cast<const UI::RawImage*>(c) ? kRawImageKind : 0u;
-    m_UiTypes.emplace_back(type, kinds);
-    return kinds;
-}
-
-uint32_t GlRenderer::UiKinds(const Object& object) {
-    uint32_t kinds = 0;
-    for (const auto& c : object.components()) {
-        if (c) {
-            kinds |= UiKindsOf(*c);
-        }
-    }
-    return kinds;
-}
-
 // The graphic's nearest enabled canvas, as the UI finds it, without building lists.
 const UI::Canvas* GlRenderer::UiCanvasOf(const Object& object) {
     for (const Object* o = &object; o; o = o->parent()) {
-        if (!(UiKinds(*o) & kCanvasKind)) {
+        if (!(Kinds(*o) & kCanvasKind)) {
             continue;
         }
         for (const auto& c : o->components()) {
@@ -128,7 +91,7 @@ bool GlRenderer::ClipFor(const Object& object, Rect& clip) {
     bool clipped = false;
     for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
         const Object& o = t->gameObject();
-        const uint32_t kinds = UiKinds(o);
+        const uint32_t kinds = Kinds(o);
         const UI::RectTransform* rt = kinds & kRectKind ? UI::RectTransform::Of(o) : nullptr;
         if (!rt) {
             continue;
@@ -190,9 +153,14 @@ void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) 
 
 // Two triangles, (a, b, c) and (a, c, d), sharing their corners.
 void GlRenderer::AddUiQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
-    const auto base = static_cast<uint32_t>(m_UiVerts.size());
-    m_UiVerts.insert(m_UiVerts.end(), {a, b, c, d});
-    m_UiIndices.insert(m_UiIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const size_t v = m_UiVerts.size(), i = m_UiIndices.size();
+    const auto base = static_cast<uint32_t>(v);
+    m_UiVerts.resize(v + 4);
+    m_UiIndices.resize(i + 6);
+    UiVertex* vs = &m_UiVerts[v];
+    vs[0] = a, vs[1] = b, vs[2] = c, vs[3] = d;
+    uint32_t* is = &m_UiIndices[i];
+    is[0] = base, is[1] = base + 1, is[2] = base + 2, is[3] = base, is[4] = base + 2, is[5] = base + 3;
     m_UiBatches.back().count += 6;
 }
 
@@ -281,7 +249,7 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     if (!root || root->renderMode() == UI::RenderMode::WorldSpace) {
         return;
     }
-    const uint32_t kinds = UiKinds(object);
+    const uint32_t kinds = Kinds(object);
     if (const UI::Mask* mask = kinds & kMaskKind ? object.GetComponent<UI::Mask>() : nullptr;
         mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic()) {
         return;
@@ -289,7 +257,7 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     const Color t = graphic.tintColor();
     bool grouped = false;
     for (const Object* o = &object; o && !grouped; o = o->parent()) {
-        grouped = (UiKinds(*o) & kGroupKind) != 0;
+        grouped = (Kinds(*o) & kGroupKind) != 0;
     }
     const Color tint{t.r, t.g, t.b, grouped ? t.a * UI::CanvasGroup::EffectiveAlpha(object) : t.a};
     if (tint.a <= 0) {
@@ -300,7 +268,7 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
         return;
     }
     const UI::Affine2& m = rt->localToWorld();
-    const uint32_t own = UiKindsOf(graphic);
+    const uint32_t own = KindsOf(graphic);
     if (own & kTextKind) {
         AppendText(*dynamic_cast<const UI::Text*>(&graphic), m, tint);
         return;

@@ -241,6 +241,16 @@ TEST_F(LitPlane, APointLightBrightensThePixelsNearIt) {
     EXPECT_GT(after.Brightness(nx, ny), before.Brightness(nx, ny) + 0.3f);
     const int fx = static_cast<int>(far.x), fy = static_cast<int>(far.y);
     EXPECT_NEAR(after.Brightness(fx, fy), before.Brightness(fx, fy), 0.01f);
+    // Moved, and then dimmed: the light follows on the next frame.
+    lamp->transform().SetPosition({-5, 0.5f, 0});
+    app.Frames(1);
+    const Pixels moved = Capture();
+    EXPECT_NEAR(moved.Brightness(nx, ny), before.Brightness(nx, ny), 0.01f);
+    EXPECT_GT(moved.Brightness(fx, fy), before.Brightness(fx, fy) + 0.3f);
+    light->SetIntensity(0.5f);
+    app.Frames(1);
+    const Pixels dimmed = Capture();
+    EXPECT_LT(dimmed.Brightness(fx, fy), moved.Brightness(fx, fy) - 0.1f);
 }
 
 TEST_F(LitPlane, EightPointLightsLightOneDraw) {
