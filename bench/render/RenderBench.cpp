@@ -62,6 +62,7 @@ struct Scene {
     TerrainRuntime* terrain = nullptr;
     Camera* camera = nullptr;
     Render::Renderer* renderer = nullptr;
+    UI::Image* flashing = nullptr; // changes colour every frame in BM_SubmitFrame/3
 
     Scene() {
         Screen::SetSize(1280, 720);
@@ -101,7 +102,11 @@ struct Scene {
             rt.SetPivot({0, 0});
             rt.SetSizeDelta({120, 64});
             rt.SetAnchoredPosition({static_cast<float>(i % 10) * 128, static_cast<float>(i / 10) * 72});
-            img->AddComponent<UI::Image>()->SetColor({0.1f, 0.1f, 0.1f, 0.5f});
+            UI::Image* image = img->AddComponent<UI::Image>();
+            image->SetColor({0.1f, 0.1f, 0.1f, 0.5f});
+            if (!flashing) {
+                flashing = image;
+            }
             Object* label = Object::Create("Label" + std::to_string(i), img);
             auto& lrt = UI::RectTransform::Ensure(*label);
             lrt.SetAnchors({0, 0}, {1, 1});
@@ -187,15 +192,22 @@ void Report(benchmark::State& state, const Scene& s, double wall, long allocatio
     state.SetLabel(Label(s, what));
 }
 
-// Arg 0: the whole scene; 1: without the terrain; 2: the UI alone (no camera). The split shows where the
-// submission time goes. The GPU finishes each frame outside the timed call.
+// Arg 0: the whole scene; 1: without the terrain; 2: the UI alone (no camera); 3: the whole scene with
+// one UI image changing colour every frame, so the UI's buffers are uploaded again each frame (in the
+// others the UI stands still and its buffers stay on the GPU; "ui_uploads" tells which). The split shows
+// where the submission time goes. The GPU finishes each frame outside the timed call.
 void BM_SubmitFrame(benchmark::State& state) {
     Scene& s = TheScene();
-    s.terrain->gameObject().SetActive(state.range(0) == 0);
-    s.camera->SetEnabled(state.range(0) != 2);
+    const int64_t variant = state.range(0);
+    s.terrain->gameObject().SetActive(variant == 0 || variant == 3);
+    s.camera->SetEnabled(variant != 2);
     long allocations = 0;
     double wall = 0;
+    int frame = 0;
     for (auto _ : state) {
+        if (variant == 3) {
+            s.flashing->SetColor({0.1f, 0.1f, 0.1f + 0.1f * static_cast<float>(++frame % 2), 0.5f});
+        }
         const long before = g_Allocations.load();
         TimeCall(state, wall, [&] { s.renderer->RenderFrame(1280, 720, true); });
         allocations += g_Allocations.load() - before;
@@ -205,7 +217,7 @@ void BM_SubmitFrame(benchmark::State& state) {
     s.terrain->gameObject().SetActive(true);
     s.camera->SetEnabled(true);
 }
-BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 void BM_FullFrame(benchmark::State& state) {
     Scene& s = TheScene();
