@@ -2,10 +2,23 @@
 // renderers, 8 point lights and a 200-element UI. Reports the CPU time to submit a frame (and its draw
 // calls and heap allocations), the full frame time with the GPU's work, and the re-upload of the chunks
 // that a size-4 carve touches.
+//
+// Which figure is which:
+// - BM_SubmitFrame and BM_CarveReupload time the submitting thread's own CPU time
+//   (CLOCK_THREAD_CPUTIME_ID, the "Time" column) around the renderer's calls; waiting for the GPU or
+//   for other threads is not in it. "wall_ms" is the same calls' wall time.
+// - On Mesa's software rasteriser (llvmpipe) the driver runs vertex shading, clipping and binning in the
+//   calling thread, so this thread's time holds work a GPU would do. Run with GALLIUM_NOOP=1 (Mesa's
+//   no-op back end: every GL call goes through the driver's front end, nothing is rasterised) for the
+//   submission alone: our code and the driver's front end. The label of each line names the device and
+//   which of the two it measures; report both.
+// - BM_FullFrame is the whole frame with the GPU's work (glFinish), in wall time; meaningful on llvmpipe
+//   only.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <string>
 
@@ -49,6 +62,7 @@ struct Scene {
     TerrainRuntime* terrain = nullptr;
     Camera* camera = nullptr;
     Render::Renderer* renderer = nullptr;
+    UI::Image* flashing = nullptr; // changes colour every frame in BM_SubmitFrame/3
 
     Scene() {
         Screen::SetSize(1280, 720);
@@ -88,7 +102,11 @@ struct Scene {
             rt.SetPivot({0, 0});
             rt.SetSizeDelta({120, 64});
             rt.SetAnchoredPosition({static_cast<float>(i % 10) * 128, static_cast<float>(i / 10) * 72});
-            img->AddComponent<UI::Image>()->SetColor({0.1f, 0.1f, 0.1f, 0.5f});
+            UI::Image* image = img->AddComponent<UI::Image>();
+            image->SetColor({0.1f, 0.1f, 0.1f, 0.5f});
+            if (!flashing) {
+                flashing = image;
+            }
             Object* label = Object::Create("Label" + std::to_string(i), img);
             auto& lrt = UI::RectTransform::Ensure(*label);
             lrt.SetAnchors({0, 0}, {1, 1});
@@ -117,30 +135,89 @@ Scene& TheScene() {
     return s;
 }
 
-// Arg 0: the whole scene; 1: without the terrain; 2: the UI alone (no camera). The split shows where the
-// submission time goes.
-void BM_SubmitFrame(benchmark::State& state) {
-    Scene& s = TheScene();
-    s.terrain->gameObject().SetActive(state.range(0) == 0);
-    s.camera->SetEnabled(state.range(0) != 2);
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = g_Allocations.load();
-        s.renderer->RenderFrame(1280, 720, true);
-        allocations += g_Allocations.load() - before;
-        state.PauseTiming();
-        s.renderer->Finish();
-        state.ResumeTiming();
+double Seconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The submitting thread's CPU time and the wall time of one call.
+template <typename F> void TimeCall(benchmark::State& state, double& wall, F&& f) {
+    const double cpu0 = Seconds(CLOCK_THREAD_CPUTIME_ID), wall0 = Seconds(CLOCK_MONOTONIC);
+    f();
+    const double cpu1 = Seconds(CLOCK_THREAD_CPUTIME_ID), wall1 = Seconds(CLOCK_MONOTONIC);
+    state.SetIterationTime(cpu1 - cpu0);
+    wall += wall1 - wall0;
+}
+
+bool NoopDriver() {
+    const char* v = std::getenv("GALLIUM_NOOP");
+    return v && *v && std::string(v) != "0" && std::string(v) != "false";
+}
+
+enum class Measure { Submission, FullFrame, Upload };
+
+// What the figure holds on this device.
+std::string Label(const Scene& s, Measure what) {
+    const std::string device = s.renderer->DeviceName();
+    if (NoopDriver()) {
+        return device + " with GALLIUM_NOOP: " +
+               (what == Measure::FullFrame ? "nothing rasterised, not a frame time" : "driver front end only, nothing rasterised");
     }
+    if (device.find("llvmpipe") == std::string::npos && device.find("softpipe") == std::string::npos) {
+        return device;
+    }
+    switch (what) {
+    case Measure::Submission:
+        return device + ": submission plus the software rasteriser's vertex work in this thread";
+    case Measure::FullFrame:
+        return device + ": the whole frame on the software rasteriser";
+    case Measure::Upload:
+        return device + ": upload on the software rasteriser";
+    }
+    return device;
+}
+
+void Report(benchmark::State& state, const Scene& s, double wall, long allocations, Measure what) {
+    const auto n = static_cast<double>(state.iterations());
     const auto& stats = s.renderer->stats();
     state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
-    state.counters["culled"] = stats.culled;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = wall * 1e3 / n;
+    if (what == Measure::Submission) {
+        state.counters["triangles"] = stats.triangles;
+        state.counters["culled"] = stats.culled;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+        state.counters["ui_uploads"] = stats.uiUploads;
+    }
+    state.SetLabel(Label(s, what));
+}
+
+// Arg 0: the whole scene; 1: without the terrain; 2: the UI alone (no camera); 3: the whole scene with
+// one UI image changing colour every frame, so the UI's buffers are uploaded again each frame (in the
+// others the UI stands still and its buffers stay on the GPU; "ui_uploads" tells which). The split shows
+// where the submission time goes. The GPU finishes each frame outside the timed call.
+void BM_SubmitFrame(benchmark::State& state) {
+    Scene& s = TheScene();
+    const int64_t variant = state.range(0);
+    s.terrain->gameObject().SetActive(variant == 0 || variant == 3);
+    s.camera->SetEnabled(variant != 2);
+    long allocations = 0;
+    double wall = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (variant == 3) {
+            s.flashing->SetColor({0.1f, 0.1f, 0.1f + 0.1f * static_cast<float>(++frame % 2), 0.5f});
+        }
+        const long before = g_Allocations.load();
+        TimeCall(state, wall, [&] { s.renderer->RenderFrame(1280, 720, true); });
+        allocations += g_Allocations.load() - before;
+        s.renderer->Finish();
+    }
+    Report(state, s, wall, allocations, Measure::Submission);
     s.terrain->gameObject().SetActive(true);
     s.camera->SetEnabled(true);
 }
-BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 void BM_FullFrame(benchmark::State& state) {
     Scene& s = TheScene();
@@ -148,29 +225,33 @@ void BM_FullFrame(benchmark::State& state) {
         s.renderer->RenderFrame(1280, 720, true);
         s.renderer->Finish();
     }
+    Report(state, s, 0, 0, Measure::FullFrame);
+    state.counters.erase("wall_ms");
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Each carve digs fresh ground (a new spot on a grid 5 m apart), so every iteration has chunks to upload.
+// Each carve digs fresh ground (a new spot on a grid 5 m apart, a layer deeper once the grid is dug, so
+// repetitions dig fresh ground too), so every iteration has chunks to upload.
+// Timed: the upload of the remeshed chunks (the carve and remesh themselves are the terrain's work).
 void BM_CarveReupload(benchmark::State& state) {
     Scene& s = TheScene();
     long uploads = 0;
-    int spot = 0;
+    static int spot = 0;
+    double wall = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         const float x = -27.5f + 5.0f * static_cast<float>(spot % 12), z = -27.5f + 5.0f * static_cast<float>(spot / 12 % 12);
+        const float y = -3.0f * static_cast<float>(spot / 144 % 4);
         ++spot;
-        s.terrain->Carve({x, 0, z}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 2, 1.0f, 4.0f);
-        state.ResumeTiming();
-        s.renderer->SyncTerrain();
-        state.PauseTiming();
+        s.terrain->Carve({x, y, z}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 2, 1.0f, 4.0f);
+        TimeCall(state, wall, [&] { s.renderer->SyncTerrain(); });
         uploads += s.renderer->stats().chunkUploads;
         s.renderer->Finish();
-        state.ResumeTiming();
     }
+    Report(state, s, wall, 0, Measure::Upload);
+    state.counters.erase("draw_calls");
     state.counters["chunks_per_carve"] = static_cast<double>(uploads) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CarveReupload)->Unit(benchmark::kMillisecond)->Iterations(144);
+BENCHMARK(BM_CarveReupload)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(144);
 
 } // namespace
 

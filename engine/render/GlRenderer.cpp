@@ -9,10 +9,20 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderUtil.h"
 #include "engine/render/TextAtlas.h"
+#include "engine/render/UIMaterial.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -108,6 +118,8 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(24));
+    glGenBuffers(1, &m_UiEbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_UiEbo);
 
     glGenVertexArrays(1, &m_ParticleVao);
     glGenBuffers(1, &m_ParticleVbo);
@@ -127,6 +139,19 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     m_SceneLoaded = SceneManager::sceneLoaded().Connect([this](Scene&, LoadSceneMode) { m_TerrainsDirty = true; });
     m_SceneUnloaded = SceneManager::sceneUnloaded().Connect([this](Scene&) { m_TerrainsDirty = true; });
     m_UiVerts.reserve(1 << 14);
+    m_UiIndices.reserve(1 << 15);
+    m_UiUploadedVerts.reserve(1 << 14);
+    m_UiUploadedIndices.reserve(1 << 15);
+    glUseProgram(m_Lit.id);
+    glUniform1i(m_Lit.tex, 0);
+    // The UI program's constant uniforms, and the starting values m_UiUniforms records.
+    glUseProgram(m_Ui.id);
+    glUniform1i(m_Ui.tex, 0);
+    glUniform1f(m_Ui.spotRadius, 0.08f);
+    glUniform1i(m_Ui.mode, 0);
+    glUniform1f(m_Ui.darken, 0);
+    glUniform2f(m_Ui.spot, 0, 0);
+    glUseProgram(0);
     m_UiBatches.reserve(256);
     m_LightOrder.reserve(64);
     glGenBuffers(1, &m_InstanceVbo);
@@ -325,6 +350,45 @@ void GlRenderer::RenderFrame(int width, int height, bool offscreen) {
     }
     DrawUi(width, height);
     Camera::SetTargetSize(0, 0);
+}
+
+uint32_t GlRenderer::KindsOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [t, kinds] : m_Kinds) {
+        if (t == type) {
+            return kinds;
+        }
+    }
+    // A cast's success depends only on the component's type: worked out once per type.
+    const Component* c = &component;
+    uint32_t kinds = 0;
+    kinds |= dynamic_cast<const UI::Canvas*>(c) ? kCanvasKind : 0u;
+    kinds |= dynamic_cast<const UI::Mask*>(c) ? kMaskKind : 0u;
+    kinds |= dynamic_cast<const UI::ScrollRect*>(c) ? kScrollKind : 0u;
+    kinds |= dynamic_cast<const UI::CanvasGroup*>(c) ? kGroupKind : 0u;
+    kinds |= dynamic_cast<const UI::RectTransform*>(c) ? kRectKind : 0u;
+    kinds |= dynamic_cast<const UIMaterial*>(c) ? kMaterialKind : 0u;
+    kinds |= dynamic_cast<const UI::Text*>(c) ? kTextKind : 0u;
+    kinds |= dynamic_cast<const UI::Image*>(c) ? kImageKind : 0u;
+    kinds |= dynamic_cast<const UI::RawImage*>(c) ? kRawImageKind : 0u;
+    kinds |= dynamic_cast<const ParticleSystem*>(c) ? kParticleKind : 0u;
+    m_Kinds.emplace_back(type, kinds);
+    return kinds;
+}
+
+uint32_t GlRenderer::Kinds(const Object& object) {
+    uint32_t kinds = 0;
+    for (const auto& c : object.components()) {
+        if (c) {
+            kinds |= KindsOf(*c);
+        }
+    }
+    return kinds;
+}
+
+std::string GlRenderer::DeviceName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
 }
 
 bool GlRenderer::Capture(int width, int height, std::vector<uint8_t>& rgba) {

@@ -1,8 +1,11 @@
 #pragma once
 // The OpenGL 3.3 renderer (internal to engine/render): programs, GPU caches and the passes.
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +20,7 @@
 
 namespace Engine {
 class Object;
+class Component;
 class Camera;
 class Material;
 class MeshRenderer;
@@ -24,6 +28,7 @@ class TerrainRuntime;
 namespace UI {
 struct VertexHelper;
 class Graphic;
+class Canvas;
 class Text;
 struct Affine2;
 } // namespace UI
@@ -59,6 +64,10 @@ struct ParticleProgram {
     GLint viewProj = -1, right = -1, up = -1;
 };
 
+// The kinds of component the passes look for on objects (KindsOf).
+constexpr uint32_t kCanvasKind = 1, kMaskKind = 2, kScrollKind = 4, kGroupKind = 8, kRectKind = 16,
+                   kMaterialKind = 32, kTextKind = 64, kImageKind = 128, kRawImageKind = 256, kParticleKind = 512;
+
 constexpr int kMaxPointLights = 8;  // per mesh renderer
 constexpr int kFrameLights = 32;    // per frame, the nearest the camera
 constexpr int kMaxSpotLights = 4;
@@ -76,6 +85,24 @@ struct FrameLights {
     std::array<Vector3, kMaxSpotLights> spotPos{}, spotDir{}, spotColor{};
     std::array<float, kMaxSpotLights> spotRange{};
     std::array<Vector2, kMaxSpotLights> spotCos{};
+};
+
+// A program's uniforms as last sent (a program keeps its uniforms between draws and frames, and GL
+// starts them at zero): a value the program already holds is not sent again.
+struct UniformCache {
+    int mode = 0, unlit = 0, hasTex = 0, pointCount = 0, spotCount = 0;
+    std::array<float, 16> viewProj{};
+    std::array<float, 3> camPos{}, ambient{}, dirDir{}, dirColor{};
+    std::array<float, kFrameLights * 4> pointPos{};
+    std::array<float, kFrameLights * 3> pointColor{};
+    std::array<float, kMaxSpotLights * 3> spotPos{}, spotDir{}, spotColor{};
+    std::array<float, kMaxSpotLights> spotRange{};
+    std::array<float, kMaxSpotLights * 2> spotCos{};
+    bool bands = false;
+
+    // True (and `held` updated) when the first `n` values differ from those held.
+    template <size_t N> static bool Changed(std::array<float, N>& held, const float* v, size_t n);
+    static bool Changed(int& held, int v);
 };
 
 // One mesh renderer in an instanced draw, as the lit program's per-instance attributes read it.
@@ -103,6 +130,7 @@ struct UiVertex {
     float u, v;
 };
 
+// A run of the UI's indices drawn in one call: `first` and `count` count indices.
 struct UiBatch {
     GLint first = 0;
     GLsizei count = 0;
@@ -126,6 +154,7 @@ public:
     [[nodiscard]] const FrameStats& stats() const override { return m_Stats; }
     void Finish() override { glFinish(); }
     void SyncTerrain() override;
+    [[nodiscard]] std::string DeviceName() const override;
 
 private:
     bool BuildPrograms();
@@ -140,7 +169,7 @@ private:
     void CollectLights(const Vector3& camPos);
     void UploadFrameLights(const Vector3& camPos);
     void PickLights(const Vector3& centre, float radius, uint32_t out[2]);
-    void AddInstance(const MeshRenderer& r, const GpuMesh& gpu, bool closed, const Material& m, const Vector3& lo,
+    void AddInstance(const Matrix4x4& model, const GpuMesh& gpu, bool closed, const Material& m, const Vector3& lo,
                      const Vector3& hi);
     void DrawInstances(bool sortByState);
     void DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent);
@@ -184,12 +213,21 @@ private:
     void AppendGraphic(const UI::Graphic& graphic);
     void AppendText(const UI::Text& text, const UI::Affine2& toScreen, const Color& tint);
     void AppendSliced(const UI::Graphic& graphic, const UI::Affine2& toScreen, const Color& tint);
-    void AddUiTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+    void AddUiQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
+    void UploadUi();
     void BeginBatch(GLuint texture, int mode, const Material* material);
-    [[nodiscard]] bool ClipFor(const Object& object, Rect& clip) const;
+    [[nodiscard]] bool ClipFor(const Object& object, Rect& clip);
+    [[nodiscard]] const UI::Canvas* UiCanvasOf(const Object& object);
+
+    // Which of the kinds the passes look for (k...Kind bits) a component is, or an object holds; a kind
+    // an object lacks needs no lookup of its components.
+    [[nodiscard]] uint32_t KindsOf(const Component& component);
+    [[nodiscard]] uint32_t Kinds(const Object& object);
 
     bool m_Ok = false;
     LitProgram m_Lit;
+    UniformCache m_LitHeld;
+    void SetLitInt(GLint location, int& held, int value);
     UiProgram m_Ui;
     ParticleProgram m_Particle;
     GLuint m_White = 0;
@@ -212,10 +250,21 @@ private:
     std::vector<float> m_ChunkScratch;
     std::vector<uint32_t> m_FlatIndices;
 
-    GLuint m_UiVao = 0, m_UiVbo = 0;
-    std::vector<UiVertex> m_UiVerts;
+    GLuint m_UiVao = 0, m_UiVbo = 0, m_UiEbo = 0;
+    // This frame's UI triangles (indexed), and what the buffers on the GPU hold.
+    std::vector<UiVertex> m_UiVerts, m_UiUploadedVerts;
+    std::vector<uint32_t> m_UiIndices, m_UiUploadedIndices;
+    // The UI program's uniforms as last set (a program keeps them between frames).
+    struct UiUniforms {
+        int width = -1, height = -1;
+        int mode = 0;
+        float darken = 0;
+        Vector2 spot{0, 0};
+    } m_UiUniforms;
     std::vector<UiBatch> m_UiBatches;
     std::vector<UI::Graphic*> m_UiGraphics;
+    // Component types seen by the passes and the kinds each is (a type's kinds never change).
+    std::vector<std::pair<const std::type_info*, uint32_t>> m_Kinds;
     std::unique_ptr<TextAtlases> m_Atlases;
     UI::VertexHelper* m_UiMesh = nullptr;
     Rect m_Clip{};
@@ -226,6 +275,23 @@ private:
 
     FrameStats m_Stats;
 };
+
+template <size_t N> bool UniformCache::Changed(std::array<float, N>& held, const float* v, size_t n) {
+    n = std::min(n, N);
+    if (std::memcmp(held.data(), v, n * sizeof(float)) == 0) {
+        return false;
+    }
+    std::memcpy(held.data(), v, n * sizeof(float));
+    return true;
+}
+
+inline bool UniformCache::Changed(int& held, int v) {
+    if (held == v) {
+        return false;
+    }
+    held = v;
+    return true;
+}
 
 GLuint CompileProgram(const char* vertex, const char* fragment, const char* name);
 extern const char* const kLitVertex;

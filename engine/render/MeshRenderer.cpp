@@ -74,9 +74,12 @@ void MeshRenderer::SetAlpha(float a) {
 }
 
 void MeshRenderer::WorldBounds(Vector3& min, Vector3& max) const {
+    WorldBounds(transform().localToWorldMatrix(), min, max);
+}
+
+void MeshRenderer::WorldBounds(const Matrix4x4& world, Vector3& min, Vector3& max) const {
     const MeshPtr& m = mesh();
     const Vector3 lo = m ? m->boundsMin : Vector3(0), hi = m ? m->boundsMax : Vector3(0);
-    const Matrix4x4 world = transform().localToWorldMatrix();
     // The box of the transformed corners: centre plus the absolute axes times the half extents.
     const Vector3 centre = Vector3(world * Vector4((lo + hi) * 0.5f, 1));
     const Vector3 half = (hi - lo) * 0.5f;

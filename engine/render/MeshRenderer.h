@@ -37,6 +37,8 @@ public:
 
     // World-space bounds of the mesh as placed now.
     void WorldBounds(Vector3& min, Vector3& max) const;
+    // The same for the renderer placed by `world` (its transform's localToWorldMatrix, already at hand).
+    void WorldBounds(const Matrix4x4& world, Vector3& min, Vector3& max) const;
 
     void OnEnable() override;
     void OnDisable() override;

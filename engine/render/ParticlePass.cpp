@@ -20,7 +20,7 @@ void GlRenderer::DrawParticles(const Camera& camera, const Matrix4x4& viewProj) 
     size_t drawn = 0;
     World::Instance().ForEachObject(
         [&](Object& o) {
-            if (!camera.Sees(o.layer())) {
+            if (!camera.Sees(o.layer()) || !(Kinds(o) & kParticleKind)) {
                 return;
             }
             for (const auto& c : o.components()) {

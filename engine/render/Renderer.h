@@ -14,6 +14,7 @@ struct FrameStats {
     int chunkUploads = 0;
     int meshRenderers = 0;
     int uiBatches = 0;
+    int uiUploads = 0; // the UI's buffers were refilled this frame (0 while the UI stands still)
 };
 
 class Renderer {
@@ -39,6 +40,8 @@ public:
     virtual void Finish() = 0;
     // Uploads the terrain chunks that changed since the last frame, without drawing (benchmarks).
     virtual void SyncTerrain() = 0;
+    // The GL device that draws ("llvmpipe (LLVM 15.0.6, 256 bits)" on the software rasteriser).
+    [[nodiscard]] virtual std::string DeviceName() const = 0;
 };
 
 // Writes the current frame (drawn offscreen at the screen size) as a PNG file. False with `error` set

@@ -304,16 +304,20 @@ void GlRenderer::SyncTerrain() {
 void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
     SyncTerrain();
     LoadBands();
-    glUniform1i(m_Lit.mode, 1);
-    glUniform1i(m_Lit.unlit, 0);
-    glUniform1i(m_Lit.hasTex, 0);
+    SetLitInt(m_Lit.mode, m_LitHeld.mode, 1);
+    SetLitInt(m_Lit.unlit, m_LitHeld.unlit, 0);
+    SetLitInt(m_Lit.hasTex, m_LitHeld.hasTex, 0);
     // Chunks carry no instance data: the per-instance inputs are constant attributes for the terrain.
     glVertexAttrib4f(11, 1, 1, 1, 1);
     glVertexAttrib3f(12, 0, 0, 0);
     glVertexAttribI4ui(13, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0);
-    glUniform3fv(m_Lit.band, kBands, glm::value_ptr(m_Band[0]));
-    glUniform3fv(m_Lit.bandNoise, kBands, glm::value_ptr(m_BandNoise[0]));
-    glUniform1fv(m_Lit.bandScale, kBands, m_BandScale.data());
+    if (!m_LitHeld.bands) {
+        // The bands are read once and never change.
+        m_LitHeld.bands = true;
+        glUniform3fv(m_Lit.band, kBands, glm::value_ptr(m_Band[0]));
+        glUniform3fv(m_Lit.bandNoise, kBands, glm::value_ptr(m_BandNoise[0]));
+        glUniform1fv(m_Lit.bandScale, kBands, m_BandScale.data());
+    }
     for (auto& t : m_Terrains) {
         TerrainRuntime* runtime = t->terrain.Get();
         if (!runtime || !runtime->isActiveAndEnabled() || !camera.Sees(runtime->gameObject().layer())) {
@@ -363,7 +367,7 @@ void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
             draw(chunk);
         }
     }
-    glUniform1i(m_Lit.mode, 0);
+    SetLitInt(m_Lit.mode, m_LitHeld.mode, 0);
 }
 
 } // namespace Engine::Render

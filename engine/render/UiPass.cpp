@@ -2,6 +2,8 @@
 // rectangle. Glyphs come from the atlases; masks and scroll views clip with the scissor rectangle.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -64,9 +66,18 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
     return cp;
 }
 
+UI::VertexHelper& Scratch() {
+    static UI::VertexHelper mesh;
+    return mesh;
+}
+} // namespace
+
 // The graphic's nearest enabled canvas, as the UI finds it, without building lists.
-const UI::Canvas* CanvasOf(const Object& object) {
+const UI::Canvas* GlRenderer::UiCanvasOf(const Object& object) {
     for (const Object* o = &object; o; o = o->parent()) {
+        if (!(Kinds(*o) & kCanvasKind)) {
+            continue;
+        }
         for (const auto& c : o->components()) {
             if (const auto* canvas = dynamic_cast<const UI::Canvas*>(c.get()); canvas && canvas->enabled()) {
                 return canvas;
@@ -76,27 +87,22 @@ const UI::Canvas* CanvasOf(const Object& object) {
     return nullptr;
 }
 
-UI::VertexHelper& Scratch() {
-    static UI::VertexHelper mesh;
-    return mesh;
-}
-} // namespace
-
-bool GlRenderer::ClipFor(const Object& object, Rect& clip) const {
+bool GlRenderer::ClipFor(const Object& object, Rect& clip) {
     bool clipped = false;
     for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
         const Object& o = t->gameObject();
-        const UI::RectTransform* rt = UI::RectTransform::Of(o);
+        const uint32_t kinds = Kinds(o);
+        const UI::RectTransform* rt = kinds & kRectKind ? UI::RectTransform::Of(o) : nullptr;
         if (!rt) {
             continue;
         }
-        const UI::Mask* mask = o.GetComponent<UI::Mask>();
+        const UI::Mask* mask = kinds & kMaskKind ? o.GetComponent<UI::Mask>() : nullptr;
         Rect r;
         bool has = false;
         if (mask && mask->isActiveAndEnabled()) {
             r = rt->worldRect();
             has = true;
-        } else if (const UI::ScrollRect* scroll = o.GetComponent<UI::ScrollRect>();
+        } else if (const UI::ScrollRect* scroll = kinds & kScrollKind ? o.GetComponent<UI::ScrollRect>() : nullptr;
                    scroll && scroll->isActiveAndEnabled() && scroll->viewport()) {
             r = scroll->viewport()->worldRect();
             has = true;
@@ -105,7 +111,8 @@ bool GlRenderer::ClipFor(const Object& object, Rect& clip) const {
             clip = clipped ? Intersect(clip, r) : r;
             clipped = true;
         }
-        if (o.GetComponent<UI::Canvas>() && o.GetComponent<UI::Canvas>()->isRootCanvas()) {
+        if (const UI::Canvas* canvas = kinds & kCanvasKind ? o.GetComponent<UI::Canvas>() : nullptr;
+            canvas && canvas->isRootCanvas()) {
             break;
         }
     }
@@ -131,7 +138,7 @@ void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) 
         }
     }
     UiBatch b;
-    b.first = static_cast<GLint>(m_UiVerts.size());
+    b.first = static_cast<GLint>(m_UiIndices.size());
     b.texture = texture;
     b.mode = mode;
     b.scissor = m_Clipped;
@@ -144,11 +151,17 @@ void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) 
     m_UiBatches.push_back(b);
 }
 
-void GlRenderer::AddUiTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-    m_UiVerts.push_back(a);
-    m_UiVerts.push_back(b);
-    m_UiVerts.push_back(c);
-    m_UiBatches.back().count += 3;
+// Two triangles, (a, b, c) and (a, c, d), sharing their corners.
+void GlRenderer::AddUiQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
+    const size_t v = m_UiVerts.size(), i = m_UiIndices.size();
+    const auto base = static_cast<uint32_t>(v);
+    m_UiVerts.resize(v + 4);
+    m_UiIndices.resize(i + 6);
+    UiVertex* vs = &m_UiVerts[v];
+    vs[0] = a, vs[1] = b, vs[2] = c, vs[3] = d;
+    uint32_t* is = &m_UiIndices[i];
+    is[0] = base, is[1] = base + 1, is[2] = base + 2, is[3] = base, is[4] = base + 2, is[5] = base + 3;
+    m_UiBatches.back().count += 6;
 }
 
 void GlRenderer::AppendSliced(const UI::Graphic& graphic, const UI::Affine2& m, const Color& tint) {
@@ -170,8 +183,7 @@ void GlRenderer::AppendSliced(const UI::Graphic& graphic, const UI::Affine2& m, 
             const UiVertex v10 = MakeVertex(m, {xs[i + 1], ys[j]}, c, tint, {us[i + 1], vs[j]});
             const UiVertex v11 = MakeVertex(m, {xs[i + 1], ys[j + 1]}, c, tint, {us[i + 1], vs[j + 1]});
             const UiVertex v01 = MakeVertex(m, {xs[i], ys[j + 1]}, c, tint, {us[i], vs[j + 1]});
-            AddUiTriangle(v00, v10, v11);
-            AddUiTriangle(v00, v11, v01);
+            AddUiQuad(v00, v10, v11, v01);
         }
     }
 }
@@ -217,8 +229,7 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
                     const UiVertex b = MakeVertex(m, {p1.x, p0.y}, color, tint, {g.u1, g.v0});
                     const UiVertex c = MakeVertex(m, p1, color, tint, {g.u1, g.v1});
                     const UiVertex d = MakeVertex(m, {p0.x, p1.y}, color, tint, {g.u0, g.v1});
-                    AddUiTriangle(a, b, c);
-                    AddUiTriangle(a, c, d);
+                    AddUiQuad(a, b, c, d);
                 }
                 x += advance;
             }
@@ -230,7 +241,7 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
 void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     const Object& object = graphic.gameObject();
     const UI::RectTransform* rt = graphic.rectTransform();
-    const UI::Canvas* canvas = CanvasOf(object);
+    const UI::Canvas* canvas = UiCanvasOf(object);
     if (!rt || !canvas || !graphic.isActiveAndEnabled() || !object.activeInHierarchy()) {
         return;
     }
@@ -238,12 +249,17 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     if (!root || root->renderMode() == UI::RenderMode::WorldSpace) {
         return;
     }
-    if (const UI::Mask* mask = object.GetComponent<UI::Mask>(); mask && mask->isActiveAndEnabled() &&
-                                                                !mask->showMaskGraphic()) {
+    const uint32_t kinds = Kinds(object);
+    if (const UI::Mask* mask = kinds & kMaskKind ? object.GetComponent<UI::Mask>() : nullptr;
+        mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic()) {
         return;
     }
     const Color t = graphic.tintColor();
-    const Color tint{t.r, t.g, t.b, t.a * UI::CanvasGroup::EffectiveAlpha(object)};
+    bool grouped = false;
+    for (const Object* o = &object; o && !grouped; o = o->parent()) {
+        grouped = (Kinds(*o) & kGroupKind) != 0;
+    }
+    const Color tint{t.r, t.g, t.b, grouped ? t.a * UI::CanvasGroup::EffectiveAlpha(object) : t.a};
     if (tint.a <= 0) {
         return;
     }
@@ -252,22 +268,25 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
         return;
     }
     const UI::Affine2& m = rt->localToWorld();
-    if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
-        AppendText(*text, m, tint);
+    const uint32_t own = KindsOf(graphic);
+    if (own & kTextKind) {
+        AppendText(*dynamic_cast<const UI::Text*>(&graphic), m, tint);
         return;
     }
     GLuint texture = m_White;
     int mode = 0;
     const Material* material = nullptr;
-    if (const UIMaterial* um = object.GetComponent<UIMaterial>(); um && um->isActiveAndEnabled() && um->materialIfAny()) {
+    if (const UIMaterial* um = kinds & kMaterialKind ? object.GetComponent<UIMaterial>() : nullptr;
+        um && um->isActiveAndEnabled() && um->materialIfAny()) {
         material = um->materialIfAny();
         mode = material->shader() == "UI/DarkenWithSpot" ? 2 : 0;
         texture = TextureFor(material->texture());
     }
-    const auto* image = dynamic_cast<const UI::Image*>(&graphic);
+    const auto* image = own & kImageKind ? dynamic_cast<const UI::Image*>(&graphic) : nullptr;
     if (image && image->sprite() && !image->sprite()->file.empty()) {
         texture = TextureFor(image->sprite()->file, true);
-    } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic); raw && !raw->texture().empty()) {
+    } else if (const auto* raw = own & kRawImageKind ? dynamic_cast<const UI::RawImage*>(&graphic) : nullptr;
+               raw && !raw->texture().empty()) {
         texture = TextureFor(raw->texture());
     }
     const bool plain = texture == m_White && mode == 0;
@@ -279,24 +298,25 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     }
     UI::VertexHelper& mesh = Scratch();
     graphic.BuildMesh(mesh);
+    const auto base = static_cast<uint32_t>(m_UiVerts.size());
+    for (const UI::UIVertex& src : mesh.vertices) {
+        m_UiVerts.push_back(MakeVertex(m, {src.position.x, src.position.y}, src.color, tint,
+                                       plain ? Vector2(-1, -1) : src.uv));
+    }
+    // Triangles up to the first that names a vertex the mesh lacks.
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const UiVertex* v[3];
-        UiVertex tmp[3];
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t idx = mesh.indices[i + static_cast<size_t>(k)];
-            if (idx >= mesh.vertices.size()) {
-                return;
-            }
-            const UI::UIVertex& src = mesh.vertices[idx];
-            tmp[k] = MakeVertex(m, {src.position.x, src.position.y}, src.color, tint, plain ? Vector2(-1, -1) : src.uv);
-            v[k] = &tmp[k];
+        const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= mesh.vertices.size() || b >= mesh.vertices.size() || c >= mesh.vertices.size()) {
+            return;
         }
-        AddUiTriangle(*v[0], *v[1], *v[2]);
+        m_UiIndices.insert(m_UiIndices.end(), {base + a, base + b, base + c});
+        m_UiBatches.back().count += 3;
     }
 }
 
 void GlRenderer::DrawUi(int width, int height) {
     m_UiVerts.clear();
+    m_UiIndices.clear();
     m_UiBatches.clear();
     UI::UISystem::GraphicsInDrawOrder(m_UiGraphics);
     for (UI::Graphic* g : m_UiGraphics) {
@@ -305,8 +325,28 @@ void GlRenderer::DrawUi(int width, int height) {
     FlushUi(width, height);
 }
 
+// The UI's buffers are uploaded only when what they hold changed since the last upload: a still UI
+// draws from the buffers already on the GPU.
+void GlRenderer::UploadUi() {
+    const bool same = m_UiVerts.size() == m_UiUploadedVerts.size() && m_UiIndices.size() == m_UiUploadedIndices.size() &&
+                      std::memcmp(m_UiVerts.data(), m_UiUploadedVerts.data(), m_UiVerts.size() * sizeof(UiVertex)) == 0 &&
+                      std::memcmp(m_UiIndices.data(), m_UiUploadedIndices.data(), m_UiIndices.size() * 4) == 0;
+    if (same) {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_UiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_UiVerts.size() * sizeof(UiVertex)), m_UiVerts.data(),
+                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_UiIndices.size() * 4), m_UiIndices.data(),
+                 GL_DYNAMIC_DRAW);
+    // What was uploaded is kept to compare the next frame with; the other pair is refilled then.
+    m_UiVerts.swap(m_UiUploadedVerts);
+    m_UiIndices.swap(m_UiUploadedIndices);
+    ++m_Stats.uiUploads;
+}
+
 void GlRenderer::FlushUi(int width, int height) {
-    if (m_UiVerts.empty()) {
+    if (m_UiIndices.empty()) {
         return;
     }
     glDisable(GL_DEPTH_TEST);
@@ -314,29 +354,44 @@ void GlRenderer::FlushUi(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(m_Ui.id);
-    glUniform2f(m_Ui.screen, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(m_Ui.tex, 0);
-    glUniform1f(m_Ui.spotRadius, 0.08f);
+    UiUniforms& u = m_UiUniforms;
+    if (u.width != width || u.height != height) {
+        glUniform2f(m_Ui.screen, static_cast<float>(width), static_cast<float>(height));
+        u.width = width;
+        u.height = height;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_UiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_UiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_UiVerts.size() * sizeof(UiVertex)), m_UiVerts.data(),
-                 GL_STREAM_DRAW);
+    UploadUi();
+    GLuint bound = 0;
+    bool scissor = false;
+    GLint sx = 0, sy = 0;
+    GLsizei sw = -1, sh = -1;
     for (const UiBatch& b : m_UiBatches) {
         if (b.count == 0) {
             continue;
         }
-        if (b.scissor) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(b.sx, b.sy, b.sw, b.sh);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
+        if (b.scissor != scissor) {
+            (scissor = b.scissor) ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : m_White);
-        glUniform1i(m_Ui.mode, b.mode);
-        glUniform1f(m_Ui.darken, b.darken);
-        glUniform2f(m_Ui.spot, b.spot.x, b.spot.y);
-        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        if (b.scissor && (b.sx != sx || b.sy != sy || b.sw != sw || b.sh != sh)) {
+            glScissor(sx = b.sx, sy = b.sy, sw = b.sw, sh = b.sh);
+        }
+        if (const GLuint texture = b.texture ? b.texture : m_White; texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, bound = texture);
+        }
+        if (b.mode != u.mode) {
+            glUniform1i(m_Ui.mode, u.mode = b.mode);
+        }
+        if (b.darken != u.darken) {
+            glUniform1f(m_Ui.darken, u.darken = b.darken);
+        }
+        if (b.spot != u.spot) {
+            u.spot = b.spot;
+            glUniform2f(m_Ui.spot, b.spot.x, b.spot.y);
+        }
+        glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(b.first) * 4));
         ++m_Stats.drawCalls;
         ++m_Stats.uiBatches;
     }

@@ -85,16 +85,41 @@ void GlRenderer::CollectLights(const Vector3& camPos) {
         }
     }
     UploadFrameLights(camPos);
-    glUniform3fv(m_Lit.ambient, 1, glm::value_ptr(f.ambient));
-    glUniform3fv(m_Lit.dirDir, 1, glm::value_ptr(f.dirDir));
-    glUniform3fv(m_Lit.dirColor, 1, glm::value_ptr(f.dirColor));
-    glUniform1i(m_Lit.spotCount, f.spotCount);
-    if (f.spotCount > 0) {
-        glUniform3fv(m_Lit.spotPos, f.spotCount, glm::value_ptr(f.spotPos[0]));
-        glUniform3fv(m_Lit.spotDir, f.spotCount, glm::value_ptr(f.spotDir[0]));
-        glUniform3fv(m_Lit.spotColor, f.spotCount, glm::value_ptr(f.spotColor[0]));
-        glUniform1fv(m_Lit.spotRange, f.spotCount, f.spotRange.data());
-        glUniform2fv(m_Lit.spotCos, f.spotCount, glm::value_ptr(f.spotCos[0]));
+    UniformCache& held = m_LitHeld;
+    if (UniformCache::Changed(held.ambient, glm::value_ptr(f.ambient), 3)) {
+        glUniform3fv(m_Lit.ambient, 1, glm::value_ptr(f.ambient));
+    }
+    if (UniformCache::Changed(held.dirDir, glm::value_ptr(f.dirDir), 3)) {
+        glUniform3fv(m_Lit.dirDir, 1, glm::value_ptr(f.dirDir));
+    }
+    if (UniformCache::Changed(held.dirColor, glm::value_ptr(f.dirColor), 3)) {
+        glUniform3fv(m_Lit.dirColor, 1, glm::value_ptr(f.dirColor));
+    }
+    SetLitInt(m_Lit.spotCount, held.spotCount, f.spotCount);
+    const int n = f.spotCount;
+    const auto count = static_cast<size_t>(n);
+    if (n > 0) {
+        if (UniformCache::Changed(held.spotPos, glm::value_ptr(f.spotPos[0]), count * 3)) {
+            glUniform3fv(m_Lit.spotPos, n, glm::value_ptr(f.spotPos[0]));
+        }
+        if (UniformCache::Changed(held.spotDir, glm::value_ptr(f.spotDir[0]), count * 3)) {
+            glUniform3fv(m_Lit.spotDir, n, glm::value_ptr(f.spotDir[0]));
+        }
+        if (UniformCache::Changed(held.spotColor, glm::value_ptr(f.spotColor[0]), count * 3)) {
+            glUniform3fv(m_Lit.spotColor, n, glm::value_ptr(f.spotColor[0]));
+        }
+        if (UniformCache::Changed(held.spotRange, f.spotRange.data(), count)) {
+            glUniform1fv(m_Lit.spotRange, n, f.spotRange.data());
+        }
+        if (UniformCache::Changed(held.spotCos, glm::value_ptr(f.spotCos[0]), count * 2)) {
+            glUniform2fv(m_Lit.spotCos, n, glm::value_ptr(f.spotCos[0]));
+        }
+    }
+}
+
+void GlRenderer::SetLitInt(GLint location, int& held, int value) {
+    if (UniformCache::Changed(held, value)) {
+        glUniform1i(location, value);
     }
 }
 
@@ -116,10 +141,14 @@ void GlRenderer::UploadFrameLights(const Vector3& camPos) {
         col[i] = points[i].color;
     }
     const auto n = static_cast<GLsizei>(points.size());
-    glUniform1i(m_Lit.pointCount, n);
+    SetLitInt(m_Lit.pointCount, m_LitHeld.pointCount, n);
     if (n > 0) {
-        glUniform4fv(m_Lit.pointPos, n, glm::value_ptr(pos[0]));
-        glUniform3fv(m_Lit.pointColor, n, glm::value_ptr(col[0]));
+        if (UniformCache::Changed(m_LitHeld.pointPos, glm::value_ptr(pos[0]), points.size() * 4)) {
+            glUniform4fv(m_Lit.pointPos, n, glm::value_ptr(pos[0]));
+        }
+        if (UniformCache::Changed(m_LitHeld.pointColor, glm::value_ptr(col[0]), points.size() * 3)) {
+            glUniform3fv(m_Lit.pointColor, n, glm::value_ptr(col[0]));
+        }
     }
 }
 
@@ -154,9 +183,12 @@ void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(m_Lit.id);
-    glUniformMatrix4fv(m_Lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(m_Lit.camPos, 1, glm::value_ptr(camPos));
-    glUniform1i(m_Lit.tex, 0);
+    if (UniformCache::Changed(m_LitHeld.viewProj, glm::value_ptr(viewProj), 16)) {
+        glUniformMatrix4fv(m_Lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    }
+    if (UniformCache::Changed(m_LitHeld.camPos, glm::value_ptr(camPos), 3)) {
+        glUniform3fv(m_Lit.camPos, 1, glm::value_ptr(camPos));
+    }
     glActiveTexture(GL_TEXTURE0);
     CollectLights(camPos);
     DrawTerrain(camera, viewProj);
@@ -171,10 +203,9 @@ void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
     glBindVertexArray(0);
 }
 
-void GlRenderer::AddInstance(const MeshRenderer& r, const GpuMesh& gpu, bool closed, const Material& m,
+void GlRenderer::AddInstance(const Matrix4x4& model, const GpuMesh& gpu, bool closed, const Material& m,
                              const Vector3& lo, const Vector3& hi) {
     MeshInstance& inst = m_Instances.emplace_back();
-    const Matrix4x4 model = r.transform().localToWorldMatrix();
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     std::memcpy(inst.model, glm::value_ptr(model), sizeof inst.model);
     std::memcpy(inst.normal, glm::value_ptr(normal), sizeof inst.normal);
@@ -207,7 +238,8 @@ void GlRenderer::DrawInstances(bool sortByState) {
     for (size_t i = 0; i < keys.size(); ++i) {
         m_InstancesSorted[i] = m_Instances[keys[i].order];
     }
-    int hasTex = -1, unlit = -1, cull = 0;
+    int cull = 0;
+    GLuint bound = 0;
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceVbo);
     for (size_t first = 0; first < keys.size();) {
         const InstanceKey& k = keys[first];
@@ -219,13 +251,11 @@ void GlRenderer::DrawInstances(bool sortByState) {
         if (const int c = k.cullBack ? 1 : 0; c != cull) {
             (cull = c) != 0 ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         }
-        glBindTexture(GL_TEXTURE_2D, k.texture);
-        if (const int t = k.texture != m_White ? 1 : 0; t != hasTex) {
-            glUniform1i(m_Lit.hasTex, hasTex = t);
+        if (k.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, bound = k.texture);
         }
-        if (const int u = k.unlit ? 1 : 0; u != unlit) {
-            glUniform1i(m_Lit.unlit, unlit = u);
-        }
+        SetLitInt(m_Lit.hasTex, m_LitHeld.hasTex, k.texture != m_White ? 1 : 0);
+        SetLitInt(m_Lit.unlit, m_LitHeld.unlit, k.unlit ? 1 : 0);
         const auto n = static_cast<GLsizei>(end - first);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(MeshInstance)), &m_InstancesSorted[first],
                      GL_STREAM_DRAW);
@@ -260,7 +290,7 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
     const Vector3 camPos = camera.transform().position();
     // A unit at unit distance covers this many pixels (of the frame's height) on screen.
     const float pixelsPerUnit = std::abs(camera.projectionMatrix()[1][1]) * 0.5f * static_cast<float>(m_FrameHeight);
-    glUniform1i(m_Lit.mode, 0);
+    SetLitInt(m_Lit.mode, m_LitHeld.mode, 0);
     m_InstanceKeys.clear();
     m_Instances.clear();
     for (MeshRenderer* r : MeshRenderer::allRenderers()) {
@@ -278,15 +308,16 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
         if (!transparent) {
             ++m_Stats.meshRenderers;
         }
+        const Matrix4x4 model = r->transform().localToWorldMatrix();
         Vector3 lo, hi;
-        r->WorldBounds(lo, hi);
+        r->WorldBounds(model, lo, hi);
         if (!Finite(lo) || !Finite(hi) || !frustum.Visible(lo, hi)) {
             ++m_Stats.culled;
             continue;
         }
         const MeshPtr& level = DetailFor(mesh, lo, hi, camPos, pixelsPerUnit);
         if (const GpuMesh* gpu = MeshFor(level)) {
-            AddInstance(*r, *gpu, level->closed, *material, lo, hi);
+            AddInstance(model, *gpu, level->closed, *material, lo, hi);
         }
     }
     DrawInstances(!transparent);

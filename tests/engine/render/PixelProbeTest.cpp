@@ -211,6 +211,27 @@ TEST_F(TerrainView, ChunksAreUploadedOnceAndAgainOnlyWhenRemeshed) {
     EXPECT_EQ(r->stats().chunkUploads, 0);
 }
 
+TEST_F(TerrainView, ChunksOutsideTheViewAreNotDrawn) {
+    // Two holes: one under a low camera, one far outside its view.
+    terrain->Carve({0, 0, 0}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, 4.0f);
+    terrain->Carve({9, 0, 9}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, 4.0f);
+    Transform& eye = Camera::main()->transform();
+    eye.SetPosition({0, 2, 0});
+    app.Frames(1);
+    (void)Capture();
+    Render::Renderer* r = Render::Renderer::Get();
+    ASSERT_NE(r, nullptr);
+    const int seen = r->stats().drawCalls, culled = r->stats().culled;
+    EXPECT_GE(seen, 2) << "the flat ground and the hole below";
+    EXPECT_GE(culled, 1) << "the far hole";
+    // Looking up at the sky: no chunk is drawn.
+    eye.SetEulerAngles({-90, 0, 0});
+    app.Frames(1);
+    (void)Capture();
+    EXPECT_EQ(r->stats().drawCalls, 0);
+    EXPECT_EQ(r->stats().culled, seen + culled);
+}
+
 class LitPlane : public RenderTest {
 protected:
     LitPlane() {
@@ -241,6 +262,16 @@ TEST_F(LitPlane, APointLightBrightensThePixelsNearIt) {
     EXPECT_GT(after.Brightness(nx, ny), before.Brightness(nx, ny) + 0.3f);
     const int fx = static_cast<int>(far.x), fy = static_cast<int>(far.y);
     EXPECT_NEAR(after.Brightness(fx, fy), before.Brightness(fx, fy), 0.01f);
+    // Moved, and then dimmed: the light follows on the next frame.
+    lamp->transform().SetPosition({-5, 0.5f, 0});
+    app.Frames(1);
+    const Pixels moved = Capture();
+    EXPECT_NEAR(moved.Brightness(nx, ny), before.Brightness(nx, ny), 0.01f);
+    EXPECT_GT(moved.Brightness(fx, fy), before.Brightness(fx, fy) + 0.3f);
+    light->SetIntensity(0.5f);
+    app.Frames(1);
+    const Pixels dimmed = Capture();
+    EXPECT_LT(dimmed.Brightness(fx, fy), moved.Brightness(fx, fy) - 0.1f);
 }
 
 TEST_F(LitPlane, EightPointLightsLightOneDraw) {

@@ -202,5 +202,41 @@ TEST_F(UiDraw, TheOverlayDarkensEverythingButItsSpot) {
     EXPECT_NEAR(lighter.Brightness(280, 40), 0.6f, 0.03f);
 }
 
+TEST_F(UiDraw, AStillUiIsNotUploadedAgainAndEveryChangeIsDrawn) {
+    Object* o = Rect(nullptr, {20, 20, 60, 60});
+    auto* image = o->AddComponent<UI::Image>();
+    image->SetColor({1, 0, 0, 1});
+    app.Frames(1);
+    std::string error;
+    Render::Renderer* r = Render::Renderer::GetOffscreen(error);
+    ASSERT_NE(r, nullptr) << error;
+    r->RenderFrame(kWidth, kHeight, true);
+    r->RenderFrame(kWidth, kHeight, true);
+    EXPECT_EQ(r->stats().uiUploads, 0);
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, black{0, 0, 0, 1};
+    image->SetColor(green);
+    Pixels p = Capture();
+    EXPECT_EQ(r->stats().uiUploads, 1);
+    EXPECT_LT(Distance(p.At(50, 50), green), 0.05f);
+    UI::RectTransform::Of(*o)->SetAnchoredPosition({200, 20});
+    app.Frames(1);
+    p = Capture();
+    EXPECT_LT(Distance(p.At(50, 50), black), 0.05f);
+    EXPECT_LT(Distance(p.At(230, 50), green), 0.05f);
+    // Nothing drawn for a frame, then the same UI as the buffers hold: drawn without an upload.
+    o->SetActive(false);
+    app.Frames(1);
+    p = Capture();
+    EXPECT_LT(Distance(p.At(230, 50), black), 0.05f);
+    o->SetActive(true);
+    app.Frames(1);
+    p = Capture();
+    EXPECT_EQ(r->stats().uiUploads, 0);
+    EXPECT_LT(Distance(p.At(230, 50), green), 0.05f);
+    image->SetColor(red);
+    p = Capture();
+    EXPECT_LT(Distance(p.At(230, 50), red), 0.05f);
+}
+
 } // namespace
 } // namespace Testing
