@@ -27,6 +27,7 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/InjectConfig.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
+#include "engine/core/AliveCallback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -94,12 +95,7 @@ void HealthController::Init() {
             m_OnRestore = view->Restore->OnClick.Connect([this] { OnRestoreClick(); });
         }
     }
-    for (auto* stand : Engine::FindObjectsOfType<BuyInteractiveObject>(true)) {
-        if (stand->Key() == "health") {
-            m_BuyObject = Engine::Ref<BuyInteractiveObject>(stand);
-            break;
-        }
-    }
+    m_BuyObject = BuyInteractiveObject::Find("health");
     m_FullText = TarnPlugins::Localization::LocalizedString("general", "world/Full").ToString();
     RefreshHud();
     UpdatePrice();
@@ -194,19 +190,8 @@ void HealthController::Decrease(int32_t damage) {
         // Health is 0 before the deathbed opens, so a death taken at once leaves the after-death value.
         SetHealth(0);
         if (auto* deathbed = m_PlayerDeadController.Get()) {
-            Engine::Ref<HealthController> self(this);
-            deathbed->Deathbed(
-                [self] {
-                    if (self) {
-                        self->OnDead();
-                    }
-                },
-                [self](bool success) {
-                    if (self) {
-                        self->RestoreByAds(success);
-                    }
-                },
-                "health");
+            deathbed->Deathbed(Engine::WhileAlive(this, &HealthController::OnDead),
+                               Engine::WhileAlive(this, &HealthController::RestoreByAds), "health");
         }
     } else {
         SetHealth(static_cast<int32_t>(left));
@@ -293,12 +278,7 @@ void HealthController::OnRestoreClick() {
         Engine::Debug::LogError("[HealthController] no ads controller: nothing restored");
         return;
     }
-    Engine::Ref<HealthController> self(this);
-    ads->ShowRewarded("RestoreHealth", [self](bool success) {
-        if (self) {
-            self->RestoreByAds(success);
-        }
-    });
+    ads->ShowRewarded("RestoreHealth", Engine::WhileAlive(this, &HealthController::RestoreByAds));
 }
 
 void HealthController::RestoreByAds(bool success) {
