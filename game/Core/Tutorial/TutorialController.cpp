@@ -169,4 +169,9 @@ void TutorialController::SetViewActive(int32_t step, bool active) const {
     }
 }
 
+void TutorialController::Finish(int32_t step) {
+    Complete(step);
+    SetViewActive(step, false);
+}
+
 } // namespace Core::Tutorial

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] View::TutorialView* GetView(int32_t step) const;
     // Shows or hides the step's view when the scene has one.
     void SetViewActive(int32_t step, bool active) const;
+    // Completes the step and hides its view.
+    void Finish(int32_t step);
     [[nodiscard]] std::optional<float> RemainingTime(int32_t step) const;
 
     std::optional<Core::Locations::Data::Config::LocationsConfig> m_LocationsConfig;

@@ -75,8 +75,7 @@ void BombTutorialController::OnBombUse() {
     // Completed: the wait for the ground ends here, so the hint never shows after the step is done.
     m_IsTutorialEnabled = false;
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::Boom);
-        tutorial->SetViewActive(TutorialStep::Boom, false);
+        tutorial->Finish(TutorialStep::Boom);
     }
 }
 

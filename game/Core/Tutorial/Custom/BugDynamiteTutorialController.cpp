@@ -82,8 +82,7 @@ void BugDynamiteTutorialController::OnBuyComplete(const std::string& key) {
         return;
     }
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::BuyDynamite);
-        tutorial->SetViewActive(TutorialStep::BuyDynamite, false);
+        tutorial->Finish(TutorialStep::BuyDynamite);
     }
     m_IsTutorialStart = false;
     UnsubscribeAll();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
+#include "Core/Tutorial/View/TutorialView.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,10 +23,7 @@ class RaycastController;
 
 namespace Core::Tutorial {
 class TutorialController;
-namespace View {
-class ImageDarkenWithWhiteSpot;
 }
-} // namespace Core::Tutorial
 
 namespace Core::Tutorial::Custom {
 
@@ -57,8 +55,7 @@ private:
 
     bool m_IsTutorialEnabled = false;
     bool m_TutorialStart = false;
-    int32_t m_SpotRun = 0;
-    Engine::Ref<View::ImageDarkenWithWhiteSpot> m_Overlay;
+    View::OverlaySpot m_Spot;
     Engine::Ref<Trevik::Lunvar::MovementController> m_Movement;
 };
 

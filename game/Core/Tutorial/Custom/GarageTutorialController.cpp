@@ -44,8 +44,7 @@ void GarageTutorialController::Init() {
 
 void GarageTutorialController::OnEnter() {
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->SetViewActive(TutorialStep::Garage, false);
-        tutorial->Complete(TutorialStep::Garage);
+        tutorial->Finish(TutorialStep::Garage);
     }
     m_Enter.Disconnect();
 }

@@ -41,8 +41,7 @@ void JetpackTutorialController::Init() {
 
 void JetpackTutorialController::OnUseJetpack() {
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::Fly);
-        tutorial->SetViewActive(TutorialStep::Fly, false);
+        tutorial->Finish(TutorialStep::Fly);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
+#include "Core/Tutorial/View/TutorialView.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -20,10 +21,7 @@ class MainWindowController;
 
 namespace Core::Tutorial {
 class TutorialController;
-namespace View {
-class ImageDarkenWithWhiteSpot;
 }
-} // namespace Core::Tutorial
 
 namespace Core::Tutorial::Custom {
 
@@ -50,9 +48,7 @@ private:
     bool m_IsTutorialEnabled = false;
     bool m_IsActiveFade = true;
     float m_TimeToRemove = 3;
-    // The overlay run this step started: its fade never hides a spot another step has placed since.
-    int32_t m_SpotRun = 0;
-    Engine::Ref<View::ImageDarkenWithWhiteSpot> m_Overlay;
+    View::OverlaySpot m_Spot;
     Engine::Ref<Trevik::Lunvar::MovementController> m_Movement;
 };
 
