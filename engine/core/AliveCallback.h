@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-template <typename T, typename... Args>
-[[nodiscard]] auto WhileAlive(T* object, void (T::*method)(Args...)) {
+template <typename T, typename... Args> [[nodiscard]] auto WhileAlive(T* object, void (T::*method)(Args...)) {
     return [self = Ref<T>(object), method](Args... args) {
         if (T* alive = self.Get()) {
             (alive->*method)(args...);

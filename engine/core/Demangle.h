@@ -8,6 +8,8 @@ namespace Engine {
 
 // The demangled name, or `name` itself when it can't be read.
 [[nodiscard]] std::string Demangle(const char* name);
-[[nodiscard]] inline std::string Demangle(std::type_index type) { return Demangle(type.name()); }
+[[nodiscard]] inline std::string Demangle(std::type_index type) {
+    return Demangle(type.name());
+}
 
 } // namespace Engine

@@ -44,7 +44,8 @@ public:
 namespace Core::Battery {
 
 // The saved level is read inside the capacity table.
-class BatteryUpgradeController final : public Core::Upgrades::Data::SavedLevelUpgrade<BatteryUpgradeController> {
+class BatteryUpgradeController final
+    : public Core::Upgrades::Data::SavedLevelUpgrade<BatteryUpgradeController> {
 public:
     [[nodiscard]] std::string IconName() const override { return "icon_battery"; }
     void Init();

@@ -37,8 +37,8 @@ public:
     // Hides the rows of the ore that is not in `slots`.
     void HideAbsent(const Inventory::Data::OreInventorySave::SlotMap& slots) const {
         for (const auto& [id, row] : m_Elements) {
-            const bool carried =
-                std::any_of(slots.begin(), slots.end(), [id = id](const auto& slot) { return slot.first == id; });
+            const bool carried = std::any_of(slots.begin(), slots.end(),
+                                             [id = id](const auto& slot) { return slot.first == id; });
             if (!carried && row) {
                 row->gameObject().SetActive(false);
             }

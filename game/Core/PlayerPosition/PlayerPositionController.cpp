@@ -218,7 +218,8 @@ void PlayerPositionController::OnClickReset() {
     }
     if (!m_Save->m_ResetDate.IsCompleted()) {
         if (auto* ads = m_AdsController.Get()) {
-            ads->ShowRewarded(kResetPlacement, Engine::WhileAlive(this, &PlayerPositionController::OnShowReward));
+            ads->ShowRewarded(kResetPlacement,
+                              Engine::WhileAlive(this, &PlayerPositionController::OnShowReward));
         }
         return;
     }

@@ -19,7 +19,8 @@ public:
 protected:
     [[nodiscard]] std::string_view Rewrite(std::string_view message, std::string& storage) const override;
     // The prefix with its braces doubled, in front of the format.
-    [[nodiscard]] std::string_view RewriteFormat(std::string_view format, std::string& storage) const override;
+    [[nodiscard]] std::string_view RewriteFormat(std::string_view format,
+                                                 std::string& storage) const override;
 
 private:
     std::string m_Prefix;

@@ -98,7 +98,8 @@ void ImageDarkenWithWhiteSpot::StartFadeAnim() {
 }
 
 void OverlaySpot::Find() {
-    m_Overlay = Engine::Ref<ImageDarkenWithWhiteSpot>(Engine::FindObjectOfType<ImageDarkenWithWhiteSpot>(true));
+    m_Overlay =
+        Engine::Ref<ImageDarkenWithWhiteSpot>(Engine::FindObjectOfType<ImageDarkenWithWhiteSpot>(true));
 }
 
 void OverlaySpot::Show(float x, float y) {

@@ -20,7 +20,8 @@ DIGSITE_TYPE(App::Core::Currency::External::DiamondCurrencyController,
     .Marker(Korvex::Stage::Of<Core::SceneManagers::MetaScene::Phases::MetaSceneInitPhase>(110))
     .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(110))
     .Field("m_DiamondCurrencyData",
-           &App::Core::Currency::External::DiamondCurrencyController::m_DiamondCurrencyData, Tessel::Inject{});
+           &App::Core::Currency::External::DiamondCurrencyController::m_DiamondCurrencyData,
+           Tessel::Inject{});
 
 namespace App::Core::Currency::External {
 
