@@ -58,11 +58,6 @@ bool Approximately(float a, float b) {
 }
 } // namespace
 
-Korvex::OperationStatus BatteryController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void BatteryController::Init() {
     m_View = Engine::Ref<BatteryView>(Engine::FindObjectOfType<BatteryView>(true));
     if (!m_Save && m_SaveLoadController) {
@@ -265,7 +260,8 @@ void BatteryController::OnRestoreClick() {
         Engine::Debug::LogError("[BatteryController] no ads controller: nothing restored");
         return;
     }
-    m_GameAdsController->ShowRewarded("RestoreEnergy", Engine::WhileAlive(this, &BatteryController::RestoreByAds));
+    m_GameAdsController->ShowRewarded("RestoreEnergy",
+                                      Engine::WhileAlive(this, &BatteryController::RestoreByAds));
 }
 
 void BatteryController::RestoreByAds(bool success) {

@@ -22,8 +22,8 @@
 #include "Core/Tech/UI/Elements/ButtonUI.h"
 #include "Core/Tech/UI/Elements/ProgressUI.h"
 #include "Korvex/Scripts/Stage.h"
-#include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
 #include "Localization/Runtime/LocalizedString.h"
+#include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/InjectConfig.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
@@ -58,11 +58,6 @@ int32_t ClampToInt(double value) {
                                            static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 } // namespace
-
-Korvex::OperationStatus HealthController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
 
 void HealthController::Init() {
     if (!m_Save && m_SaveLoadController) {

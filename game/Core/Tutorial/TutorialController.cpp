@@ -49,11 +49,6 @@ namespace UpgradeEvents = Core::Upgrades::Data::Events;
 using Core::Upgrades::Data::Events::UpgradeEvent;
 } // namespace
 
-Korvex::OperationStatus TutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void TutorialController::Init() {
     if (!m_Save && m_SaveLoadController) {
         m_Save = m_SaveLoadController->Load<Data::TutorialSave>();

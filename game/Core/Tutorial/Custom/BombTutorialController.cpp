@@ -31,11 +31,6 @@ using Core::Tech::Const::TutorialStep;
 namespace Events = Core::Health::Data::Events;
 } // namespace
 
-Korvex::OperationStatus BombTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void BombTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Boom)) {

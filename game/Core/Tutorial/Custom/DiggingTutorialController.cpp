@@ -29,11 +29,6 @@ namespace Core::Tutorial::Custom {
 
 using Core::Tech::Const::TutorialStep;
 
-Korvex::OperationStatus DiggingTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void DiggingTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Dig)) {

@@ -23,11 +23,6 @@ namespace Core::Tutorial::Custom {
 
 using Core::Tech::Const::TutorialStep;
 
-Korvex::OperationStatus GarageTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void GarageTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Garage)) {

@@ -32,11 +32,6 @@ namespace Core::Tutorial::Custom {
 
 using Core::Tech::Const::TutorialStep;
 
-Korvex::OperationStatus MovementTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void MovementTutorialController::Init() {
     auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Move)) {

@@ -5,7 +5,7 @@
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
 #include "Core/Tutorial/View/TutorialView.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -26,16 +26,13 @@ class TutorialController;
 namespace Core::Tutorial::Custom {
 
 class MovementTutorialController final : public Engine::Component,
-                                         public Korvex::IControlEntity,
+                                         public Korvex::InitControlEntity,
                                          public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
     static constexpr float kSpotX = 0.13f;
     static constexpr float kSpotY = 0.32f;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
 
     [[nodiscard]] bool IsTutorialEnabled() const { return m_IsTutorialEnabled; }

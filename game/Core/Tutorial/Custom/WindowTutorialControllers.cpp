@@ -20,7 +20,8 @@ using Core::Tutorial::Custom::TargetsTutorialController;
 using Core::Tutorial::Custom::TicketToRideTutorialController;
 using Core::Tutorial::Custom::WindowTutorialController;
 
-DIGSITE_TYPE(Core::Tutorial::Custom::WindowTutorialController, "Core.Tutorial.Custom.WindowTutorialController")
+DIGSITE_TYPE(Core::Tutorial::Custom::WindowTutorialController,
+             "Core.Tutorial.Custom.WindowTutorialController")
     .Field("m_TutorialController", &WindowTutorialController::m_TutorialController, Tessel::Inject{})
     .Field("m_UIController", &WindowTutorialController::m_UIController, Tessel::Inject{})
     .Field("m_MainCanvas", &WindowTutorialController::m_MainCanvas, Tessel::Inject{})
@@ -31,7 +32,8 @@ DIGSITE_TYPE(Core::Tutorial::Custom::TicketToRideTutorialController,
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(100000008));
-DIGSITE_TYPE(Core::Tutorial::Custom::TargetsTutorialController, "Core.Tutorial.Custom.TargetsTutorialController")
+DIGSITE_TYPE(Core::Tutorial::Custom::TargetsTutorialController,
+             "Core.Tutorial.Custom.TargetsTutorialController")
     .Base<WindowTutorialController>()
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
@@ -48,11 +50,6 @@ Engine::Transform* SafeAreaOf(App::Core::Canvases::External::MainCanvas* canvas)
     return rect ? &rect->gameObject().transform() : nullptr;
 }
 } // namespace
-
-Korvex::OperationStatus WindowTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
 
 bool WindowTutorialController::IsOpen() const {
     const auto* tutorial = m_TutorialController.Get();

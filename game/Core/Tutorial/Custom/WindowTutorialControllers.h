@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Core/Tutorial/Custom/TutorialWindows.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -26,13 +26,8 @@ namespace Core::Tutorial::Custom {
 
 // What the two window steps share: the injected controllers, the window made hidden at start while the
 // step is open, showing it while the step is still open, and closing it, which completes the step.
-class WindowTutorialController : public Engine::Component, public Korvex::IControlEntity {
+class WindowTutorialController : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    virtual void Init() = 0;
-
     Engine::Ref<Core::Tutorial::TutorialController> m_TutorialController;
     Engine::Ref<Core::Tech::UI::UIController> m_UIController;
     Engine::Ref<App::Core::Canvases::External::MainCanvas> m_MainCanvas;
@@ -73,7 +68,9 @@ public:
     void Init() override;
     void OnDestroy() override;
 
-    [[nodiscard]] TargetTutorialWindow* Window() const { return static_cast<TargetTutorialWindow*>(m_Window.Get()); }
+    [[nodiscard]] TargetTutorialWindow* Window() const {
+        return static_cast<TargetTutorialWindow*>(m_Window.Get());
+    }
 };
 
 } // namespace Core::Tutorial::Custom

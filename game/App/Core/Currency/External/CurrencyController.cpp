@@ -6,8 +6,10 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "engine/reflect/Type.h"
 
-DIGSITE_TYPE(App::Core::Currency::External::CurrencyController, "App.Core.Currency.External.CurrencyController")
-    .Field("m_DataManager", &App::Core::Currency::External::CurrencyController::m_DataManager, Tessel::Inject{})
+DIGSITE_TYPE(App::Core::Currency::External::CurrencyController,
+             "App.Core.Currency.External.CurrencyController")
+    .Field("m_DataManager", &App::Core::Currency::External::CurrencyController::m_DataManager,
+           Tessel::Inject{})
     .Field("m_EventManager", &App::Core::Currency::External::CurrencyController::m_EventManager,
            Tessel::Inject{});
 
@@ -17,11 +19,6 @@ CurrencyController::CurrencyController(const std::string& logName)
     : m_CurrencyCalculator(std::make_unique<::Core::Currency::Calculator::Runtime::CurrencyCalculator>()),
       m_AddOverflow("[" + logName + "] Overflow with add operation"),
       m_SpendOverflow("[" + logName + "] Overflow with Spend operation") {}
-
-Korvex::OperationStatus CurrencyController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
 
 int64_t CurrencyController::GetValue() const {
     const CurrencyData* record = Record();

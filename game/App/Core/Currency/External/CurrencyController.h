@@ -9,7 +9,7 @@
 #include "App/Core/Currency/Calculator/Runtime/CurrencyCalculator.h"
 #include "App/Core/Currency/External/CurrencyData.h"
 #include "App/Core/Currency/External/IResourceController.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 
 namespace Common::Data {
@@ -21,16 +21,11 @@ class IEventManager;
 
 namespace App::Core::Currency::External {
 
+// Init() finds the saved record.
 class CurrencyController : public Engine::Component,
-                           public Korvex::IControlEntity,
+                           public Korvex::InitControlEntity,
                            public IResourceController {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-
-    // Finds the saved record.
-    virtual void Init() = 0;
     [[nodiscard]] int64_t GetValue() const;
     bool Add(int64_t value) override;
     bool Spend(int64_t value) override;
