@@ -4,7 +4,7 @@
 #include <fstream>
 #include <typeinfo>
 
-#include <cxxabi.h>
+#include "engine/core/Demangle.h"
 
 namespace Engine {
 
@@ -19,14 +19,6 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
-}
-
-std::string Demangle(const char* name) {
-    int status = 0;
-    char* out = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    std::string result = (status == 0 && out) ? out : name;
-    std::free(out);
-    return result;
 }
 } // namespace
 

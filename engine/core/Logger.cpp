@@ -2,8 +2,7 @@
 
 #include <typeinfo>
 
-#include <cxxabi.h>
-
+#include "engine/core/Demangle.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -36,12 +35,7 @@ void Tagged(ILogHandler* handler, LogType type, const Object* context, std::stri
 } // namespace
 
 std::string DescribeException(const std::exception& exception) {
-    int status = 0;
-    const char* mangled = typeid(exception).name();
-    char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = (status == 0 && out) ? out : mangled;
-    std::free(out);
-    return name + ": " + exception.what();
+    return Demangle(typeid(exception).name()) + ": " + exception.what();
 }
 
 void DebugLogHandler::LogFormat(LogType type, const Object* context, std::string_view format,

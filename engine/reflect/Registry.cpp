@@ -1,11 +1,10 @@
 #include "engine/reflect/Registry.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-
-#include <cxxabi.h>
 #include <unordered_set>
+
+#include "engine/core/Demangle.h"
 
 namespace Engine::Reflect {
 
@@ -22,10 +21,7 @@ int ModuleRank(const std::string& module) {
 } // namespace
 
 std::string DottedCxxName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string name = Demangle(type);
     std::string out;
     out.reserve(name.size());
     for (size_t i = 0; i < name.size(); ++i) {

@@ -18,11 +18,6 @@ DIGSITE_TYPE(Meta::MetaTransitButtonController, "Meta.MetaTransitButtonControlle
 
 namespace Meta {
 
-Korvex::OperationStatus MetaTransitButtonController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void MetaTransitButtonController::Init() {
     if (auto* button = m_CoreButton.Get()) {
         m_Click = button->onClick().AddListener([this] { OnClick(); });

@@ -2,7 +2,7 @@
 // The meta scene's start button: shows the loading object, sends "ClickStart" and loads "CoreScene".
 #include "App/Core/Scene/SceneController.h"
 #include "App/Meta/MetaAnalyticsController.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -10,19 +10,15 @@
 
 namespace Meta {
 
-class MetaTransitButtonController : public Engine::Component, public Korvex::IControlEntity {
+class MetaTransitButtonController : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-
     Engine::Ref<Engine::UI::Button> m_CoreButton;
     Engine::Ref<Engine::Object> m_LoadingObject;
     Engine::Ref<Core::Scene::SceneController> m_SceneController;
     Engine::Ref<MetaAnalyticsController> m_MetaAnalyticsController;
 
 private:
-    void Init();
+    void Init() override;
     void OnClick();
     Engine::ScopedConnection m_Click;
 };

@@ -1,10 +1,8 @@
 #include "Common/CommonUtils/TypeName.h"
 
-#include <cstdlib>
 #include <typeindex>
 
-#include <cxxabi.h>
-
+#include "engine/core/Demangle.h"
 #include "engine/reflect/Registry.h"
 
 namespace Common::Utils {
@@ -13,10 +11,7 @@ std::string TypeNameOf(const std::type_info& type) {
     if (const auto* info = Engine::Reflect::Registry::Instance().Find(std::type_index(type))) {
         return info->simpleName;
     }
-    int status = 0;
-    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && out) ? out : type.name();
-    std::free(out);
+    std::string name = Engine::Demangle(type.name());
     // The demangled standard string reads badly in messages.
     const std::string longString =
         "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >";

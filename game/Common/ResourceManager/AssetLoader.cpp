@@ -1,12 +1,10 @@
 #include "Common/ResourceManager/AssetLoader.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-#include <cxxabi.h>
 
 #include "Common/ResourceManager/ContextUnloader/EmptyContextUnloader.h"
 #include "engine/assets/IAssetCatalogue.h"
+#include "engine/core/Demangle.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Type.h"
@@ -21,11 +19,7 @@ std::string ComponentTypeName(std::type_index type) {
     if (const auto* info = Engine::Reflect::Registry::Instance().Find(type)) {
         return info->key;
     }
-    int status = 0;
-    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && out) ? out : type.name();
-    std::free(out);
-    return name;
+    return Engine::Demangle(type);
 }
 
 AssetLoader::AssetLoader(std::unique_ptr<DestroyStrategy::IDestroyStrategy> destroyStrategy,

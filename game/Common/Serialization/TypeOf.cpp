@@ -1,8 +1,6 @@
 #include "Common/Serialization/TypeOf.h"
 
-#include <cstdlib>
-
-#include <cxxabi.h>
+#include "engine/core/Demangle.h"
 
 namespace Common::Serialization {
 
@@ -10,11 +8,7 @@ std::string FullNameOf(std::type_index type) {
     if (const auto* info = Engine::Reflect::Registry::Instance().Find(type)) {
         return info->key;
     }
-    int status = 0;
-    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && out) ? out : type.name();
-    std::free(out);
-    return name;
+    return Engine::Demangle(type);
 }
 
 } // namespace Common::Serialization

@@ -83,11 +83,6 @@ void SettingsButton::AddClickCallback(std::function<void()> callback) {
     }
 }
 
-Korvex::OperationStatus SettingsController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void SettingsController::Init() {
     if (SettingsButton* button = m_SettingsButton.Get()) {
         button->AddClickCallback([this] { ShowWindow(); });

@@ -5,7 +5,7 @@
 #include "Common/Windows/Elements/GameToggle.h"
 #include "Common/Windows/HidableUIService.h"
 #include "Common/Windows/Window.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -58,12 +58,9 @@ private:
     std::vector<Engine::ScopedConnection> m_Clicks;
 };
 
-class SettingsController final : public Engine::Component, public Korvex::IControlEntity {
+class SettingsController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     // True while the settings window's object is active.
     [[nodiscard]] bool BlocksClick() const;
     void ShowWindow();

@@ -1,14 +1,12 @@
 #include "Common/VorqCsvParser/SupportedTypes.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 #include "Common/VorqCsvParser/CSVException.h"
 #include "Common/VorqCsvParser/ScriptedCell.h"
+#include "engine/core/Demangle.h"
 
 namespace Common::VorqCsvParser::Internal {
 
@@ -108,11 +106,7 @@ std::string SupportedTypes::TypeName(std::type_index type) {
     if (const EnumInfo* info = FindEnum(type)) {
         return info->name;
     }
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return Engine::Demangle(type);
 }
 
 } // namespace Common::VorqCsvParser::Internal

@@ -1,6 +1,5 @@
 #include "Core/Battery/BatteryConfig.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Core/Tech/Config/AddressableJsonConfigAttribute.h"
@@ -56,48 +55,6 @@ std::string Data::BatteryMainConfig::Validate() const {
 void BatteryUpgradeController::Init() {
     if (!m_Save && m_SaveLoadController) {
         m_Save = m_SaveLoadController->Load<BatterySave>();
-    }
-}
-
-int32_t BatteryUpgradeController::Index() const {
-    return m_Config ? m_Config->upgrade.index : 0;
-}
-
-std::string BatteryUpgradeController::Analytics() const {
-    return m_Config ? m_Config->upgrade.analytics : std::string();
-}
-
-int32_t BatteryUpgradeController::GetActualLevel() const {
-    if (!m_Save || !m_Config || m_Config->options.empty()) {
-        return 0;
-    }
-    return std::clamp(m_Save->current_level, 0, static_cast<int32_t>(m_Config->options.size()) - 1);
-}
-
-bool BatteryUpgradeController::CanBeUpdated() const {
-    const int32_t levels = m_Config ? static_cast<int32_t>(m_Config->upgrade.levels.size()) : 0;
-    return GetActualLevel() < levels - 1;
-}
-
-Core::Upgrades::Data::UpgradeLevelConfig BatteryUpgradeController::CurrentConfig() const {
-    if (!m_Config || m_Config->upgrade.levels.empty()) {
-        return {};
-    }
-    const auto& levels = m_Config->upgrade.levels;
-    return levels[static_cast<size_t>(std::min(GetActualLevel(), static_cast<int32_t>(levels.size()) - 1))];
-}
-
-void BatteryUpgradeController::UpgradeCurrentLevel() {
-    if (!CanBeUpdated() || !m_Save) {
-        return;
-    }
-    m_Save->current_level = GetActualLevel() + 1;
-    OnUpdate.Invoke();
-}
-
-void BatteryUpgradeController::Reset() {
-    if (m_Save) {
-        m_Save->current_level = 0;
     }
 }
 

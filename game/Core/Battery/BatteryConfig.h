@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Common/Data/IData.h"
-#include "Core/Upgrades/Data/Interfaces/IUpgradeEntity.h"
+#include "Core/Upgrades/Data/SavedLevel.h"
 #include "Core/Upgrades/Data/UpgradeConfig.h"
 #include "engine/core/Event.h"
 
@@ -43,25 +43,14 @@ public:
 
 namespace Core::Battery {
 
-class BatteryUpgradeController final : public Core::Upgrades::Data::Interfaces::IUpgradeEntity {
+// The saved level is read inside the capacity table.
+class BatteryUpgradeController final
+    : public Core::Upgrades::Data::SavedLevelUpgrade<BatteryUpgradeController> {
 public:
-    [[nodiscard]] int32_t Index() const override;
-    [[nodiscard]] std::string Analytics() const override;
     [[nodiscard]] std::string IconName() const override { return "icon_battery"; }
-    [[nodiscard]] bool CanBeUpdated() const override;
-    [[nodiscard]] int32_t CurrentLevel() const override { return GetActualLevel(); }
-    [[nodiscard]] bool IsTemporaryUpgrade() const override { return false; }
-    [[nodiscard]] Core::Upgrades::Data::UpgradeLevelConfig CurrentConfig() const override;
-    [[nodiscard]] Core::Upgrades::Data::UpgradeLevelConfig CurrentUpgradeWindowConfig() const override {
-        return CurrentConfig();
-    }
-    void UpgradeCurrentLevel() override;
-    // The saved level, read inside the tables.
-    [[nodiscard]] int32_t GetActualLevel() const override;
-    void Reset() override;
     void Init();
-
-    Engine::Event<> OnUpdate;
+    [[nodiscard]] const Data::BatteryMainConfig* Main() const { return m_Config ? &*m_Config : nullptr; }
+    [[nodiscard]] static size_t Rows(const Data::BatteryMainConfig& main) { return main.options.size(); }
 
     std::optional<Data::BatteryMainConfig> m_Config;
     Core::Tech::Save::SaveLoadController* m_SaveLoadController = nullptr;

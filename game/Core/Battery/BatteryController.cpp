@@ -24,6 +24,7 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/InjectConfig.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
+#include "engine/core/AliveCallback.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Type.h"
@@ -57,11 +58,6 @@ bool Approximately(float a, float b) {
 }
 } // namespace
 
-Korvex::OperationStatus BatteryController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void BatteryController::Init() {
     m_View = Engine::Ref<BatteryView>(Engine::FindObjectOfType<BatteryView>(true));
     if (!m_Save && m_SaveLoadController) {
@@ -86,12 +82,7 @@ void BatteryController::Init() {
         // A hand-edited record can hold anything: keep it inside 0..capacity.
         SetValue(m_Save->current_value);
     }
-    for (auto* stand : Engine::FindObjectsOfType<BuyInteractiveObject>(true)) {
-        if (stand->Key() == "battery") {
-            m_BuyObject = Engine::Ref<BuyInteractiveObject>(stand);
-            break;
-        }
-    }
+    m_BuyObject = BuyInteractiveObject::Find("battery");
     m_FullText = TarnPlugins::Localization::LocalizedString("general", "world/Full").ToString();
     const float share = m_Config ? m_Config->restore_by_ads_percent : 0;
     if (m_View && m_View->Restore) {
@@ -218,12 +209,7 @@ bool BatteryController::TryDecreaseValue(float value) {
                     self->m_EventManager->TriggerEvent<Core::PlayerDead::OnPlayerDead>();
                 }
             },
-            [self](bool success) {
-                if (self) {
-                    self->RestoreByAds(success);
-                }
-            },
-            "battery");
+            Engine::WhileAlive(this, &BatteryController::RestoreByAds), "battery");
     }
     return false;
 }
@@ -274,12 +260,8 @@ void BatteryController::OnRestoreClick() {
         Engine::Debug::LogError("[BatteryController] no ads controller: nothing restored");
         return;
     }
-    Engine::Ref<BatteryController> self(this);
-    m_GameAdsController->ShowRewarded("RestoreEnergy", [self](bool success) {
-        if (self) {
-            self->RestoreByAds(success);
-        }
-    });
+    m_GameAdsController->ShowRewarded("RestoreEnergy",
+                                      Engine::WhileAlive(this, &BatteryController::RestoreByAds));
 }
 
 void BatteryController::RestoreByAds(bool success) {

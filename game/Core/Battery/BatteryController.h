@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Core/Battery/BatteryConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -33,7 +33,7 @@ namespace Core::Battery {
 
 class BatteryView;
 
-class BatteryController final : public Engine::Component, public Korvex::IControlEntity {
+class BatteryController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr float WarningCapacity = 0.3f;
     static constexpr float CriticalCapacity = 0.1f;
@@ -42,10 +42,7 @@ public:
     // The charge every location starts with.
     static constexpr float kLocationChargeValue = 100;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     [[nodiscard]] float Value() const;

@@ -27,11 +27,6 @@ DIGSITE_TYPE(Core::BigTreasure::BigTreasureCollectableController,
 
 namespace Core::BigTreasure {
 
-Korvex::OperationStatus BigTreasureCollectableController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 int32_t BigTreasureCollectableController::LocationId() const {
     return m_LocationsController ? m_LocationsController->CurrentLocation() : 1;
 }

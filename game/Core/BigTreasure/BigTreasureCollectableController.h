@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/BigTreasure/BigTreasureData.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -23,12 +23,9 @@ public:
     int32_t Id = 0;
 };
 
-class BigTreasureCollectableController final : public Engine::Component, public Korvex::IControlEntity {
+class BigTreasureCollectableController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     // Shows the first trophy with that id (if any) and remembers the id once.
     void Collect(int32_t id);
 

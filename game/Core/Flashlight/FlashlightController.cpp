@@ -21,11 +21,6 @@ DIGSITE_TYPE(Core::Flashlight::FlashlightController, "Core.Flashlight.Flashlight
 
 namespace Core::Flashlight {
 
-Korvex::OperationStatus FlashlightController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void FlashlightController::Init() {
     m_View = Engine::Ref<FlashlightView>(Engine::FindObjectOfType<FlashlightView>(true));
     m_FlagActive = false;

@@ -2,7 +2,7 @@
 // The flashlight: the player's button switches it, the level's options shape the light, and the player
 // drains the battery by GetEnergy() each second while it is on. It starts off in every scene.
 #include "Core/Flashlight/FlashlightConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -18,12 +18,9 @@ struct OnFlashlightToggle {};
 
 class FlashlightView;
 
-class FlashlightController final : public Engine::Component, public Korvex::IControlEntity {
+class FlashlightController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     // Flips the light, shows it with the level's values and raises OnFlashlightToggle.

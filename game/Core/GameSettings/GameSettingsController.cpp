@@ -51,11 +51,6 @@ Trevik::MobileButton* SettingsButton(Core::UI::MainWindowController* hud) {
 }
 } // namespace
 
-Korvex::OperationStatus GameSettingsController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void GameSettingsController::Init() {
     m_CameraLook = Engine::Ref<Trevik::CameraLook>(Engine::FindObjectOfType<Trevik::CameraLook>(true));
     if (!m_Save && m_SaveLoadController) {

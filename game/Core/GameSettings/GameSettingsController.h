@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Core/GameSettings/GameSettingsConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -37,14 +37,11 @@ namespace Core::GameSettings {
 class GameSettingsWindow;
 class FloatSliderUI;
 
-class GameSettingsController final : public Engine::Component, public Korvex::IControlEntity {
+class GameSettingsController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr const char* kWindowKey = "UI/Settings/Window";
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     // The reset button's object in the window; none until the controller has started.

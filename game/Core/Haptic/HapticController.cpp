@@ -35,11 +35,6 @@ DIGSITE_TYPE(Core::Haptic::HapticController, "Core.Haptic.HapticController")
 
 namespace Core::Haptic {
 
-Korvex::OperationStatus HapticController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void HapticController::Init() {
     if (!m_Save && m_SaveLoadController) {
         m_Save = m_SaveLoadController->Load<HapticSave>();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Common/Data/IData.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -31,15 +31,12 @@ public:
     bool isEnabled = true;
 };
 
-class HapticController final : public Engine::Component, public Korvex::IControlEntity {
+class HapticController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr float kClipLevel = 0.5f;
     static constexpr float kFrequencyShift = 0;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
     // Plays the clip when vibration is on.
     void Play(const std::string& clip);

@@ -22,11 +22,12 @@
 #include "Core/Tech/UI/Elements/ButtonUI.h"
 #include "Core/Tech/UI/Elements/ProgressUI.h"
 #include "Korvex/Scripts/Stage.h"
-#include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
 #include "Localization/Runtime/LocalizedString.h"
+#include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/InjectConfig.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
+#include "engine/core/AliveCallback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -57,11 +58,6 @@ int32_t ClampToInt(double value) {
                                            static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 } // namespace
-
-Korvex::OperationStatus HealthController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
 
 void HealthController::Init() {
     if (!m_Save && m_SaveLoadController) {
@@ -94,12 +90,7 @@ void HealthController::Init() {
             m_OnRestore = view->Restore->OnClick.Connect([this] { OnRestoreClick(); });
         }
     }
-    for (auto* stand : Engine::FindObjectsOfType<BuyInteractiveObject>(true)) {
-        if (stand->Key() == "health") {
-            m_BuyObject = Engine::Ref<BuyInteractiveObject>(stand);
-            break;
-        }
-    }
+    m_BuyObject = BuyInteractiveObject::Find("health");
     m_FullText = TarnPlugins::Localization::LocalizedString("general", "world/Full").ToString();
     RefreshHud();
     UpdatePrice();
@@ -194,19 +185,8 @@ void HealthController::Decrease(int32_t damage) {
         // Health is 0 before the deathbed opens, so a death taken at once leaves the after-death value.
         SetHealth(0);
         if (auto* deathbed = m_PlayerDeadController.Get()) {
-            Engine::Ref<HealthController> self(this);
-            deathbed->Deathbed(
-                [self] {
-                    if (self) {
-                        self->OnDead();
-                    }
-                },
-                [self](bool success) {
-                    if (self) {
-                        self->RestoreByAds(success);
-                    }
-                },
-                "health");
+            deathbed->Deathbed(Engine::WhileAlive(this, &HealthController::OnDead),
+                               Engine::WhileAlive(this, &HealthController::RestoreByAds), "health");
         }
     } else {
         SetHealth(static_cast<int32_t>(left));
@@ -293,12 +273,7 @@ void HealthController::OnRestoreClick() {
         Engine::Debug::LogError("[HealthController] no ads controller: nothing restored");
         return;
     }
-    Engine::Ref<HealthController> self(this);
-    ads->ShowRewarded("RestoreHealth", [self](bool success) {
-        if (self) {
-            self->RestoreByAds(success);
-        }
-    });
+    ads->ShowRewarded("RestoreHealth", Engine::WhileAlive(this, &HealthController::RestoreByAds));
 }
 
 void HealthController::RestoreByAds(bool success) {

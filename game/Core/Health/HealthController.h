@@ -8,7 +8,7 @@
 
 #include "Core/Health/HealthConfig.h"
 #include "Core/Health/HealthDamageTint.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -39,7 +39,7 @@ namespace Core::Health {
 
 class HealthView;
 
-class HealthController final : public Engine::Component, public Korvex::IControlEntity {
+class HealthController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr int32_t m_FullHp = 100;
     // Health one gold coin buys.
@@ -48,10 +48,7 @@ public:
     static constexpr int32_t kAfterDeathHp = 20;
     static constexpr float kLavaTickSeconds = 1;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     [[nodiscard]] int32_t Health() const;

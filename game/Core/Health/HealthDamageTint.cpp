@@ -31,37 +31,41 @@ void HealthDamageTint::Kill() {
     m_Sequence = Engine::Sequence();
 }
 
-void HealthDamageTint::Flash() {
+HealthDamageView* HealthDamageTint::Restart() {
     Kill();
     auto* view = m_View.Get();
     if (!view || !view->m_Image) {
-        return;
+        return nullptr;
     }
     m_Sequence = Engine::Tweens::NewSequence();
+    return view;
+}
+
+void HealthDamageTint::Flash() {
+    auto* view = Restart();
+    if (!view) {
+        return;
+    }
     m_Sequence.Append(ColourTo(view->m_Image, view->m_ShowColor, kShowSeconds))
         .Append(ColourTo(view->m_Image, view->m_CloseColor, kShowSeconds));
     m_Sequence.SetLink(view->m_Image);
 }
 
 void HealthDamageTint::Lava() {
-    Kill();
-    auto* view = m_View.Get();
-    if (!view || !view->m_Image) {
+    auto* view = Restart();
+    if (!view) {
         return;
     }
-    m_Sequence = Engine::Tweens::NewSequence();
     m_Sequence.Append(ColourTo(view->m_Image, view->m_ShowColor, kShowSeconds))
         .Append(ColourTo(view->m_Image, view->m_AdditionalLavaColor, kLavaSeconds));
     m_Sequence.SetLoops(-1, Engine::LoopType::Yoyo).SetLink(view->m_Image);
 }
 
 void HealthDamageTint::LavaEnd() {
-    Kill();
-    auto* view = m_View.Get();
-    if (!view || !view->m_Image) {
+    auto* view = Restart();
+    if (!view) {
         return;
     }
-    m_Sequence = Engine::Tweens::NewSequence();
     m_Sequence.Append(ColourTo(view->m_Image, view->m_CloseColor, kShowSeconds));
     m_Sequence.SetLink(view->m_Image);
 }

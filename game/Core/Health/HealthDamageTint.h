@@ -24,6 +24,8 @@ public:
     ~HealthDamageTint() { Kill(); }
 
 private:
+    // Stops the running tint and starts an empty sequence; the view, or none when it has no image.
+    HealthDamageView* Restart();
     Engine::Sequence m_Sequence;
     Engine::Ref<HealthDamageView> m_View;
 };

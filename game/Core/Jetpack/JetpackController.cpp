@@ -22,11 +22,6 @@ DIGSITE_TYPE(Core::Jetpack::JetpackController, "Core.Jetpack.JetpackController")
 
 namespace Core::Jetpack {
 
-Korvex::OperationStatus JetpackController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void JetpackController::Init() {
     m_JetpackButton = Engine::Ref<JetpackButton>(Engine::FindObjectOfType<JetpackButton>(true));
     m_CurrentThrustForce = 0;

@@ -3,7 +3,7 @@
 // force while the jetpack works below height 2 and back towards 0 otherwise; the player keeps thrusting
 // exactly while the answer says so and drains the battery by GetEnergy() per second of thrust.
 #include "Core/Jetpack/JetpackConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -18,15 +18,12 @@ struct JetpackThrust {
     bool keepThrusting = false;
 };
 
-class JetpackController final : public Engine::Component, public Korvex::IControlEntity {
+class JetpackController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     // The jetpack lifts only below this height.
     static constexpr float kMaxLiftHeight = 2;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     // This frame's thrust with the frame time of the game clock.

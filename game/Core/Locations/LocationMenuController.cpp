@@ -98,11 +98,6 @@ void View::LocationBuyWindow::OnDisable() {
 
 // --- the menu ---
 
-Korvex::OperationStatus LocationMenuController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void LocationMenuController::Init() {
     m_Elements.clear();
     m_SelectedElement.reset();

@@ -9,7 +9,7 @@
 
 #include "Core/Locations/LocationsData.h"
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "Localization/Runtime/LocalizedString.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -89,15 +89,12 @@ struct LocationMenuElement {
 };
 
 class LocationMenuController final : public Engine::Component,
-                                     public Korvex::IControlEntity,
+                                     public Korvex::InitControlEntity,
                                      public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
     static constexpr const char* LocationBuyWindowName = "UI/Locations/BuyWindow";
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
     void OnDestroy() override;
     // After every use of the dig button: opens the buy window for the aimed board that can be bought.

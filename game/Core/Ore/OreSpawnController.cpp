@@ -54,11 +54,6 @@ using Data::OreSpawnElementSave;
 OreSpawnController::OreSpawnController() = default;
 OreSpawnController::~OreSpawnController() = default;
 
-Korvex::OperationStatus OreSpawnController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void OreSpawnController::Init() {
     if (m_OreConfigController) {
         Engine::Random::InitState(m_OreConfigController->RandomSeed());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Core/Ore/OreConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -42,7 +42,7 @@ class LootView;
 class OreConfigController;
 class OreDatabase;
 
-class OreSpawnController final : public Engine::Component, public Korvex::IControlEntity {
+class OreSpawnController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     // Idle copies each ore pool starts with.
     static constexpr int kPoolSize = 5;
@@ -50,11 +50,8 @@ public:
     OreSpawnController();
     ~OreSpawnController() override;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
     // Seeds the shared generator, makes the pools and restores the saved ore.
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     // The dig roll at `point`; the size is not used by the roll.

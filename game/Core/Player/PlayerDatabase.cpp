@@ -19,11 +19,6 @@ DIGSITE_TYPE(Core::Player::PlayerDatabase, "Core.Player.PlayerDatabase")
 
 namespace Core::Player {
 
-Korvex::OperationStatus PlayerDatabase::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void PlayerDatabase::Init() {
     m_PlayerMark = Engine::Ref<Core::Player::PlayerMark>(Engine::FindObjectOfType<Core::Player::PlayerMark>(true));
     m_MovementController = Engine::Ref<Trevik::Lunvar::MovementController>(

@@ -1,6 +1,6 @@
 #pragma once
 // How the other features reach the player: its mark and its movement controller, found when it starts.
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -12,12 +12,9 @@ namespace Core::Player {
 
 class PlayerMark;
 
-class PlayerDatabase final : public Engine::Component, public Korvex::IControlEntity {
+class PlayerDatabase final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
 
     [[nodiscard]] Core::Player::PlayerMark* PlayerMark() const { return m_PlayerMark.Get(); }
     [[nodiscard]] Trevik::Lunvar::MovementController* MovementController() const {

@@ -51,11 +51,6 @@ void View::HighlightGroupView::SetHighlight(bool on) {
     }
 }
 
-Korvex::OperationStatus HighlightController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void HighlightController::Init() {
     m_MovementController = Engine::Ref<Trevik::Lunvar::MovementController>(
         Engine::FindObjectOfType<Trevik::Lunvar::MovementController>(true));

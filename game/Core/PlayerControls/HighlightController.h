@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
@@ -46,13 +46,10 @@ public:
 };
 
 class HighlightController final : public Engine::Component,
-                                  public Korvex::IControlEntity,
+                                  public Korvex::InitControlEntity,
                                   public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
     void OnSelect(HighlightMark& mark);
     void OnDeselect(HighlightMark& mark);

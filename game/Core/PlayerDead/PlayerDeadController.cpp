@@ -38,11 +38,6 @@ Engine::Transform* TransformOf(Engine::UI::RectTransform* rect) {
 }
 } // namespace
 
-Korvex::OperationStatus PlayerDeadController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void PlayerDeadController::Init() {
     m_HealthString = TarnPlugins::Localization::LocalizedString("general", "deadWindow/bodyhealth").ToString();
     m_BatteryString = TarnPlugins::Localization::LocalizedString("general", "deadWindow/body").ToString();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -28,12 +28,9 @@ namespace Core::PlayerDead {
 class DeathbedAdsWindow;
 class PlayerDeadOverlayGraphic;
 
-class PlayerDeadController final : public Engine::Component, public Korvex::IControlEntity {
+class PlayerDeadController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     // Opens the deathbed for one feature ("health" or "battery"): OnDeathbed(true) is raised before it

@@ -22,6 +22,7 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "Utils/Timer/TweenTimer.h"
+#include "engine/core/AliveCallback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -217,12 +218,8 @@ void PlayerPositionController::OnClickReset() {
     }
     if (!m_Save->m_ResetDate.IsCompleted()) {
         if (auto* ads = m_AdsController.Get()) {
-            const Engine::Ref<PlayerPositionController> self(this);
-            ads->ShowRewarded(kResetPlacement, [self](bool rewarded) {
-                if (auto* controller = self.Get()) {
-                    controller->OnShowReward(rewarded);
-                }
-            });
+            ads->ShowRewarded(kResetPlacement,
+                              Engine::WhileAlive(this, &PlayerPositionController::OnShowReward));
         }
         return;
     }

@@ -23,11 +23,6 @@ DIGSITE_TYPE(Core::Shovel::ShovelController, "Core.Shovel.ShovelController")
 
 namespace Core::Shovel {
 
-Korvex::OperationStatus ShovelController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void ShovelController::Init() {
     UpdateOptions();
     if (m_Upgrade) {

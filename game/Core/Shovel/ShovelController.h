@@ -1,7 +1,7 @@
 #pragma once
 // Hands the options row of the tool's effective level to the digs, and tells the hands which model to show.
 #include "Core/Shovel/ShovelConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -13,12 +13,9 @@ namespace Core::Shovel {
 
 class ShovelUpgradeController;
 
-class ShovelController final : public Engine::Component, public Korvex::IControlEntity {
+class ShovelController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     [[nodiscard]] int32_t GetMethod() const { return m_Options.method; }

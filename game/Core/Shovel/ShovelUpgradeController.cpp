@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Tech/Save/SaveLoadController.h"
+#include "Core/Upgrades/Data/SavedLevel.h"
 #include "Tessel/Runtime/Attributes/Controller.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "engine/core/Log.h"
@@ -33,20 +34,20 @@ void ShovelUpgradeController::Init() {
     m_IsDrillModeActive = GetActualLevel() > kBestShovelLevel;
 }
 
-int32_t ShovelUpgradeController::LevelCount() const {
-    return m_Config && m_Config->Main ? static_cast<int32_t>(m_Config->Main->upgrade.levels.size()) : 0;
+const Data::Config::ShovelMainConfig* ShovelUpgradeController::Main() const {
+    return m_Config && m_Config->Main ? &*m_Config->Main : nullptr;
 }
 
 int32_t ShovelUpgradeController::Index() const {
-    return m_Config && m_Config->Main ? m_Config->Main->upgrade.index : 0;
+    return Main() ? Main()->upgrade.index : 0;
 }
 
 std::string ShovelUpgradeController::Analytics() const {
-    return m_Config && m_Config->Main ? m_Config->Main->upgrade.analytics : std::string();
+    return Main() ? Main()->upgrade.analytics : std::string();
 }
 
 bool ShovelUpgradeController::CanBeUpdated() const {
-    return GetActualLevel() < LevelCount() - 1;
+    return Main() && Core::Upgrades::Data::HasNextLevel(Main()->upgrade, GetActualLevel());
 }
 
 int32_t ShovelUpgradeController::GetActualLevel() const {
@@ -68,11 +69,8 @@ int32_t ShovelUpgradeController::CurrentLevel() const {
 }
 
 Core::Upgrades::Data::UpgradeLevelConfig ShovelUpgradeController::LevelRow(int32_t level) const {
-    if (!m_Config || !m_Config->Main || m_Config->Main->upgrade.levels.empty()) {
-        return {};
-    }
-    const auto& levels = m_Config->Main->upgrade.levels;
-    return levels[static_cast<size_t>(std::clamp(level, 0, static_cast<int32_t>(levels.size()) - 1))];
+    return Main() ? Core::Upgrades::Data::LevelRecord(Main()->upgrade, level)
+                  : Core::Upgrades::Data::UpgradeLevelConfig{};
 }
 
 Core::Upgrades::Data::UpgradeLevelConfig ShovelUpgradeController::CurrentConfig() const {

@@ -46,7 +46,7 @@ public:
     Data::Save::ShovelSave* m_Save = nullptr;
 
 private:
-    [[nodiscard]] int32_t LevelCount() const;
+    [[nodiscard]] const Data::Config::ShovelMainConfig* Main() const;
     [[nodiscard]] int32_t BoostedLevel() const { return GetActualLevel() + (m_IsTemporaryUpgrade ? 1 : 0); }
     [[nodiscard]] Core::Upgrades::Data::UpgradeLevelConfig LevelRow(int32_t level) const;
 

@@ -33,11 +33,6 @@ DIGSITE_TYPE(Core::Sound::SoundPlayerController, "Core.Sound.SoundPlayerControll
 
 namespace Core::Sound {
 
-Korvex::OperationStatus SoundPlayerController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 const SignalSound& SoundPlayerController::Row(std::string_view signal) {
     const SignalSound* row = FindSignalSound(signal);
     m_Heard.push_back(row->signal);

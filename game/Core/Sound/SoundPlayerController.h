@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Sound/SoundPlayer.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/reflect/Type.h"
 
@@ -17,12 +17,9 @@ class IEventManager;
 
 namespace Core::Sound {
 
-class SoundPlayerController final : public Engine::Component, public Korvex::IControlEntity {
+class SoundPlayerController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     // The table rows this build hears (the others wait for their signals to exist).

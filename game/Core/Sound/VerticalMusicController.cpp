@@ -62,11 +62,6 @@ AmbientBlend BlendAt(const MusicConfig& c, float height) {
     return {1 - t, c.caveSoundId};
 }
 
-Korvex::OperationStatus VerticalMusicController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void VerticalMusicController::Init() {
     if (m_MusicConfig) {
         if (const std::string why = m_MusicConfig->Validate(); !why.empty()) {

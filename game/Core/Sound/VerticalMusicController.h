@@ -12,7 +12,7 @@
 
 #include "Common/Sound/SoundController.h"
 #include "Core/Sound/MusicConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -25,12 +25,9 @@ struct TransformData;
 
 namespace Core::Sound {
 
-class VerticalMusicController final : public Engine::Component, public Korvex::IControlEntity {
+class VerticalMusicController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void CheckVerticalMusic(float height);
     void Update() override;
 

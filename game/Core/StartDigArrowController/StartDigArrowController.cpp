@@ -71,11 +71,6 @@ void ArrowView::OnDisable() {
     m_Sequence.Kill();
 }
 
-Korvex::OperationStatus StartDigArrowController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void StartDigArrowController::Init() {
     if (!m_Save && m_SaveLoadController) {
         m_Save = m_SaveLoadController->Load<StartDigArrowSave>();

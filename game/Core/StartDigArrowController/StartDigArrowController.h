@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Common/Data/IData.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -58,12 +58,9 @@ private:
     Engine::Sequence m_Sequence;
 };
 
-class StartDigArrowController final : public Engine::Component, public Korvex::IControlEntity {
+class StartDigArrowController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     Core::Tech::Save::SaveLoadController* m_SaveLoadController = nullptr;

@@ -29,11 +29,6 @@ DIGSITE_TYPE(Core::Task::TaskController, "Core.Task.TaskController")
 
 namespace Core::Task {
 
-Korvex::OperationStatus TaskController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 ::TaskViewContainer* TaskController::Container() const {
     if (auto* set = m_TaskViewContainer.Get()) {
         return set;

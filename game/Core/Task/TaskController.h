@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Core/Task/TaskData.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -23,16 +23,13 @@ namespace Core::Task {
 class PianoTaskObserver;
 class StatueTaskObserver;
 
-class TaskController final : public Engine::Component, public Korvex::IControlEntity {
+class TaskController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr int32_t kTaskLocation = 0;
     static constexpr int32_t kPianoTask = 0;
     static constexpr int32_t kStatueTask = 1;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
 
     Engine::Ref<PianoTaskObserver> m_PianoObserver;
     Engine::Ref<StatueTaskObserver> m_StatueObserver;

@@ -131,11 +131,6 @@ void FindTreasureWindow::RunTake() {
 
 // --- the controller ---
 
-Korvex::OperationStatus TreasureController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void TreasureController::Init() {
     if (m_Config) {
         if (const std::string why = m_Config->Validate(); !why.empty()) {

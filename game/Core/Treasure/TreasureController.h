@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Treasure/TreasureData.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -91,14 +91,11 @@ private:
     Engine::ScopedConnection m_CloseClick;
 };
 
-class TreasureController final : public Engine::Component, public Korvex::IControlEntity {
+class TreasureController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr const char* FindTreasureWindowName = "UI/Treasure/Window";
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
 
     // Opens the window for an uncovered treasure; logs "[TreasureController]Cant collect treasuer" for a
     // mark that is not registered.

@@ -10,16 +10,17 @@
 using namespace Core::Treasure::Data;
 
 DIGSITE_TYPE(Core::Reward::IReward, "Core.Reward.IReward");
+DIGSITE_TYPE(Core::Reward::DrawnReward, "Core.Reward.DrawnReward")
+    .Implements<Core::Reward::IReward>()
+    .Field("min", &Core::Reward::DrawnReward::min)
+    .Field("max", &Core::Reward::DrawnReward::max)
+    .Field("m_Reward", &Core::Reward::DrawnReward::m_Reward);
 DIGSITE_TYPE(Core::Reward::GoldReward, "Core.Reward.GoldReward")
-    .Implements<Core::Reward::IReward>()
-    .Field("min", &Core::Reward::GoldReward::min)
-    .Field("max", &Core::Reward::GoldReward::max)
-    .Field("m_Reward", &Core::Reward::GoldReward::m_Reward);
+    .Base<Core::Reward::DrawnReward>()
+    .Implements<Core::Reward::IReward>();
 DIGSITE_TYPE(Core::Reward::TicketReward, "Core.Reward.TicketReward")
-    .Implements<Core::Reward::IReward>()
-    .Field("min", &Core::Reward::TicketReward::min)
-    .Field("max", &Core::Reward::TicketReward::max)
-    .Field("m_Reward", &Core::Reward::TicketReward::m_Reward);
+    .Base<Core::Reward::DrawnReward>()
+    .Implements<Core::Reward::IReward>();
 DIGSITE_TYPE(Core::Reward::CollectableReward, "Core.Reward.CollectableReward")
     .Implements<Core::Reward::IReward>()
     .Field("id", &Core::Reward::CollectableReward::id)
@@ -53,14 +54,12 @@ DIGSITE_TYPE(Core::Treasure::Data::TreasureSave, "Core.Treasure.Data.TreasureSav
 
 namespace Core::Reward {
 
-int32_t DrawOnce(int32_t min, int32_t max, int32_t& reward, bool& drawn) {
-    if (drawn || reward != 0) {
-        drawn = true;
-        return reward;
+int32_t DrawnReward::Reward() {
+    if (!m_IsDrawn && m_Reward == 0) {
+        m_Reward = max > min ? Engine::Random::Range(min, max) : min;
     }
-    reward = max > min ? Engine::Random::Range(min, max) : min;
-    drawn = true;
-    return reward;
+    m_IsDrawn = true;
+    return m_Reward;
 }
 
 } // namespace Core::Reward

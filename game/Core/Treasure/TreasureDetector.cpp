@@ -72,11 +72,6 @@ bool TreasureDetectorMono::IsShown() const {
     return gameObject().activeSelf();
 }
 
-Korvex::OperationStatus TreasureDetectorController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void TreasureDetectorController::Init() {
     if (m_Config) {
         if (const std::string why = m_Config->Validate(); !why.empty()) {

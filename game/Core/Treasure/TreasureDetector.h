@@ -7,7 +7,7 @@
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
 #include "Core/Treasure/TreasureData.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -34,13 +34,10 @@ public:
 };
 
 class TreasureDetectorController final : public Engine::Component,
-                                         public Korvex::IControlEntity,
+                                         public Korvex::InitControlEntity,
                                          public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
     [[nodiscard]] int32_t OldLevel() const { return m_OldLevel; }
 

@@ -13,16 +13,12 @@ public:
     [[nodiscard]] virtual std::string Type() const = 0;
 };
 
-// Draws an amount from min (inclusive) to max (exclusive) with the shared generator, once: `drawn`
-// remembers it, so a drawn 0 stays 0 and the amount shown is the amount paid. A preset amount other than 0
-// counts as drawn. "max" at or below "min" gives "min".
-int32_t DrawOnce(int32_t min, int32_t max, int32_t& reward, bool& drawn);
-
-class GoldReward final : public IReward {
+// An amount of a currency, drawn from min (inclusive) to max (exclusive) with the shared generator, once:
+// it is remembered, so a drawn 0 stays 0 and the amount shown is the amount paid. A preset amount other
+// than 0 counts as drawn. "max" at or below "min" gives "min".
+class DrawnReward : public IReward {
 public:
-    static constexpr const char* TypeKey = "Core.Reward.GoldReward";
-    [[nodiscard]] std::string Type() const override { return TypeKey; }
-    [[nodiscard]] int32_t Reward() { return DrawOnce(min, max, m_Reward, m_IsDrawn); }
+    [[nodiscard]] int32_t Reward();
 
     int32_t min = 0;
     int32_t max = 0;
@@ -32,18 +28,16 @@ private:
     bool m_IsDrawn = false;
 };
 
-class TicketReward final : public IReward {
+class GoldReward final : public DrawnReward {
+public:
+    static constexpr const char* TypeKey = "Core.Reward.GoldReward";
+    [[nodiscard]] std::string Type() const override { return TypeKey; }
+};
+
+class TicketReward final : public DrawnReward {
 public:
     static constexpr const char* TypeKey = "Core.Reward.TicketReward";
     [[nodiscard]] std::string Type() const override { return TypeKey; }
-    [[nodiscard]] int32_t Reward() { return DrawOnce(min, max, m_Reward, m_IsDrawn); }
-
-    int32_t min = 0;
-    int32_t max = 0;
-    int32_t m_Reward = 0;
-
-private:
-    bool m_IsDrawn = false;
 };
 
 // A trophy: its id names the trophy view that appears in the world.

@@ -49,11 +49,6 @@ namespace UpgradeEvents = Core::Upgrades::Data::Events;
 using Core::Upgrades::Data::Events::UpgradeEvent;
 } // namespace
 
-Korvex::OperationStatus TutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void TutorialController::Init() {
     if (!m_Save && m_SaveLoadController) {
         m_Save = m_SaveLoadController->Load<Data::TutorialSave>();
@@ -167,6 +162,11 @@ void TutorialController::SetViewActive(int32_t step, bool active) const {
     if (View::TutorialView* view = GetView(step)) {
         view->RefreshActive(active);
     }
+}
+
+void TutorialController::Finish(int32_t step) {
+    Complete(step);
+    SetViewActive(step, false);
 }
 
 } // namespace Core::Tutorial

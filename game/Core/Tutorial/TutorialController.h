@@ -9,7 +9,7 @@
 
 #include "Core/Locations/LocationsData.h"
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -42,13 +42,10 @@ class TutorialView;
 }
 
 class TutorialController final : public Engine::Component,
-                                 public Korvex::IControlEntity,
+                                 public Korvex::InitControlEntity,
                                  public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -70,6 +67,8 @@ public:
     [[nodiscard]] View::TutorialView* GetView(int32_t step) const;
     // Shows or hides the step's view when the scene has one.
     void SetViewActive(int32_t step, bool active) const;
+    // Completes the step and hides its view.
+    void Finish(int32_t step);
     [[nodiscard]] std::optional<float> RemainingTime(int32_t step) const;
 
     std::optional<Core::Locations::Data::Config::LocationsConfig> m_LocationsConfig;

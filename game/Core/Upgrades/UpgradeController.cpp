@@ -54,11 +54,6 @@ using Data::Interfaces::IUpgradeEntity;
 UpgradeController::UpgradeController() = default;
 UpgradeController::~UpgradeController() = default;
 
-Korvex::OperationStatus UpgradeController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void UpgradeController::Init() {
     BuildMap();
     if (auto* window = m_UpgradeWindow.Get()) {

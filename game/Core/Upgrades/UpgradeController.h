@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Upgrades/Data/Interfaces/IUpgradeEntity.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -45,7 +45,7 @@ namespace Core::Upgrades {
 class UpgradeWindow;
 struct UpgradeRowData;
 
-class UpgradeController final : public Engine::Component, public Korvex::IControlEntity {
+class UpgradeController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr const char* kWindowKey = "UI/Upgrade/Window";
     // Six bought levels fill a row's bar.
@@ -53,10 +53,7 @@ public:
 
     UpgradeController();
     ~UpgradeController() override;
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     [[nodiscard]] bool IsTutorEnd() const;

@@ -5,53 +5,75 @@ namespace Utils::Extensions {
 using Engine::LogType;
 using Engine::Object;
 
+std::string_view LoggerDecorator::Rewrite(std::string_view message, std::string&) const {
+    return message;
+}
+std::string_view LoggerDecorator::RewriteFormat(std::string_view format, std::string&) const {
+    return format;
+}
+
 void LoggerDecorator::Log(LogType type, std::string_view message) {
-    m_Logger->Log(type, message);
+    std::string storage;
+    m_Logger->Log(type, Rewrite(message, storage));
 }
 void LoggerDecorator::Log(LogType type, std::string_view message, const Object* context) {
-    m_Logger->Log(type, message, context);
+    std::string storage;
+    m_Logger->Log(type, Rewrite(message, storage), context);
 }
 void LoggerDecorator::Log(LogType type, std::string_view tag, std::string_view message) {
-    m_Logger->Log(type, tag, message);
+    std::string storage;
+    m_Logger->Log(type, tag, Rewrite(message, storage));
 }
 void LoggerDecorator::Log(LogType type, std::string_view tag, std::string_view message,
                           const Object* context) {
-    m_Logger->Log(type, tag, message, context);
+    std::string storage;
+    m_Logger->Log(type, tag, Rewrite(message, storage), context);
 }
 void LoggerDecorator::Log(std::string_view message) {
-    m_Logger->Log(message);
+    std::string storage;
+    m_Logger->Log(Rewrite(message, storage));
 }
 void LoggerDecorator::Log(std::string_view tag, std::string_view message) {
-    m_Logger->Log(tag, message);
+    std::string storage;
+    m_Logger->Log(tag, Rewrite(message, storage));
 }
 void LoggerDecorator::Log(std::string_view tag, std::string_view message, const Object* context) {
-    m_Logger->Log(tag, message, context);
+    std::string storage;
+    m_Logger->Log(tag, Rewrite(message, storage), context);
 }
 void LoggerDecorator::LogWarning(std::string_view message) {
-    m_Logger->LogWarning(message);
+    std::string storage;
+    m_Logger->LogWarning(Rewrite(message, storage));
 }
 void LoggerDecorator::LogWarning(std::string_view tag, std::string_view message) {
-    m_Logger->LogWarning(tag, message);
+    std::string storage;
+    m_Logger->LogWarning(tag, Rewrite(message, storage));
 }
 void LoggerDecorator::LogWarning(std::string_view tag, std::string_view message, const Object* context) {
-    m_Logger->LogWarning(tag, message, context);
+    std::string storage;
+    m_Logger->LogWarning(tag, Rewrite(message, storage), context);
 }
 void LoggerDecorator::LogError(std::string_view message) {
-    m_Logger->LogError(message);
+    std::string storage;
+    m_Logger->LogError(Rewrite(message, storage));
 }
 void LoggerDecorator::LogError(std::string_view tag, std::string_view message) {
-    m_Logger->LogError(tag, message);
+    std::string storage;
+    m_Logger->LogError(tag, Rewrite(message, storage));
 }
 void LoggerDecorator::LogError(std::string_view tag, std::string_view message, const Object* context) {
-    m_Logger->LogError(tag, message, context);
+    std::string storage;
+    m_Logger->LogError(tag, Rewrite(message, storage), context);
 }
 void LoggerDecorator::LogFormat(LogType type, std::string_view format,
                                 std::span<const Engine::FormatArg> args) {
-    m_Logger->LogFormat(type, format, args);
+    std::string storage;
+    m_Logger->LogFormat(type, RewriteFormat(format, storage), args);
 }
 void LoggerDecorator::LogFormat(LogType type, const Object* context, std::string_view format,
                                 std::span<const Engine::FormatArg> args) {
-    m_Logger->LogFormat(type, context, format, args);
+    std::string storage;
+    m_Logger->LogFormat(type, context, RewriteFormat(format, storage), args);
 }
 void LoggerDecorator::LogException(const std::exception& exception) {
     m_Logger->LogException(exception);

@@ -1,5 +1,10 @@
 #pragma once
-// A logger that forwards every call unchanged to an inner logger; a base for loggers that change some.
+// A logger that forwards every call to an inner logger. A subclass that changes what is written overrides
+// the two rewrite steps (the message of the plain, tagged, warning and error forms, and the composite
+// format of the format forms) instead of every overload.
+#include <string>
+#include <string_view>
+
 #include "engine/core/Logger.h"
 
 namespace Utils::Extensions {
@@ -41,6 +46,12 @@ public:
                    std::span<const Engine::FormatArg> args) override;
     void LogException(const std::exception& exception) override;
     void LogException(const std::exception& exception, const Engine::Object* context) override;
+
+protected:
+    // The message as it is forwarded; a rewritten one is built in `storage`. By default, unchanged.
+    [[nodiscard]] virtual std::string_view Rewrite(std::string_view message, std::string& storage) const;
+    // The composite format as it is forwarded; a rewritten one is built in `storage`. By default, unchanged.
+    [[nodiscard]] virtual std::string_view RewriteFormat(std::string_view format, std::string& storage) const;
 
 private:
     Engine::ILogger* m_Logger;

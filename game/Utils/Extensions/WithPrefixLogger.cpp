@@ -10,74 +10,30 @@ using Engine::Object;
 WithPrefixLogger::WithPrefixLogger(Engine::ILogger& logger, std::string prefix)
     : LoggerDecorator(logger), m_Prefix(std::move(prefix)) {}
 
-std::string WithPrefixLogger::Prefixed(std::string_view message) const {
-    return LoggerExtensions::Prefix(message, m_Prefix);
+std::string_view WithPrefixLogger::Rewrite(std::string_view message, std::string& storage) const {
+    storage = LoggerExtensions::Prefix(message, m_Prefix);
+    return storage;
 }
 
-std::string WithPrefixLogger::FormatPrefix() const {
-    std::string out;
+std::string_view WithPrefixLogger::RewriteFormat(std::string_view format, std::string& storage) const {
+    storage.clear();
     for (char c : m_Prefix) {
-        out.push_back(c);
+        storage.push_back(c);
         if (c == '{' || c == '}') {
-            out.push_back(c);
+            storage.push_back(c);
         }
     }
-    return out;
+    storage += format;
+    return storage;
 }
 
-void WithPrefixLogger::Log(LogType type, std::string_view message) {
-    Logger().Log(type, Prefixed(message));
-}
-void WithPrefixLogger::Log(LogType type, std::string_view message, const Object* context) {
-    Logger().Log(type, Prefixed(message), context);
-}
-void WithPrefixLogger::Log(LogType type, std::string_view tag, std::string_view message) {
-    Logger().Log(type, tag, Prefixed(message));
-}
-void WithPrefixLogger::Log(LogType type, std::string_view tag, std::string_view message,
-                           const Object* context) {
-    Logger().Log(type, tag, Prefixed(message), context);
-}
-void WithPrefixLogger::Log(std::string_view message) {
-    Logger().Log(Prefixed(message));
-}
-void WithPrefixLogger::Log(std::string_view tag, std::string_view message) {
-    Logger().Log(tag, Prefixed(message));
-}
-void WithPrefixLogger::Log(std::string_view tag, std::string_view message, const Object* context) {
-    Logger().Log(tag, Prefixed(message), context);
-}
-void WithPrefixLogger::LogWarning(std::string_view message) {
-    Logger().LogWarning(Prefixed(message));
-}
-void WithPrefixLogger::LogWarning(std::string_view tag, std::string_view message) {
-    Logger().LogWarning(tag, Prefixed(message));
-}
-void WithPrefixLogger::LogWarning(std::string_view tag, std::string_view message, const Object* context) {
-    Logger().LogWarning(tag, Prefixed(message), context);
-}
-void WithPrefixLogger::LogError(std::string_view message) {
-    Logger().LogError(Prefixed(message));
-}
-void WithPrefixLogger::LogError(std::string_view tag, std::string_view message) {
-    Logger().LogError(tag, Prefixed(message));
-}
-void WithPrefixLogger::LogError(std::string_view tag, std::string_view message, const Object* context) {
-    Logger().LogError(tag, Prefixed(message), context);
-}
-void WithPrefixLogger::LogFormat(LogType type, std::string_view format,
-                                 std::span<const Engine::FormatArg> args) {
-    Logger().LogFormat(type, FormatPrefix() + std::string(format), args);
-}
-void WithPrefixLogger::LogFormat(LogType type, const Object* context, std::string_view format,
-                                 std::span<const Engine::FormatArg> args) {
-    Logger().LogFormat(type, context, FormatPrefix() + std::string(format), args);
-}
 void WithPrefixLogger::LogException(const std::exception& exception) {
-    Logger().Log(LogType::Exception, Prefixed(Engine::DescribeException(exception)));
+    std::string storage;
+    Logger().Log(LogType::Exception, Rewrite(Engine::DescribeException(exception), storage));
 }
 void WithPrefixLogger::LogException(const std::exception& exception, const Object* context) {
-    Logger().Log(LogType::Exception, Prefixed(Engine::DescribeException(exception)), context);
+    std::string storage;
+    Logger().Log(LogType::Exception, Rewrite(Engine::DescribeException(exception), storage), context);
 }
 
 } // namespace Utils::Extensions

@@ -2,6 +2,8 @@
 
 #include "HeadlessApp.h"
 #include "Probe.h"
+#include "engine/core/AliveCallback.h"
+#include "engine/core/Demangle.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 
@@ -109,6 +111,28 @@ TEST_F(LifecycleTest, StaleHandleNeverRevivesWhenItsSlotIsReused) {
     Object* b = Object::Create("B");
     EXPECT_TRUE(ra.IsNull());
     EXPECT_EQ(Ref<Object>(b).Get(), b);
+}
+
+TEST_F(LifecycleTest, WhileAliveCallbackReachesItsObjectOnlyUntilItIsDestroyed) {
+    Object* o = Object::Create("O");
+    auto setActive = Engine::WhileAlive(o, &Object::SetActive);
+    setActive(false);
+    EXPECT_FALSE(o->activeSelf());
+    setActive(true);
+    EXPECT_TRUE(o->activeSelf());
+    Engine::DestroyImmediate(o);
+    // A late answer (an ad, a dialog) after the object is gone does nothing.
+    setActive(false);
+    // The slot taken by a new object is not the old object's.
+    Object* next = Object::Create("Next");
+    setActive(false);
+    EXPECT_TRUE(next->activeSelf());
+}
+
+TEST(DemangleTest, ReadsCompilerNamesAndKeepsUnreadableOnes) {
+    EXPECT_EQ(Engine::Demangle(typeid(Engine::Object)), "Engine::Object");
+    EXPECT_EQ(Engine::Demangle(typeid(int)), "int");
+    EXPECT_EQ(Engine::Demangle("not a mangled name"), "not a mangled name");
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {

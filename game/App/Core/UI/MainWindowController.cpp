@@ -41,11 +41,6 @@ Engine::Transform* TransformOf(Engine::UI::RectTransform* rect) {
 MainWindowController::MainWindowController()
     : m_WindowKey("UI/MainWindow"), m_WindowUnsafeKey("UI/MainWindow/Unsafe") {}
 
-Korvex::OperationStatus MainWindowController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void MainWindowController::Init() {
     auto* canvas = m_MainCanvas.Get();
     Engine::Transform* safe = nullptr;

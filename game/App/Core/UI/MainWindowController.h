@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Common/ResourceManager/Runtime/StringKeyEvaluator.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -41,15 +41,11 @@ namespace Core::UI {
 class MainWindow;
 class MainWindowUnsafe;
 
-class MainWindowController final : public Engine::Component, public Korvex::IControlEntity {
+class MainWindowController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     MainWindowController();
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-
-    void Init();
+    void Init() override;
     // The count label reads the amount in decimal digits followed by "$".
     void UpdateMoneyView(int64_t value);
     void OnDestroy() override;

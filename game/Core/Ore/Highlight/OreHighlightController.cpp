@@ -35,11 +35,6 @@ constexpr int kGroundLayer = 8;
 constexpr int kBarrierLayer = 12;
 } // namespace
 
-Korvex::OperationStatus OreHighlightController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void OreHighlightController::Init() {
     auto* hud = m_MainWindowController.Get();
     auto* main = hud ? hud->MainWindow() : nullptr;

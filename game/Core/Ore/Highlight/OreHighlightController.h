@@ -2,7 +2,7 @@
 // Lights up the spawned ore under the player's aim and shows its name in the HUD's hint; aiming at a small
 // treasure keeps the ore lit.
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -26,13 +26,10 @@ class OreConfigController;
 class OreDatabase;
 
 class OreHighlightController final : public Engine::Component,
-                                     public Korvex::IControlEntity,
+                                     public Korvex::InitControlEntity,
                                      public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
     [[nodiscard]] LootView* LastSelected() const { return m_LastSelected.Get(); }
 

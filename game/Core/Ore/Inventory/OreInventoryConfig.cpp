@@ -7,6 +7,7 @@
 #include "Core/Tech/Config/AddressableJsonConfigAttribute.h"
 #include "Core/Tech/Config/ConfigLoadController.h"
 #include "Core/Tech/Save/SaveLoadController.h"
+#include "Core/Upgrades/Data/SavedLevel.h"
 #include "Tessel/Runtime/Attributes/Controller.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "engine/core/Log.h"
@@ -165,17 +166,13 @@ int32_t OreInventoryUpgradeController::GetActualLevel() const {
 
 bool OreInventoryUpgradeController::CanBeUpdated() const {
     const auto* config = Config();
-    const int32_t levels = config ? static_cast<int32_t>(config->upgrade.levels.size()) : 0;
-    return GetActualLevel() < levels - 1;
+    return config && Core::Upgrades::Data::HasNextLevel(config->upgrade, GetActualLevel());
 }
 
 Core::Upgrades::Data::UpgradeLevelConfig OreInventoryUpgradeController::CurrentConfig() const {
     const auto* config = Config();
-    if (!config || config->upgrade.levels.empty()) {
-        return {};
-    }
-    const auto& levels = config->upgrade.levels;
-    return levels[static_cast<size_t>(std::min(GetActualLevel(), static_cast<int32_t>(levels.size()) - 1))];
+    return config ? Core::Upgrades::Data::LevelRecord(config->upgrade, GetActualLevel())
+                  : Core::Upgrades::Data::UpgradeLevelConfig{};
 }
 
 void OreInventoryUpgradeController::UpgradeCurrentLevel() {

@@ -44,11 +44,6 @@ namespace Core::Ore::Inventory {
 
 using namespace Core::Ore::Data::Events;
 
-Korvex::OperationStatus OreInventoryController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void OreInventoryController::Init() {
     if (!m_Save && m_SaveLoadController) {
         m_Save = m_SaveLoadController->Load<Data::OreInventorySave>();

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Core/Ore/Inventory/OreInventoryConfig.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -27,14 +27,11 @@ namespace Core::Ore::Inventory {
 
 class OreInventoryWindow;
 
-class OreInventoryController final : public Engine::Component, public Korvex::IControlEntity {
+class OreInventoryController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr const char* m_OreInventoryWindowName = "UI/Ore/Inventory/Window";
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     // One more piece of the ore; false, and nothing changed, when the bag is full.

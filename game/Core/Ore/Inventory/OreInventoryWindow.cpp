@@ -1,7 +1,5 @@
 #include "Core/Ore/Inventory/OreInventoryWindow.h"
 
-#include <algorithm>
-
 #include "Core/Ore/OreConfig.h"
 #include "Core/Tech/UI/AddressableUIAttribute.h"
 #include "Core/Tech/UI/UIController.h"
@@ -55,26 +53,13 @@ void OreInventoryWindow::Configure(Core::Tech::UI::UIController* uiController,
     m_TotalFormat = TarnPlugins::Localization::LocalizedString("general", "inventory/total").ToString();
 }
 
-OreInventoryElementUI* OreInventoryWindow::Row(int32_t oreId) const {
-    const auto it = m_Elements.find(oreId);
-    return it == m_Elements.end() ? nullptr : it->second.Get();
-}
-
 OreInventoryElementUI* OreInventoryWindow::GetOrCreate(int32_t oreId) {
-    if (auto* row = Row(oreId)) {
-        return row;
-    }
-    auto* factory = m_UIController.Get();
     Engine::Transform* parent = m_Container ? &m_Container->transform() : &transform();
-    auto* row = factory ? factory->Create<OreInventoryElementUI>(parent) : nullptr;
-    if (!row) {
-        return nullptr;
-    }
-    m_Elements[oreId] = Engine::Ref<OreInventoryElementUI>(row);
-    if (const auto* ore = m_Ores ? m_Ores->Find(oreId) : nullptr) {
-        row->SetTitle(ore->view.localization_key.ToString());
-    }
-    return row;
+    return m_Elements.GetOrCreate(oreId, m_UIController.Get(), parent, [&](OreInventoryElementUI& row) {
+        if (const auto* ore = m_Ores ? m_Ores->Find(oreId) : nullptr) {
+            row.SetTitle(ore->view.localization_key.ToString());
+        }
+    });
 }
 
 void OreInventoryWindow::Reconfigure(const Data::OreInventorySave::SlotMap& slots, int32_t slotsCount) {
@@ -86,12 +71,7 @@ void OreInventoryWindow::Reconfigure(const Data::OreInventorySave::SlotMap& slot
             row->SetCount(count);
         }
     }
-    for (const auto& [id, row] : m_Elements) {
-        const bool carried = std::any_of(slots.begin(), slots.end(), [id = id](const auto& s) { return s.first == id; });
-        if (!carried && row) {
-            row->gameObject().SetActive(false);
-        }
-    }
+    m_Elements.HideAbsent(slots);
     if (auto* text = m_Total.Get()) {
         text->SetText(Engine::Format(m_TotalFormat, total, slotsCount));
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Core/Ore/Inventory/OreInventoryConfig.h"
+#include "Core/Ore/OreRows.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -52,9 +53,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    [[nodiscard]] OreInventoryElementUI* Row(int32_t oreId) const;
+    [[nodiscard]] OreInventoryElementUI* Row(int32_t oreId) const { return m_Elements.Find(oreId); }
     [[nodiscard]] const std::map<int32_t, Engine::Ref<OreInventoryElementUI>>& Elements() const {
-        return m_Elements;
+        return m_Elements.Elements();
     }
 
     Engine::Event<> ClickClose;
@@ -69,7 +70,7 @@ private:
     std::shared_ptr<App::Core::Windows::Runtime::Common::SignalEventsProducer> m_SignalEvents;
     Engine::Ref<Core::Tech::UI::UIController> m_UIController;
     const Core::Ore::OreConfigController* m_Ores = nullptr;
-    std::map<int32_t, Engine::Ref<OreInventoryElementUI>> m_Elements;
+    Core::Ore::OreRows<OreInventoryElementUI> m_Elements;
     std::string m_TotalFormat;
     Engine::ScopedConnection m_OnClose;
 };

@@ -25,6 +25,7 @@
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "Utils/Timer/RefSkipableTimer.h"
 #include "Utils/Timer/TweenTimer.h"
+#include "engine/core/AliveCallback.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
@@ -249,12 +250,7 @@ void OreController::ShowReward() {
     if (!ads) {
         return;
     }
-    Engine::Ref<OreController> self(this);
-    ads->ShowRewarded("OresX2", [self](bool success) {
-        if (self) {
-            self->OnShowX2Reward(success);
-        }
-    });
+    ads->ShowRewarded("OresX2", Engine::WhileAlive(this, &OreController::OnShowX2Reward));
 }
 
 void OreController::OnShowX2Reward(bool success) {
@@ -273,12 +269,7 @@ void OreController::SaleOresReward() {
     if (!ads || !HasCarriedOre()) {
         return;
     }
-    Engine::Ref<OreController> self(this);
-    ads->ShowRewarded("SaleInventory", [self](bool success) {
-        if (self) {
-            self->OnShowReward(success);
-        }
-    });
+    ads->ShowRewarded("SaleInventory", Engine::WhileAlive(this, &OreController::OnShowReward));
 }
 
 void OreController::OnShowReward(bool success) {

@@ -1,7 +1,5 @@
 #include "Core/Ore/Sell/SellOresWindow.h"
 
-#include <algorithm>
-
 #include "Common/EventManager/EventManager.h"
 #include "Core/Ore/Data/Events/OreSignals.h"
 #include "Core/Ore/OreConfig.h"
@@ -101,27 +99,14 @@ void SellOresWindow::Configure(Core::Tech::UI::UIController* uiController, const
     SetActive(false);
 }
 
-SellOreElementUI* SellOresWindow::Row(int32_t oreId) const {
-    const auto it = m_Elements.find(oreId);
-    return it == m_Elements.end() ? nullptr : it->second.Get();
-}
-
 SellOreElementUI* SellOresWindow::GetOrCreate(int32_t oreId) {
-    if (auto* row = Row(oreId)) {
-        return row;
-    }
-    auto* factory = m_UIController.Get();
     Engine::Transform* parent = m_Container ? &m_Container->transform() : &transform();
-    auto* row = factory ? factory->Create<SellOreElementUI>(parent) : nullptr;
-    if (!row) {
-        return nullptr;
-    }
-    m_Elements[oreId] = Engine::Ref<SellOreElementUI>(row);
-    if (const auto* ore = m_Ores ? m_Ores->Find(oreId) : nullptr) {
-        row->SetTitle(ore->view.localization_key.ToString());
-        row->SetPrice(ore->price);
-    }
-    return row;
+    return m_Elements.GetOrCreate(oreId, m_UIController.Get(), parent, [&](SellOreElementUI& row) {
+        if (const auto* ore = m_Ores ? m_Ores->Find(oreId) : nullptr) {
+            row.SetTitle(ore->view.localization_key.ToString());
+            row.SetPrice(ore->price);
+        }
+    });
 }
 
 void SellOresWindow::Reconfigure(const Core::Ore::Inventory::Data::OreInventorySave::SlotMap& slots) {
@@ -140,13 +125,7 @@ void SellOresWindow::Reconfigure(const Core::Ore::Inventory::Data::OreInventoryS
             total += sum;
         }
     }
-    for (const auto& [id, row] : m_Elements) {
-        const bool carried =
-            std::any_of(slots.begin(), slots.end(), [id = id](const auto& slot) { return slot.first == id; });
-        if (!carried && row) {
-            row->gameObject().SetActive(false);
-        }
-    }
+    m_Elements.HideAbsent(slots);
     if (auto* block = m_TotalTransform.Get()) {
         block->transform().SetAsLastSibling();
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Core/Ore/Inventory/OreInventoryConfig.h"
+#include "Core/Ore/OreRows.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -67,8 +68,10 @@ public:
     void Reconfigure(const Core::Ore::Inventory::Data::OreInventorySave::SlotMap& slots);
     void UpdateCurrencyView(int64_t gold);
     [[nodiscard]] SellOresAdsPanel* AdsPanel() const { return m_AdsPanel.Get(); }
-    [[nodiscard]] SellOreElementUI* Row(int32_t oreId) const;
-    [[nodiscard]] const std::map<int32_t, Engine::Ref<SellOreElementUI>>& Elements() const { return m_Elements; }
+    [[nodiscard]] SellOreElementUI* Row(int32_t oreId) const { return m_Elements.Find(oreId); }
+    [[nodiscard]] const std::map<int32_t, Engine::Ref<SellOreElementUI>>& Elements() const {
+        return m_Elements.Elements();
+    }
 
     // When shown the buttons listen; one frame later the list scrolls to its top.
     void OnEnable() override;
@@ -92,7 +95,7 @@ private:
     std::shared_ptr<App::Core::Windows::Runtime::Common::SignalEventsProducer> m_SignalEvents;
     Engine::Ref<Core::Tech::UI::UIController> m_UIController;
     const Core::Ore::OreConfigController* m_Ores = nullptr;
-    std::map<int32_t, Engine::Ref<SellOreElementUI>> m_Elements;
+    Core::Ore::OreRows<SellOreElementUI> m_Elements;
     std::string m_CurrencyFormat;
     bool m_ScrollPending = false;
     Engine::ScopedConnection m_OnSell, m_OnClose;

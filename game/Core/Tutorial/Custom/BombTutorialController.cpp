@@ -31,11 +31,6 @@ using Core::Tech::Const::TutorialStep;
 namespace Events = Core::Health::Data::Events;
 } // namespace
 
-Korvex::OperationStatus BombTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void BombTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Boom)) {
@@ -75,8 +70,7 @@ void BombTutorialController::OnBombUse() {
     // Completed: the wait for the ground ends here, so the hint never shows after the step is done.
     m_IsTutorialEnabled = false;
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::Boom);
-        tutorial->SetViewActive(TutorialStep::Boom, false);
+        tutorial->Finish(TutorialStep::Boom);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -21,15 +21,12 @@ class TutorialController;
 namespace Core::Tutorial::Custom {
 
 class BombTutorialController final : public Engine::Component,
-                                     public Korvex::IControlEntity,
+                                     public Korvex::InitControlEntity,
                                      public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
     static constexpr int kTerrainLayer = 8;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
     void OnDestroy() override;
 

@@ -33,11 +33,6 @@ namespace Currency = App::Core::Currency::External;
 namespace Events = Core::Health::Data::Events;
 } // namespace
 
-Korvex::OperationStatus BugDynamiteTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void BugDynamiteTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::BuyDynamite) || !m_EventManager || m_Subscribed) {
@@ -82,8 +77,7 @@ void BugDynamiteTutorialController::OnBuyComplete(const std::string& key) {
         return;
     }
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::BuyDynamite);
-        tutorial->SetViewActive(TutorialStep::BuyDynamite, false);
+        tutorial->Finish(TutorialStep::BuyDynamite);
     }
     m_IsTutorialStart = false;
     UnsubscribeAll();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -20,14 +20,11 @@ class TutorialController;
 
 namespace Core::Tutorial::Custom {
 
-class BugDynamiteTutorialController final : public Engine::Component, public Korvex::IControlEntity {
+class BugDynamiteTutorialController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
     static constexpr int64_t kGoldForHint = 100;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     [[nodiscard]] bool IsTutorialStart() const { return m_IsTutorialStart; }

@@ -29,19 +29,13 @@ namespace Core::Tutorial::Custom {
 
 using Core::Tech::Const::TutorialStep;
 
-Korvex::OperationStatus DiggingTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void DiggingTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Dig)) {
         return;
     }
     m_IsTutorialEnabled = true;
-    m_Overlay = Engine::Ref<View::ImageDarkenWithWhiteSpot>(
-        Engine::FindObjectOfType<View::ImageDarkenWithWhiteSpot>(true));
+    m_Spot.Find();
 }
 
 bool DiggingTutorialController::LooksAtTerrain() {
@@ -64,10 +58,7 @@ void DiggingTutorialController::OnUpdate() {
             return;
         }
         m_TutorialStart = true;
-        if (auto* overlay = m_Overlay.Get()) {
-            overlay->StartAnim(kSpotX, kSpotY);
-            m_SpotRun = overlay->SpotRun();
-        }
+        m_Spot.Show(kSpotX, kSpotY);
         m_Movement = Engine::Ref<Trevik::Lunvar::MovementController>(
             Engine::FindObjectOfType<Trevik::Lunvar::MovementController>(true));
         if (auto* tutorial = m_TutorialController.Get()) {
@@ -80,12 +71,9 @@ void DiggingTutorialController::OnUpdate() {
         return;
     }
     m_IsTutorialEnabled = false;
-    if (auto* overlay = m_Overlay.Get(); overlay && overlay->SpotRun() == m_SpotRun) {
-        overlay->StartFadeAnim();
-    }
+    m_Spot.Fade();
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::Dig);
-        tutorial->SetViewActive(TutorialStep::Dig, false);
+        tutorial->Finish(TutorialStep::Dig);
     }
     if (m_EventManager) {
         m_EventManager->TriggerEvent<OnDigTutorialComplete>();

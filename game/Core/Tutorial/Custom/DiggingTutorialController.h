@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Core/Tutorial/View/TutorialView.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
@@ -22,25 +23,19 @@ class RaycastController;
 
 namespace Core::Tutorial {
 class TutorialController;
-namespace View {
-class ImageDarkenWithWhiteSpot;
 }
-} // namespace Core::Tutorial
 
 namespace Core::Tutorial::Custom {
 
 class DiggingTutorialController final : public Engine::Component,
-                                        public Korvex::IControlEntity,
+                                        public Korvex::InitControlEntity,
                                         public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
     static constexpr float kSpotX = 0.9f;
     static constexpr float kSpotY = 0.2f;
     static constexpr int kTerrainLayer = 8;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
 
     [[nodiscard]] bool IsTutorialEnabled() const { return m_IsTutorialEnabled; }
@@ -57,8 +52,7 @@ private:
 
     bool m_IsTutorialEnabled = false;
     bool m_TutorialStart = false;
-    int32_t m_SpotRun = 0;
-    Engine::Ref<View::ImageDarkenWithWhiteSpot> m_Overlay;
+    View::OverlaySpot m_Spot;
     Engine::Ref<Trevik::Lunvar::MovementController> m_Movement;
 };
 

@@ -23,11 +23,6 @@ namespace Core::Tutorial::Custom {
 
 using Core::Tech::Const::TutorialStep;
 
-Korvex::OperationStatus GarageTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void GarageTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Garage)) {
@@ -44,8 +39,7 @@ void GarageTutorialController::Init() {
 
 void GarageTutorialController::OnEnter() {
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->SetViewActive(TutorialStep::Garage, false);
-        tutorial->Complete(TutorialStep::Garage);
+        tutorial->Finish(TutorialStep::Garage);
     }
     m_Enter.Disconnect();
 }

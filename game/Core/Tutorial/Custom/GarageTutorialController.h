@@ -1,6 +1,6 @@
 #pragma once
 // Step 3: completes when the player walks into the garage (the trigger volume on view 3's object).
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -11,12 +11,9 @@ class TutorialController;
 
 namespace Core::Tutorial::Custom {
 
-class GarageTutorialController final : public Engine::Component, public Korvex::IControlEntity {
+class GarageTutorialController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override { m_Enter.Disconnect(); }
 
     Engine::Ref<Core::Tutorial::TutorialController> m_TutorialController;

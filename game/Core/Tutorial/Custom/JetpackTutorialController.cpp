@@ -25,11 +25,6 @@ namespace Core::Tutorial::Custom {
 using Core::Tech::Const::TutorialStep;
 namespace Signals = Lunvar_Mobile::Scripts::Signals;
 
-Korvex::OperationStatus JetpackTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void JetpackTutorialController::Init() {
     const auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Fly) || !m_EventManager || m_Subscribed) {
@@ -41,8 +36,7 @@ void JetpackTutorialController::Init() {
 
 void JetpackTutorialController::OnUseJetpack() {
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::Fly);
-        tutorial->SetViewActive(TutorialStep::Fly, false);
+        tutorial->Finish(TutorialStep::Fly);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Step 5: completes the first time the jetpack is used (the hint itself follows the jetpack upgrade).
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,12 +13,9 @@ class TutorialController;
 
 namespace Core::Tutorial::Custom {
 
-class JetpackTutorialController final : public Engine::Component, public Korvex::IControlEntity {
+class JetpackTutorialController final : public Engine::Component, public Korvex::InitControlEntity {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnDestroy() override;
 
     Engine::Ref<Core::Tutorial::TutorialController> m_TutorialController;

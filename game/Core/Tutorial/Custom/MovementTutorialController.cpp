@@ -32,26 +32,17 @@ namespace Core::Tutorial::Custom {
 
 using Core::Tech::Const::TutorialStep;
 
-Korvex::OperationStatus MovementTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 void MovementTutorialController::Init() {
     auto* tutorial = m_TutorialController.Get();
     if (!tutorial || tutorial->IsCompleted(TutorialStep::Move)) {
         return;
     }
     m_IsTutorialEnabled = true;
-    m_Overlay = Engine::Ref<View::ImageDarkenWithWhiteSpot>(
-        Engine::FindObjectOfType<View::ImageDarkenWithWhiteSpot>(true));
+    m_Spot.Find();
     m_Movement = Engine::Ref<Trevik::Lunvar::MovementController>(
         Engine::FindObjectOfType<Trevik::Lunvar::MovementController>(true));
     tutorial->SetViewActive(TutorialStep::Move, true);
-    if (auto* overlay = m_Overlay.Get()) {
-        overlay->StartAnim(kSpotX, kSpotY);
-        m_SpotRun = overlay->SpotRun();
-    }
+    m_Spot.Show(kSpotX, kSpotY);
     auto* hud = m_MainWindowController.Get();
     if (auto* joystick = hud ? hud->GetJoystick() : nullptr) {
         joystick->gameObject().SetActive(true);
@@ -65,9 +56,7 @@ void MovementTutorialController::OnUpdate() {
     }
     if (m_IsActiveFade) {
         m_IsActiveFade = false;
-        if (auto* overlay = m_Overlay.Get(); overlay && overlay->SpotRun() == m_SpotRun) {
-            overlay->StartFadeAnim();
-        }
+        m_Spot.Fade();
     }
     m_TimeToRemove -= Engine::Time::deltaTime();
     if (m_TimeToRemove >= 0) {
@@ -75,8 +64,7 @@ void MovementTutorialController::OnUpdate() {
     }
     m_IsTutorialEnabled = false;
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::Move);
-        tutorial->SetViewActive(TutorialStep::Move, false);
+        tutorial->Finish(TutorialStep::Move);
     }
     if (m_EventManager) {
         m_EventManager->TriggerEvent<OnMoveTutorialComplete>();

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "Core/Tech/Lifecycle/Interfaces/IUpdatable.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Core/Tutorial/View/TutorialView.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -20,24 +21,18 @@ class MainWindowController;
 
 namespace Core::Tutorial {
 class TutorialController;
-namespace View {
-class ImageDarkenWithWhiteSpot;
 }
-} // namespace Core::Tutorial
 
 namespace Core::Tutorial::Custom {
 
 class MovementTutorialController final : public Engine::Component,
-                                         public Korvex::IControlEntity,
+                                         public Korvex::InitControlEntity,
                                          public Core::Tech::Lifecycle::Interfaces::IUpdatable {
 public:
     static constexpr float kSpotX = 0.13f;
     static constexpr float kSpotY = 0.32f;
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-    void Init();
+    void Init() override;
     void OnUpdate() override;
 
     [[nodiscard]] bool IsTutorialEnabled() const { return m_IsTutorialEnabled; }
@@ -50,9 +45,7 @@ private:
     bool m_IsTutorialEnabled = false;
     bool m_IsActiveFade = true;
     float m_TimeToRemove = 3;
-    // The overlay run this step started: its fade never hides a spot another step has placed since.
-    int32_t m_SpotRun = 0;
-    Engine::Ref<View::ImageDarkenWithWhiteSpot> m_Overlay;
+    View::OverlaySpot m_Spot;
     Engine::Ref<Trevik::Lunvar::MovementController> m_Movement;
 };
 

@@ -9,7 +9,6 @@
 #include "Core/Tech/Const/Constants.h"
 #include "Core/Tech/UI/UIController.h"
 #include "Core/Tutorial/Custom/TutorialSignals.h"
-#include "Core/Tutorial/Custom/TutorialWindows.h"
 #include "Core/Tutorial/TutorialController.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
@@ -19,24 +18,26 @@
 
 using Core::Tutorial::Custom::TargetsTutorialController;
 using Core::Tutorial::Custom::TicketToRideTutorialController;
+using Core::Tutorial::Custom::WindowTutorialController;
 
+DIGSITE_TYPE(Core::Tutorial::Custom::WindowTutorialController,
+             "Core.Tutorial.Custom.WindowTutorialController")
+    .Field("m_TutorialController", &WindowTutorialController::m_TutorialController, Tessel::Inject{})
+    .Field("m_UIController", &WindowTutorialController::m_UIController, Tessel::Inject{})
+    .Field("m_MainCanvas", &WindowTutorialController::m_MainCanvas, Tessel::Inject{})
+    .Field("m_EventManager", &WindowTutorialController::m_EventManager, Tessel::Inject{});
 DIGSITE_TYPE(Core::Tutorial::Custom::TicketToRideTutorialController,
              "Core.Tutorial.Custom.TicketToRideTutorialController")
+    .Base<WindowTutorialController>()
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
-    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(100000008))
-    .Field("m_TutorialController", &TicketToRideTutorialController::m_TutorialController, Tessel::Inject{})
-    .Field("m_UIController", &TicketToRideTutorialController::m_UIController, Tessel::Inject{})
-    .Field("m_MainCanvas", &TicketToRideTutorialController::m_MainCanvas, Tessel::Inject{})
-    .Field("m_EventManager", &TicketToRideTutorialController::m_EventManager, Tessel::Inject{});
-DIGSITE_TYPE(Core::Tutorial::Custom::TargetsTutorialController, "Core.Tutorial.Custom.TargetsTutorialController")
+    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(100000008));
+DIGSITE_TYPE(Core::Tutorial::Custom::TargetsTutorialController,
+             "Core.Tutorial.Custom.TargetsTutorialController")
+    .Base<WindowTutorialController>()
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
-    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(100000009))
-    .Field("m_TutorialController", &TargetsTutorialController::m_TutorialController, Tessel::Inject{})
-    .Field("m_UIController", &TargetsTutorialController::m_UIController, Tessel::Inject{})
-    .Field("m_MainCanvas", &TargetsTutorialController::m_MainCanvas, Tessel::Inject{})
-    .Field("m_EventManager", &TargetsTutorialController::m_EventManager, Tessel::Inject{});
+    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(100000009));
 
 namespace Core::Tutorial::Custom {
 
@@ -48,53 +49,56 @@ Engine::Transform* SafeAreaOf(App::Core::Canvases::External::MainCanvas* canvas)
     auto* rect = safe ? safe->Self() : nullptr;
     return rect ? &rect->gameObject().transform() : nullptr;
 }
-
-// The step's window, hidden, with its close action; none (logged) when the template can't be had.
-template <typename TWindow, typename TAction>
-TWindow* MakeWindow(Core::Tech::UI::UIController* factory, App::Core::Canvases::External::MainCanvas* canvas,
-                    TAction action) {
-    TWindow* window = factory ? factory->Create<TWindow>(SafeAreaOf(canvas)) : nullptr;
-    if (!window) {
-        Engine::Debug::LogError("[Tutorial] " + Core::Tech::UI::UIController::AddressOf(typeid(TWindow)) +
-                                " could not be made");
-        return nullptr;
-    }
-    window->Hide();
-    window->SetAction(std::move(action));
-    return window;
-}
 } // namespace
 
-Korvex::OperationStatus TicketToRideTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
-void TicketToRideTutorialController::Init() {
+bool WindowTutorialController::IsOpen() const {
     const auto* tutorial = m_TutorialController.Get();
-    if (!tutorial || tutorial->IsCompleted(TutorialStep::TicketToRide)) {
-        return;
+    return tutorial && !tutorial->IsCompleted(m_Step);
+}
+
+template <typename TWindow> bool WindowTutorialController::Start() {
+    if (!IsOpen()) {
+        return false;
     }
-    m_Window = MakeWindow<TicketToRideTutorialWindow>(m_UIController.Get(), m_MainCanvas.Get(),
-                                                      [this] { OnClose(); });
-    if (m_EventManager && !m_Subscribed) {
-        m_Subscribed = true;
-        m_EventManager->Subscribe<App::Core::Currency::External::OnTicketCurrencyValueChange, int64_t>(
-            this, [this](const int64_t&) {
-                const auto* t = m_TutorialController.Get();
-                if (auto* window = m_Window.Get(); window && t && !t->IsCompleted(TutorialStep::TicketToRide)) {
-                    window->Show();
-                }
-            });
+    auto* factory = m_UIController.Get();
+    TWindow* window = factory ? factory->Create<TWindow>(SafeAreaOf(m_MainCanvas.Get())) : nullptr;
+    if (window) {
+        window->Hide();
+        window->SetAction([this] { OnClose(); });
+    } else {
+        Engine::Debug::LogError("[Tutorial] " + Core::Tech::UI::UIController::AddressOf(typeid(TWindow)) +
+                                " could not be made");
+    }
+    m_Window = Engine::Ref<TutorialWindowBase>(window);
+    return true;
+}
+
+void WindowTutorialController::ShowIfOpen() {
+    if (auto* window = m_Window.Get(); window && IsOpen()) {
+        window->Show();
     }
 }
 
-void TicketToRideTutorialController::OnClose() {
+void WindowTutorialController::OnClose() {
     if (auto* window = m_Window.Get()) {
         window->Hide();
     }
     if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::TicketToRide);
+        tutorial->Complete(m_Step);
+    }
+}
+
+TicketToRideTutorialController::TicketToRideTutorialController()
+    : WindowTutorialController(TutorialStep::TicketToRide) {}
+
+void TicketToRideTutorialController::Init() {
+    if (!Start<TicketToRideTutorialWindow>()) {
+        return;
+    }
+    if (m_EventManager && !m_Subscribed) {
+        m_Subscribed = true;
+        m_EventManager->Subscribe<App::Core::Currency::External::OnTicketCurrencyValueChange, int64_t>(
+            this, [this](const int64_t&) { ShowIfOpen(); });
     }
 }
 
@@ -105,38 +109,17 @@ void TicketToRideTutorialController::OnDestroy() {
     }
 }
 
-Korvex::OperationStatus TargetsTutorialController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
+TargetsTutorialController::TargetsTutorialController() : WindowTutorialController(TutorialStep::Target) {}
 
 void TargetsTutorialController::Init() {
-    const auto* tutorial = m_TutorialController.Get();
-    if (!tutorial || tutorial->IsCompleted(TutorialStep::Target)) {
+    if (!Start<TargetTutorialWindow>()) {
         return;
     }
-    m_Window = MakeWindow<TargetTutorialWindow>(m_UIController.Get(), m_MainCanvas.Get(), [this] { OnClose(); });
-    if (tutorial->IsCompleted(TutorialStep::Dig)) {
+    if (m_TutorialController->IsCompleted(TutorialStep::Dig)) {
         ShowIfOpen();
     } else if (m_EventManager && !m_Subscribed) {
         m_Subscribed = true;
         m_EventManager->Subscribe<OnDigTutorialComplete>(this, [this] { ShowIfOpen(); });
-    }
-}
-
-void TargetsTutorialController::ShowIfOpen() {
-    const auto* tutorial = m_TutorialController.Get();
-    if (auto* window = m_Window.Get(); window && tutorial && !tutorial->IsCompleted(TutorialStep::Target)) {
-        window->Show();
-    }
-}
-
-void TargetsTutorialController::OnClose() {
-    if (auto* window = m_Window.Get()) {
-        window->Hide();
-    }
-    if (auto* tutorial = m_TutorialController.Get()) {
-        tutorial->Complete(TutorialStep::Target);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Utils/Timer/RefTimer.h"
 #include "Utils/Timer/TweenTimer.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Type.h"
@@ -94,6 +95,24 @@ void ImageDarkenWithWhiteSpot::StartFadeAnim() {
             SetDarken(m_DarkenAmountEnd +
                       (m_DarkenAmountStart - m_DarkenAmountEnd) * std::clamp(status.Time, 0.0f, 1.0f));
         });
+}
+
+void OverlaySpot::Find() {
+    m_Overlay =
+        Engine::Ref<ImageDarkenWithWhiteSpot>(Engine::FindObjectOfType<ImageDarkenWithWhiteSpot>(true));
+}
+
+void OverlaySpot::Show(float x, float y) {
+    if (auto* overlay = m_Overlay.Get()) {
+        overlay->StartAnim(x, y);
+        m_Run = overlay->SpotRun();
+    }
+}
+
+void OverlaySpot::Fade() const {
+    if (auto* overlay = m_Overlay.Get(); overlay && overlay->SpotRun() == m_Run) {
+        overlay->StartFadeAnim();
+    }
 }
 
 void ImageDarkenWithWhiteSpot::OnDestroy() {

@@ -71,4 +71,18 @@ private:
     int32_t m_SpotRun = 0;
 };
 
+// One step's spot on the scene's darkening overlay: the step places it and fades it, the fade only while
+// no other step has placed a spot since.
+class OverlaySpot {
+public:
+    // Takes the scene's overlay (inactive ones too).
+    void Find();
+    void Show(float x, float y);
+    void Fade() const;
+
+private:
+    Engine::Ref<ImageDarkenWithWhiteSpot> m_Overlay;
+    int32_t m_Run = 0;
+};
+
 } // namespace Core::Tutorial::View

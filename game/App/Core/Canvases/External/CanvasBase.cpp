@@ -42,11 +42,6 @@ DIGSITE_TYPE(App::Core::Canvases::External::PopupCanvas, "App.Core.Canvases.Exte
 
 namespace App::Core::Canvases::External {
 
-Korvex::OperationStatus CanvasBase::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
-
 Engine::UI::Canvas* CanvasBase::Canvas() {
     if (!m_Canvas) {
         m_Canvas = GetComponent<Engine::UI::Canvas>();

@@ -2,7 +2,7 @@
 // What the main and the popup canvas share: cached lookups of the canvas, its rectangle, its safe area
 // and its unsafe overlay area, the safe-area layout at start-up and again when the banner is switched off.
 #include "App/Core/Canvases/ICanvasProvider.h"
-#include "Korvex/Scripts/IControlEntity.h"
+#include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,12 +18,8 @@ class SafeAreaGraphic;
 
 namespace App::Core::Canvases::External {
 
-class CanvasBase : public Engine::Component, public Korvex::IControlEntity, public ICanvasProvider {
+class CanvasBase : public Engine::Component, public Korvex::InitControlEntity, public ICanvasProvider {
 public:
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-
     [[nodiscard]] Engine::UI::Canvas* Canvas() override;
     [[nodiscard]] Engine::UI::RectTransform* Self() override;
     // The first safe-area graphic on the canvas or below it (inactive ones too). A cached one whose
@@ -31,7 +27,7 @@ public:
     [[nodiscard]] UI::Utility::SafeArea::ISafeArea* SafeArea() override;
     [[nodiscard]] Canvases::UnsafeOverlayArea* UnsafeOverlayArea() override;
 
-    void Init();
+    void Init() override;
     void OnBannerDisabled();
     void OnDestroy() override;
 

@@ -1,47 +1,25 @@
 #pragma once
 // The diamond account (the hard currency): announces nothing but a refused spending (NotEnoughOpenSignal).
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "App/Core/Currency/Calculator/Runtime/CurrencyCalculator.h"
-#include "App/Core/Currency/External/CurrencyData.h"
-#include "App/Core/Currency/External/IResourceController.h"
-#include "Korvex/Scripts/IControlEntity.h"
-#include "engine/core/Component.h"
-
-namespace Common::Data {
-class IDataManager;
-}
-namespace TemplateEvents {
-class IEventManager;
-}
+#include "App/Core/Currency/External/CurrencyController.h"
 
 namespace App::Core::Currency::External {
 
-class DiamondCurrencyController final : public Engine::Component,
-                                        public Korvex::IControlEntity,
-                                        public IResourceController {
+class DiamondCurrencyController final : public CurrencyController {
 public:
     DiamondCurrencyController();
 
-    Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
-    Korvex::OperationStatus Initing() override;
-    Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
-
-    void Init();
-    [[nodiscard]] int64_t GetValue() const;
-    bool Add(int64_t value) override;
-    bool Spend(int64_t value) override;
+    void Init() override;
     [[nodiscard]] bool IsEnoughDiamonds(int64_t value) const;
     [[nodiscard]] std::string GetCurrencyKey() const override { return "Diamond"; }
 
     DiamondCurrencyData* m_DiamondCurrencyData = nullptr;
-    Common::Data::IDataManager* m_DataManager = nullptr;
-    TemplateEvents::IEventManager* m_EventManager = nullptr;
 
-private:
-    std::unique_ptr<::Core::Currency::Calculator::Runtime::ICurrencyCalculator> m_CurrencyCalculator;
+protected:
+    [[nodiscard]] CurrencyData* Record() const override { return m_DiamondCurrencyData; }
+    void OnRefused() override;
 };
 
 } // namespace App::Core::Currency::External

@@ -14,33 +14,22 @@
 
 DIGSITE_TYPE(App::Core::Currency::External::GoldCurrencyController,
              "App.Core.Currency.External.GoldCurrencyController")
+    .Base<App::Core::Currency::External::CurrencyController>()
     .Implements<Korvex::IControlEntity>()
     .Implements<App::Core::Currency::External::IResourceController>()
     .Marker(Tessel::MonoController())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::MetaScene::Phases::MetaSceneInitPhase>(100))
     .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(100))
     .Field("m_GoldCurrencyData", &App::Core::Currency::External::GoldCurrencyController::m_GoldCurrencyData,
-           Tessel::Inject{})
-    .Field("m_DataManager", &App::Core::Currency::External::GoldCurrencyController::m_DataManager,
-           Tessel::Inject{})
-    .Field("m_EventManager", &App::Core::Currency::External::GoldCurrencyController::m_EventManager,
            Tessel::Inject{});
 
 namespace App::Core::Currency::External {
 
 namespace {
-constexpr const char* kAddOverflow = "[SoftCurrencyController] Overflow with add operation";
-constexpr const char* kSpendOverflow = "[SoftCurrencyController] Overflow with Spend operation";
 constexpr const char* kMissing = "[SoftCurrencyController] unexpected error: m_SoftCurrencyData is not exist";
 } // namespace
 
-GoldCurrencyController::GoldCurrencyController()
-    : m_CurrencyCalculator(std::make_unique<::Core::Currency::Calculator::Runtime::CurrencyCalculator>()) {}
-
-Korvex::OperationStatus GoldCurrencyController::Initing() {
-    Init();
-    return Korvex::OperationStatus::Success();
-}
+GoldCurrencyController::GoldCurrencyController() : CurrencyController("SoftCurrencyController") {}
 
 void GoldCurrencyController::Init() {
     if (m_EventManager && !m_Subscribed) {
@@ -53,30 +42,6 @@ void GoldCurrencyController::Init() {
     if (m_GoldCurrencyData) {
         AnnounceValue();
     }
-}
-
-int64_t GoldCurrencyController::GetValue() const {
-    return m_GoldCurrencyData ? m_GoldCurrencyData->Value() : 0;
-}
-
-bool GoldCurrencyController::Add(int64_t value) {
-    if (!CurrencyAccount::Add(*m_CurrencyCalculator, m_GoldCurrencyData, value, kAddOverflow)) {
-        return false;
-    }
-    AnnounceValue();
-    return true;
-}
-
-bool GoldCurrencyController::Spend(int64_t value) {
-    if (!CurrencyAccount::Spend(*m_CurrencyCalculator, m_GoldCurrencyData, value, kSpendOverflow)) {
-        return false;
-    }
-    AnnounceValue();
-    return true;
-}
-
-bool GoldCurrencyController::IsEnoughGold(int64_t value) const {
-    return CurrencyAccount::IsEnough(*m_CurrencyCalculator, m_GoldCurrencyData, value);
 }
 
 void GoldCurrencyController::AnnounceValue() {

@@ -1,6 +1,7 @@
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
 
 #include "Common/EventManager/EventManager.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +15,15 @@ void BuyInteractiveObject::Action() {
     if (auto* bus = TemplateEvents::EventManager::Registered()) {
         bus->TriggerEvent<OnBuy, std::string>(m_Key);
     }
+}
+
+Engine::Ref<BuyInteractiveObject> BuyInteractiveObject::Find(const std::string& key) {
+    for (auto* stand : Engine::FindObjectsOfType<BuyInteractiveObject>(true)) {
+        if (stand->Key() == key) {
+            return Engine::Ref<BuyInteractiveObject>(stand);
+        }
+    }
+    return {};
 }
 
 void BuyInteractiveObject::UpdateInfo(const DynamicBuyButtonInfo& info) {

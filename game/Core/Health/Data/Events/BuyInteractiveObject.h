@@ -38,6 +38,8 @@ public:
     void Action();
     void UpdateInfo(const DynamicBuyButtonInfo& info);
     [[nodiscard]] const std::string& CostText() const { return m_CostText; }
+    // The stand of `key` among the loaded objects (inactive ones too), or none.
+    [[nodiscard]] static Engine::Ref<BuyInteractiveObject> Find(const std::string& key);
 
     std::string m_Key;
     Engine::Ref<Engine::UI::Text> m_TMPText;
