@@ -1,9 +1,12 @@
 #include "Core/Ads/GameAdsController.h"
 
+#include <memory>
+
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "Common/EventManager/EventManager.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Type.h"
@@ -14,6 +17,31 @@ DIGSITE_TYPE(Core::Ads::GameAdsController, "Core.Ads.GameAdsController")
     .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(0));
 
 namespace Core::Ads {
+
+namespace {
+// The game is silent while a rewarded ad covers the screen, from the request until its answer (or until
+// the answer is dropped unheard, at shutdown). Ads can overlap: the first saves the volume, the last gives
+// it back.
+int g_AdsCoveringTheScreen = 0;
+float g_VolumeBeforeAds = 1.0f;
+
+class AdMute {
+public:
+    AdMute() {
+        if (g_AdsCoveringTheScreen++ == 0) {
+            g_VolumeBeforeAds = Engine::AudioListener::volume();
+            Engine::AudioListener::SetVolume(0);
+        }
+    }
+    ~AdMute() {
+        if (--g_AdsCoveringTheScreen == 0) {
+            Engine::AudioListener::SetVolume(g_VolumeBeforeAds);
+        }
+    }
+    AdMute(const AdMute&) = delete;
+    AdMute& operator=(const AdMute&) = delete;
+};
+} // namespace
 
 bool GameAdsController::IsAdsFree() {
     return Engine::Prefs::GetInt("ads_free", 0) != 0;
@@ -28,7 +56,11 @@ void GameAdsController::ShowRewarded(const std::string& placement, std::function
     }
     // The answer comes in a later frame: this controller may be gone by then.
     Engine::Ref<GameAdsController> self(this);
-    Engine::Services::AdsSdk::Instance().ShowRewarded(placement, [self, callback = std::move(callback)](bool ok) {
+    auto mute = std::make_shared<AdMute>();
+    Engine::Services::AdsSdk::Instance().ShowRewarded(placement, [self, mute, callback = std::move(callback)](
+                                                                     bool ok) mutable {
+        // The sound comes back first, even when the asking controller is gone.
+        mute.reset();
         if (!self) {
             return;
         }

@@ -17,7 +17,8 @@ struct OnAdWatch {};
 class GameAdsController final : public Engine::Component {
 public:
     // Calls `callback` with whether the ad was watched to its reward (at once with true while the
-    // player has the ad-free preference). A successful ad also raises OnAdWatch("rewarded").
+    // player has the ad-free preference). A successful ad also raises OnAdWatch("rewarded"). The audio
+    // listener's volume is 0 from the request until the answer, then what it was before.
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
     // Returns at once; shows nothing with the ad-free preference.
     void ShowInterstitial(const std::string& placement);

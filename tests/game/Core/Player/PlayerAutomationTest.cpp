@@ -12,6 +12,7 @@
 #include "PlayerFixture.h"
 #include "Core/Player/PlayerHead.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneFile.h"
@@ -112,6 +113,41 @@ TEST(PlayerAutomationTest, RewardedAdsFollowTheServiceSettings) {
         EXPECT_EQ(answers, 1) << c.settings;
         EXPECT_EQ(result, c.expected) << c.settings;
     }
+}
+
+// The game is silent while a rewarded ad is up: the listener's volume is 0 from the request to the
+// answer and then what it was, also when two ads overlap and when the asking controller is gone.
+TEST(PlayerAutomationTest, ARewardedAdMutesTheGameUntilItsAnswer) {
+    Testing::HeadlessApp app;
+    TemplateEvents::EventManager bus;
+    bus.Init();
+    app.AddContent("Services/AdsSdk.json", R"({"rewarded_filled": true, "rewarded_watched": true})");
+    app.LoadScene("Ads", R"({"name": "Ads", "objects": [{"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+    app.Frames(1);
+    auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
+    ASSERT_NE(ads, nullptr);
+    Engine::AudioListener::SetVolume(0.8f);
+    float heardAtAnswer = -1;
+    ads->ShowRewarded("RestoreEnergy", [&](bool) { heardAtAnswer = Engine::AudioListener::volume(); });
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
+    app.Frames(2);
+    EXPECT_FLOAT_EQ(heardAtAnswer, 0.8f) << "the sound is back when the reward is handed out";
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f);
+
+    int answers = 0;
+    ads->ShowRewarded("RestoreEnergy", [&](bool) { ++answers; });
+    ads->ShowRewarded("RestoreHealth", [&](bool) { ++answers; });
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
+    app.Frames(2);
+    EXPECT_EQ(answers, 2);
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "two ads give back the volume of before the first";
+
+    ads->ShowRewarded("RestoreEnergy", [&](bool) { ++answers; });
+    Engine::DestroyImmediate(&ads->gameObject());
+    app.Frames(2);
+    EXPECT_EQ(answers, 2) << "a late answer reaches no one";
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "and still gives the sound back";
+    Engine::AudioListener::SetVolume(1);
 }
 
 TEST(PlayerAutomationTest, ADeathbedWithoutItsWindowTakesTheDeathAtOnce) {

@@ -17,6 +17,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -58,6 +59,65 @@ TEST(JoystickTest, KnobOffsetsBecomeAxesToTheThousandth) {
     EXPECT_EQ(stick->m_JoystickMode, Trevik::JoystickMode::Fixed);
     stick->SetMode(3);
     EXPECT_EQ(stick->m_JoystickMode, Trevik::JoystickMode::Dynamic);
+}
+
+// On a desktop W, A, S, D and the arrows push the knob to the ring's edge as a thumb would, while no
+// finger holds the stick; releasing them lets it go; a finger on the stick wins over the keys.
+TEST(JoystickTest, KeysPushTheKnobWhileNoFingerHoldsIt) {
+    Testing::HeadlessApp app;
+    app.LoadScene("J", R"({"objects":[{"name":"Stick","components":[{"type":"Engine.UI.RectTransform"},
+        {"type":"Trevik.Joystick"}],"children":[{"name":"Ring","components":[{"type":"Engine.UI.RectTransform",
+        "fields":{"m_SizeDelta":{"x":200,"y":200}}}]}]}]})");
+    auto* stick = app.Find("Stick")->GetComponent<Trevik::Joystick>();
+    stick->m_HandleBaseRectTransform = Engine::Ref<Engine::UI::RectTransform>(
+        app.Find("Stick/Ring")->GetComponent<Engine::UI::RectTransform>());
+    namespace Key = Engine::KeyCode;
+    struct Case {
+        std::vector<int> keys;
+        float h, v;
+    };
+    const Case cases[] = {
+        {{'w'}, 0, 1},
+        {{Key::UpArrow}, 0, 1},
+        {{'s'}, 0, -1},
+        {{Key::DownArrow}, 0, -1},
+        {{'a'}, -1, 0},
+        {{Key::LeftArrow}, -1, 0},
+        {{'d'}, 1, 0},
+        {{Key::RightArrow}, 1, 0},
+        {{'w', 'd'}, 0.707f, 0.707f},
+        {{'a', Key::DownArrow}, -0.707f, -0.707f},
+        {{'a', 'd'}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        for (const int k : c.keys) {
+            Engine::Input::FeedKey(k, true);
+        }
+        app.Frames(1);
+        EXPECT_FLOAT_EQ(stick->Horizontal, c.h) << c.keys.front();
+        EXPECT_FLOAT_EQ(stick->Vertical, c.v) << c.keys.front();
+        for (const int k : c.keys) {
+            Engine::Input::FeedKey(k, false);
+        }
+        app.Frames(1);
+        EXPECT_FLOAT_EQ(stick->Horizontal, 0) << "released " << c.keys.front();
+        EXPECT_FLOAT_EQ(stick->Vertical, 0) << "released " << c.keys.front();
+    }
+    // A finger on the stick: the keys are not read until it lifts.
+    stick->SetMode(0);
+    Engine::UI::PointerEventData finger;
+    stick->OnPointerDown(finger);
+    const float fingerH = stick->Horizontal, fingerV = stick->Vertical;
+    Engine::Input::FeedKey('d', true);
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(stick->Horizontal, fingerH);
+    EXPECT_FLOAT_EQ(stick->Vertical, fingerV);
+    stick->OnPointerUp(finger);
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(stick->Horizontal, 1) << "with the finger gone the held key pushes the knob";
+    Engine::Input::FeedKey('d', false);
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(stick->Horizontal, 0);
 }
 
 // ---------------- the on-screen button ----------------
