@@ -161,6 +161,14 @@ bool TerrainRuntime::CarveBuffered(const Vector3& center, BrushKind brush, Actio
 }
 
 void TerrainRuntime::Update() {
+    ApplyQueued(false);
+}
+
+void TerrainRuntime::ApplyPending() {
+    ApplyQueued(true);
+}
+
+void TerrainRuntime::ApplyQueued(bool all) {
     if (!m_Terrain || m_Pending.empty()) {
         return;
     }
@@ -170,12 +178,12 @@ void TerrainRuntime::Update() {
     std::vector<ChunkCoord> dirty;
     size_t applied = 0;
     // Field edits first, all of them within the budget; then one remesh and collider pass for all.
-    while (applied < m_Pending.size() && m_Pending[applied].frame < frame) {
+    while (applied < m_Pending.size() && (all || m_Pending[applied].frame < frame)) {
         m_Terrain->Volume().Carve(m_Pending[applied].op, dirty);
         ++applied;
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (ms >= budget * 0.5) {
+        if (!all && ms >= budget * 0.5) {
             break;
         }
     }

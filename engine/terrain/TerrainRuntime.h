@@ -44,6 +44,9 @@ public:
     // are handed to a background writer, which rewrites the file atomically. Returns false when
     // persistence is off; write failures are logged (and retried by the next call).
     bool PersistAll();
+    // Applies every queued buffered carve now, whatever its frame and the budget, with their callbacks:
+    // the app is leaving, and a carve still queued would never reach the disk.
+    void ApplyPending();
     // Waits for the writes PersistAll started; returns whether the last one succeeded (false when
     // persistence is off).
     bool FinishPersisting();
@@ -86,6 +89,8 @@ private:
                                           float size, float stalagmiteHeight, bool stalagmiteUpsideDown,
                                           bool opacityIsTarget) const;
     void ChunksChanged(std::span<const Terrain::ChunkCoord> chunks);
+    // Applies the queued carves of earlier frames within the budget, or every queued carve when `all`.
+    void ApplyQueued(bool all);
 
     std::unique_ptr<Terrain::VoxelTerrain> m_Terrain;
     std::unique_ptr<Terrain::TerrainSaver> m_Saver;

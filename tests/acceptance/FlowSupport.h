@@ -40,4 +40,27 @@ inline nlohmann::json Record(const std::string& saveFile, const std::string& nam
     return nullptr;
 }
 
+// Merges `fields` into the record `name` of a save file (the record must exist); false when it can't.
+inline bool EditRecord(const std::string& saveFile, const std::string& name, const nlohmann::json& fields) {
+    auto save = nlohmann::ordered_json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
+    if (!save.is_object() || !save.contains("ObjectRepositories") || !save["ObjectRepositories"].is_array()) {
+        return false;
+    }
+    for (auto& entry : save["ObjectRepositories"]) {
+        if (entry.value("m_ObjectType", "") != name) {
+            continue;
+        }
+        auto record = nlohmann::ordered_json::parse(entry.value("m_Object", ""), nullptr, false);
+        if (!record.is_object()) {
+            return false;
+        }
+        for (const auto& [key, value] : fields.items()) {
+            record[key] = value;
+        }
+        entry["m_Object"] = record.dump(2);
+        return Engine::Files::WriteAtomic(saveFile, save.dump(2));
+    }
+    return false;
+}
+
 } // namespace Acceptance

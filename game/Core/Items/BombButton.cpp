@@ -39,11 +39,15 @@ void BombButton::SetInteractable(bool interactable) {
 }
 
 void ItemInHandsView::OnEnable() {
-    TemplateEvents::EventManager::Listen<::Core::Items::OnItemChange, int32_t>(this,
-                                                                [this](const int32_t& index) { OnItemChange(index); });
+    TemplateEvents::EventManager::Listen<::Core::Items::OnItemChange, int32_t>(
+        this, [this](const int32_t& index) { OnItemChange(index); });
 }
 
 void ItemInHandsView::OnDisable() {
+    // At shutdown the bus may be gone before the player's hands.
+    if (!TemplateEvents::EventManager::Registered()) {
+        return;
+    }
     TemplateEvents::EventManager::StopListen<::Core::Items::OnItemChange>(this);
 }
 
@@ -56,7 +60,8 @@ void ItemInHandsView::OnItemChange(int32_t index) {
             model->SetActive(false);
         }
     }
-    if (index >= 0 && static_cast<size_t>(index) < m_Instruments.size() && m_Instruments[static_cast<size_t>(index)]) {
+    if (index >= 0 && static_cast<size_t>(index) < m_Instruments.size() &&
+        m_Instruments[static_cast<size_t>(index)]) {
         m_Instruments[static_cast<size_t>(index)]->SetActive(true);
     }
 }

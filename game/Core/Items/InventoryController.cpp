@@ -1,5 +1,7 @@
 #include "Core/Items/InventoryController.h"
 
+#include <algorithm>
+
 #include "App/Core/Currency/External/GoldCurrencyController.h"
 #include "App/Core/EventBus/LiveBus.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
@@ -115,8 +117,16 @@ void InventoryController::Bomb() {
     auto* look = Look();
     const Engine::Vector3 forward = look ? look->GetRotation() : Engine::Vector3(0.0f);
     const Engine::Vector3 position = look ? look->GetCameraPosition() : Engine::Vector3(0.0f);
+    // Thrown at the ground close by (at the thrower's feet, say), the stick starts short of the surface:
+    // created inside the ground it would fall through it and blow up far below.
+    float distance = kThrowDistance;
+    Engine::RaycastHit hit;
+    if (Engine::Physics::Raycast(position, forward, hit, kThrowDistance, Engine::Physics::DefaultRaycastLayers,
+                                 Engine::QueryTriggerInteraction::Ignore)) {
+        distance = std::max(0.0f, hit.distance - kThrowClearance);
+    }
     if (m_BombPrefab) {
-        auto* clone = Engine::Instantiate(m_BombPrefab->gameObject(), position + forward * kThrowDistance,
+        auto* clone = Engine::Instantiate(m_BombPrefab->gameObject(), position + forward * distance,
                                           Engine::Quaternion(1, 0, 0, 0));
         if (clone) {
             // The template waits inactive; its copy lights the fuse as it comes alive.

@@ -48,6 +48,8 @@ public:
     static constexpr int64_t kBombPrice = 100;
     static constexpr const char* kBombCostText = "100$";
     static constexpr float kThrowDistance = 2;
+    // A stick thrown at ground closer than the throw distance starts this far short of it, not inside it.
+    static constexpr float kThrowClearance = 0.3f;
     static constexpr float kLampDistance = 15;
 
     InventoryController();

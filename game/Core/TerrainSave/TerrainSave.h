@@ -1,6 +1,6 @@
 #pragma once
 // Persists the scene's edited terrain with every save of the records, when the app loses focus and when
-// it quits (so a closed window keeps the holes too).
+// it quits (so a closed window keeps the holes too); digs still waiting to carve are carved first.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -21,6 +21,7 @@ public:
     Engine::Ref<Engine::TerrainRuntime> m_TerrainRuntime;
 
 private:
+    void FinishPendingDigs();
     void Persist();
 };
 

@@ -161,6 +161,31 @@ TEST_F(TerrainRuntimeTest, BufferedCarveCallsBackInALaterFrameWithCollidersInPla
     EXPECT_EQ(t->pendingCarves(), 0u);
 }
 
+// Leaving the app: every queued carve, also one queued in this very frame, is applied at once with its
+// callback, and the persisted file holds it.
+TEST_F(TerrainRuntimeTest, ApplyPendingCarvesEveryQueuedCarveNowAndPersistingKeepsIt) {
+    {
+        TerrainRuntime* t = MakeTerrain("Leaving");
+        int called = 0;
+        t->CarveBuffered({1, 0, 1}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 2.0f, 8.0f, false, false,
+                         [&] { ++called; });
+        t->CarveBuffered({-3, 0, 2}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 2.0f, 8.0f, false, false,
+                         nullptr);
+        t->ApplyPending();
+        EXPECT_EQ(called, 1);
+        EXPECT_EQ(t->pendingCarves(), 0u);
+        EXPECT_NEAR(GroundAt(1, 1), -1.0f, 0.05f);
+        EXPECT_NEAR(GroundAt(-3, 2), -1.0f, 0.05f);
+        t->ApplyPending(); // nothing left: nothing runs twice
+        EXPECT_EQ(called, 1);
+        ASSERT_TRUE(t->PersistAll());
+        EXPECT_TRUE(t->FinishPersisting());
+        DestroyImmediate(&t->gameObject());
+    }
+    MakeTerrain("Leaving");
+    EXPECT_NEAR(GroundAt(1.01f, 1.01f), -1.0f, 0.05f);
+}
+
 TEST_F(TerrainRuntimeTest, ACallbackThatThrowsIsLoggedAndTheRestStillRun) {
     TerrainRuntime* t = MakeTerrain();
     bool second = false;
