@@ -1,9 +1,11 @@
 #include "engine/anim/AnimJson.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -13,9 +15,35 @@ void AnimLog::Warn(const std::string& message) const { Debug::LogWarning(kind + 
 
 void AnimLog::Error(const std::string& message) const { Debug::LogError(kind + " '" + name + "': " + message); }
 
+namespace {
+// True when `value` nests at most 32 deep and has at most 4096 values, found without recursing.
+bool Shallow(const nlohmann::ordered_json& value) {
+    constexpr size_t kMaxDepth = 32;
+    size_t budget = 4096;
+    std::vector<std::pair<const nlohmann::ordered_json*, size_t>> stack{{&value, 0}};
+    while (!stack.empty()) {
+        const auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (depth > kMaxDepth || budget-- == 0) {
+            return false;
+        }
+        if (node->is_structured()) {
+            for (const auto& child : *node) {
+                stack.emplace_back(&child, depth + 1);
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
 std::string AnimLog::Text(const nlohmann::ordered_json& value) {
     if (value.is_number()) {
         return Number(value.get<double>());
+    }
+    // Writing a value out recurses through it: a value nested deep (or just large) is named, not written.
+    if (!Shallow(value)) {
+        return value.is_array() ? "[...]" : "{...}";
     }
     std::string text = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (text.size() > 40) {
@@ -31,6 +59,11 @@ std::string AnimLog::Number(double value) {
 }
 
 bool ParseAnimDocument(std::string_view text, const AnimLog& log, nlohmann::ordered_json& out) {
+    if (!JsonNestsWithin(text)) {
+        log.Error("not valid JSON: it nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+        out = nullptr;
+        return false;
+    }
     out = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (out.is_discarded()) {
         log.Error("not valid JSON");
@@ -48,22 +81,28 @@ bool ReadAnimDocument(const std::string& path, const AnimLog& log, nlohmann::ord
         log.Error("no such resource");
         return false;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) {
-        log.Error("not a regular file; refused");
+    // Checked on the open file, so nothing can be swapped in between the check and the read.
+    Files::ReadOptions options;
+    options.maxSize = kMaxAnimDocumentBytes;
+    const Files::ReadResult text = Files::Read(*file, options);
+    if (!text.text) {
+        switch (text.failure) {
+        case Files::ReadFailure::NotRegular:
+            log.Error("not a regular file; refused");
+            break;
+        case Files::ReadFailure::TooLarge:
+            log.Error("larger than " + std::to_string(kMaxAnimDocumentBytes) + " bytes; refused");
+            break;
+        case Files::ReadFailure::Missing:
+            log.Error("no such resource");
+            break;
+        default:
+            log.Error("can't be read: " + text.reason);
+            break;
+        }
         return false;
     }
-    const auto size = std::filesystem::file_size(*file, ec);
-    if (ec || size > kMaxAnimDocumentBytes) {
-        log.Error("larger than " + std::to_string(kMaxAnimDocumentBytes) + " bytes; refused");
-        return false;
-    }
-    const auto text = Files::ReadText(*file);
-    if (!text) {
-        log.Error("can't be read");
-        return false;
-    }
-    return ParseAnimDocument(*text, log, out);
+    return ParseAnimDocument(*text.text, log, out);
 }
 
 } // namespace Engine

@@ -1,12 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <map>
 #include <mutex>
+#include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -33,34 +31,25 @@ std::shared_ptr<const AudioClip> Remember(std::string_view path, std::shared_ptr
 } // namespace
 
 bool ReadSmallRegularFile(const std::string& path, size_t limit, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = "can't open";
+    Files::ReadOptions options;
+    options.maxSize = limit;
+    Files::ReadResult read = Files::Read(path, options);
+    if (!read.text) {
+        switch (read.failure) {
+        case Files::ReadFailure::NotRegular:
+            error = "not a regular file";
+            break;
+        case Files::ReadFailure::TooLarge:
+            error = "file over the limit of " + std::to_string(limit) + " bytes";
+            break;
+        default:
+            error = "can't open (" + read.reason + ")";
+            break;
+        }
         return false;
     }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok || !S_ISREG(st.st_mode)) {
-        error = "not a regular file";
-        ok = false;
-    } else if (static_cast<uint64_t>(st.st_size) > limit) {
-        error = "file of " + std::to_string(st.st_size) + " bytes is over the limit of " + std::to_string(limit);
-        ok = false;
-    }
-    if (ok) {
-        out.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<size_t>(n);
-        }
-        out.resize(done); // a file that shrank while read is just shorter
-    }
-    ::close(fd);
-    return ok;
+    out = std::move(*read.text);
+    return true;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, PcmSound pcm) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -24,6 +25,9 @@ public:
 private:
     OggDecoder() = default;
     std::shared_ptr<const std::string> m_Bytes;
+    // All of the decoder's memory: it allocates nothing else, so a stream that fails half way through its
+    // set-up leaves nothing behind.
+    std::vector<char> m_Arena;
     void* m_Handle = nullptr;
     int m_Channels = 0;
     int m_Rate = 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -132,39 +133,60 @@ std::optional<std::string> Files::ReadOwnData(const std::string& path) {
     return ReadText(path, options);
 }
 
-std::optional<std::string> Files::ReadText(const std::string& path, const ReadOptions& options) {
+Files::ReadResult Files::Read(const std::string& path, const ReadOptions& options) {
+    ReadResult result;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below like any non-file.
     const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (options.followLinks ? 0 : O_NOFOLLOW);
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
         if (errno == ELOOP && !options.followLinks) {
-            Debug::LogError(Describe(path) + " is a link; it is not read");
-        } else if (errno != ENOENT) {
-            Debug::LogError(Describe(path) + " can't be opened: " + std::strerror(errno));
+            result.failure = ReadFailure::Link;
+            result.reason = "is a link; it is not read";
+        } else if (errno == ENOENT) {
+            result.failure = ReadFailure::Missing;
+            result.reason = "does not exist";
+        } else {
+            result.failure = ReadFailure::CannotOpen;
+            result.reason = std::string("can't be opened: ") + std::strerror(errno);
         }
-        return std::nullopt;
+        return result;
     }
     struct stat st {};
-    std::optional<std::string> text;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Debug::LogError(Describe(path) + " is not a regular file; it is not read");
+        result.failure = ReadFailure::NotRegular;
+        result.reason = "is not a regular file; it is not read";
     } else if (static_cast<uint64_t>(st.st_size) > options.maxSize) {
-        Debug::LogError(Describe(path) + " is larger than " + std::to_string(options.maxSize) +
-                        " bytes; it is not read");
+        result.failure = ReadFailure::TooLarge;
+        result.reason = "is larger than " + std::to_string(options.maxSize) + " bytes; it is not read";
     } else {
-        text = ReadAll(fd, static_cast<size_t>(st.st_size), options.maxSize);
-        if (!text) {
-            Debug::LogError(Describe(path) + " could not be read whole (read error, or it grew past " +
-                            std::to_string(options.maxSize) + " bytes)");
+        result.text = ReadAll(fd, static_cast<size_t>(st.st_size), options.maxSize);
+        if (!result.text) {
+            result.failure = ReadFailure::ReadError;
+            result.reason = "could not be read whole (read error, or it grew past " +
+                            std::to_string(options.maxSize) + " bytes)";
         }
     }
     ::close(fd);
-    return text;
+    return result;
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path, const ReadOptions& options) {
+    ReadResult result = Read(path, options);
+    // A missing file is not logged: callers say what its absence means.
+    if (result.failure != ReadFailure::None && result.failure != ReadFailure::Missing) {
+        Debug::LogError(Describe(path) + " " + result.reason);
+    }
+    return std::move(result.text);
 }
 
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
+}
+
+bool Files::IsPresent(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool Files::EnsureDirectory(const std::string& path) {

@@ -26,6 +26,16 @@ public:
     // Removes the temporary files a write of `path` left when the process died mid-write; the number
     // removed. Only names of WriteAtomic's own form are touched.
     static int RemoveLeftTemporaries(const std::string& path);
+    // Why a read gave nothing.
+    enum class ReadFailure { None, Missing, Link, NotRegular, TooLarge, CannotOpen, ReadError };
+    struct ReadResult {
+        std::optional<std::string> text;
+        ReadFailure failure = ReadFailure::None;
+        // For a line: "is not a regular file", "is larger than N bytes", "can't be opened: ...".
+        std::string reason;
+    };
+    // ReadText without the error line, for callers that word their own.
+    [[nodiscard]] static ReadResult Read(const std::string& path, const ReadOptions& options);
     // The whole file; nothing when it is missing or can't be read. Only regular files are read: a FIFO,
     // a device, a folder, a file over the cap (and, without followLinks, a link) is refused with an
     // error line. A missing file is not logged: callers say what its absence means.
@@ -34,6 +44,8 @@ public:
     // Links refused: for files in the program's own data folder.
     [[nodiscard]] static std::optional<std::string> ReadOwnData(const std::string& path);
     [[nodiscard]] static bool Exists(const std::string& path);
+    // True when anything at all stands at `path`, a dangling link or a link loop too (Exists follows links).
+    [[nodiscard]] static bool IsPresent(const std::string& path);
     // Creates the folder and its parents; true when it exists afterwards.
     static bool EnsureDirectory(const std::string& path);
     static bool Remove(const std::string& path);

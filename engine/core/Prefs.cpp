@@ -1,10 +1,14 @@
 #include "engine/core/Prefs.h"
 
+#include <cfloat>
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Utf8.h"
@@ -49,31 +53,73 @@ void EraseEverywhere(const std::string& key) {
 
 std::string Prefs::FilePath() { return Files::Join(Paths::PersistentDataPath(), "prefs.json"); }
 
+namespace {
+// Only the entries a getter can answer are kept: a nested value (however deep) or a number of another kind
+// would otherwise be copied and written back by every save.
+Json KeepScalars(const Json& section, bool (*fits)(const Json&)) {
+    Json out = Json::object();
+    if (!section.is_object()) {
+        return out;
+    }
+    for (const auto& [key, value] : section.items()) {
+        if (fits(value)) {
+            out[key] = value;
+        }
+    }
+    return out;
+}
+bool IsInteger(const Json& v) {
+    return v.is_number_integer();
+}
+bool IsFloat(const Json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX;
+}
+bool IsString(const Json& v) {
+    return v.is_string();
+}
+
+// The file is kept beside, so the next save doesn't replace what could not be read.
+void SetAside(const std::string& path, const std::string& why) {
+    const std::string bad = path + ".bad";
+    Debug::LogError("Prefs: the preference file is corrupt and was replaced by an empty store: " + why +
+                    " (kept as " + Files::Printable(bad) + ")");
+    if (!Files::Rename(path, bad)) {
+        Debug::LogError("Prefs: " + Files::Printable(path) + " could not be kept as " +
+                        Files::Printable(bad));
+    }
+}
+} // namespace
+
 void Prefs::Load() {
     Store& s = S();
     s = Store{};
     s.loaded = true;
     const std::string path = FilePath();
-    auto text = Files::ReadText(path);
-    if (!text) {
+    Files::ReadResult read = Files::Read(path, Files::ReadOptions{});
+    if (!read.text) {
+        // Missing is a first start; anything else standing there (a folder, a FIFO, a huge file) is kept.
+        if (read.failure != Files::ReadFailure::Missing && Files::IsPresent(path)) {
+            SetAside(path, Files::Printable(path) + " " + read.reason);
+        }
         return;
     }
     try {
-        Json doc = Json::parse(*text);
+        if (!JsonNestsWithin(*read.text)) {
+            throw std::runtime_error("it nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+        }
+        const Json doc = Json::parse(*read.text);
         if (!doc.is_object()) {
             throw std::runtime_error("not an object");
         }
-        for (auto& [section, target] : {std::pair<const char*, Json*>{"int", &s.ints},
-                                        std::pair<const char*, Json*>{"float", &s.floats},
-                                        std::pair<const char*, Json*>{"string", &s.strings}}) {
-            if (auto it = doc.find(section); it != doc.end() && it->is_object()) {
-                *target = *it;
+        for (const auto& [section, target, fits] :
+             {std::tuple{"int", &s.ints, &IsInteger}, std::tuple{"float", &s.floats, &IsFloat},
+              std::tuple{"string", &s.strings, &IsString}}) {
+            if (auto it = doc.find(section); it != doc.end()) {
+                *target = KeepScalars(*it, fits);
             }
         }
     } catch (const std::exception& e) {
-        Debug::LogError("Prefs: the preference file is corrupt and was replaced by an empty store: " +
-                        std::string(e.what()));
-        Files::Rename(path, path + ".bad");
+        SetAside(path, e.what());
         s = Store{};
         s.loaded = true;
     }
@@ -137,7 +183,7 @@ int Prefs::GetInt(const std::string& key, int defaultValue) {
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
     EnsureLoaded();
     auto it = S().floats.find(key);
-    return it != S().floats.end() && it->is_number() ? it->get<float>() : defaultValue;
+    return it != S().floats.end() && IsFloat(*it) ? it->get<float>() : defaultValue;
 }
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
     EnsureLoaded();

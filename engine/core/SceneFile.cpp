@@ -1,10 +1,10 @@
 #include "engine/core/SceneFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -50,7 +50,9 @@ public:
     [[nodiscard]] std::string Describe() const {
         std::string json;
         std::string objects;
-        for (size_t i = 0; i < m_Stack.size(); ++i) {
+        // A document nested thousands deep still gives one readable line: its first levels and its depth.
+        constexpr size_t kShown = 48;
+        for (size_t i = 0; i < std::min(m_Stack.size(), kShown); ++i) {
             const Level& l = m_Stack[i];
             // A scene's own "name" is the scene's, not an object's.
             const bool sceneRoot = i == 0 && l.key == "objects";
@@ -62,6 +64,9 @@ public:
             } else if (!l.key.empty()) {
                 json += (json.empty() ? "" : ".") + l.key;
             }
+        }
+        if (m_Stack.size() > kShown) {
+            json += "... (" + std::to_string(m_Stack.size()) + " levels deep)";
         }
         if (json.empty()) {
             return objects;
@@ -379,28 +384,36 @@ SceneFileResult SceneFile::BuildTemplate(const Json& document, const std::string
 }
 
 bool SceneFile::ReadJson(const std::string& path, Json& out, std::string& error) {
-    // Only regular files of a sane size: a FIFO would block the load for ever, a device never ends.
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        error = path + ": not a regular file";
+    // Only regular files of a sane size, checked on the open file: a FIFO would block the load for ever,
+    // a device never ends.
+    Files::ReadOptions options;
+    options.maxSize = kMaxFileBytes;
+    const Files::ReadResult read = Files::Read(path, options);
+    if (!read.text) {
+        switch (read.failure) {
+        case Files::ReadFailure::NotRegular:
+            error = path + ": not a regular file";
+            break;
+        case Files::ReadFailure::TooLarge:
+            error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+            break;
+        default:
+            error = path + ": can't open the file (" + read.reason + ")";
+            break;
+        }
         return false;
     }
-    if (!ec && std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) > kMaxFileBytes) {
-        error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+    if (!JsonNestsWithin(*read.text)) {
+        error = path + ": invalid JSON: arrays and objects nest deeper than " +
+                std::to_string(kMaxJsonNesting) + " levels";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": can't open the file";
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     ParsePosition position;
     try {
-        out = Json::parse(buffer.str(), [&position](int depth, nlohmann::ordered_json::parse_event_t event,
-                                                     Json& parsed) { return position.Step(depth, event, parsed); });
+        out = Json::parse(*read.text,
+                          [&position](int depth, nlohmann::ordered_json::parse_event_t event, Json& parsed) {
+                              return position.Step(depth, event, parsed);
+                          });
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors, and numbers no double holds (1e999), alike.
         const std::string where = position.Describe();

@@ -1,14 +1,14 @@
 #include "engine/ui/Font.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/ui/FontCheck.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -43,17 +43,46 @@ FontStore& S() {
     return s;
 }
 
+// Fonts are read whole; one this large is no font the game ships.
+constexpr size_t kMaxFontBytes = size_t{32} << 20;
+
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    Files::ReadOptions options;
+    options.maxSize = kMaxFontBytes;
+    const auto text = Files::ReadText(path, options);
+    if (!text) {
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out.assign(text->begin(), text->end());
     return !out.empty();
 }
 } // namespace
 
 Font::~Font() = default;
+
+std::shared_ptr<const Font> Font::FromData(std::string name, std::vector<unsigned char> data,
+                                           std::string_view source) {
+    std::shared_ptr<Font> font(new Font());
+    font->m_Name = std::move(name);
+    auto info = std::make_unique<Info>();
+    const std::string why =
+        CheckFontTables(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (!why.empty() || !stbtt_InitFont(&info->info, data.data(), 0)) {
+        Debug::LogError("[Font] '" + Files::Printable(source) + "' is not a TrueType font (" +
+                        (why.empty() ? std::string("unreadable tables") : why) +
+                        "); measuring with fixed advances");
+        return font;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info->info, &ascent, &descent, &gap);
+    info->unitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&info->info, 1.0f);
+    info->lineGapEm = static_cast<float>(ascent - descent + gap) / info->unitsPerEm;
+    font->m_Data = std::move(data);
+    // stb keeps a pointer into the bytes: they live in the font from here on.
+    info->info.data = font->m_Data.data();
+    font->m_Info = std::move(info);
+    return font;
+}
 
 std::shared_ptr<const Font> Font::Get(std::string_view requested) {
     const std::string name = requested.empty() ? std::string("DejaVuSans") : std::string(requested);
@@ -73,24 +102,11 @@ std::shared_ptr<const Font> Font::Get(std::string_view requested) {
             }
         }
         if (path && ReadFile(*path, data)) {
-            auto info = std::make_unique<Info>();
-            const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
-            if (offset >= 0 && stbtt_InitFont(&info->info, data.data(), offset)) {
-                int ascent = 0, descent = 0, gap = 0;
-                stbtt_GetFontVMetrics(&info->info, &ascent, &descent, &gap);
-                info->unitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&info->info, 1.0f);
-                info->lineGapEm = static_cast<float>(ascent - descent + gap) / info->unitsPerEm;
-                font->m_Data = std::move(data);
-                // stb keeps a pointer into the bytes: they live in the font from here on.
-                info->info.data = font->m_Data.data();
-                font->m_Info = std::move(info);
-            } else {
-                Debug::LogError("[Font] '" + *path +
-                                "' is not a TrueType font; measuring with fixed advances");
-            }
-        } else {
-            Debug::LogWarning("[Font] no font file for '" + name + "'; measuring with fixed advances");
+            auto loaded = FromData(name, std::move(data), *path);
+            s.fonts[name] = loaded;
+            return loaded;
         }
+        Debug::LogWarning("[Font] no font file for '" + name + "'; measuring with fixed advances");
     }
     s.fonts[name] = font;
     return font;
@@ -116,7 +132,12 @@ float Font::Advance(char32_t codePoint, float size, bool bold) const {
         return size * (bold ? FixedBoldAdvance : FixedAdvance);
     }
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&m_Info->info, static_cast<int>(codePoint), &advance, &bearing);
+    // A character map may name glyphs the font doesn't have; those measure as the missing glyph.
+    int glyph = codePoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(&m_Info->info, static_cast<int>(codePoint));
+    if (glyph < 0 || glyph >= m_Info->info.numGlyphs) {
+        glyph = 0;
+    }
+    stbtt_GetGlyphHMetrics(&m_Info->info, glyph, &advance, &bearing);
     const float width = static_cast<float>(advance) / m_Info->unitsPerEm * size;
     // No bold face is loaded: a synthetic bold is a little wider.
     return bold ? width * 1.1f : width;

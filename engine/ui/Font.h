@@ -17,6 +17,10 @@ public:
 
     // The font called `name` ("DejaVuSans" when empty), loaded once.
     [[nodiscard]] static std::shared_ptr<const Font> Get(std::string_view name);
+    // A font from a file's bytes (`source` names it in messages); the fixed-advance fallback, with an error
+    // line, when the bytes are no usable TrueType font.
+    [[nodiscard]] static std::shared_ptr<const Font>
+    FromData(std::string name, std::vector<unsigned char> data, std::string_view source);
     // Off by default; the windowed game switches it on. Changing it forgets the loaded fonts.
     static void SetUseFontFiles(bool use);
     [[nodiscard]] static bool UseFontFiles();

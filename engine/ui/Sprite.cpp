@@ -1,6 +1,6 @@
 #include "engine/ui/Sprite.h"
 
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -28,11 +28,13 @@ SpriteStore& S() {
 } // namespace
 
 bool Sprites::ReadPngSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
+    // A regular file only, checked on the open file: a FIFO at the name must not block the frame.
+    const auto bytes = Files::ReadText(path);
     unsigned char header[24];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof(header))) {
+    if (!bytes || bytes->size() < sizeof header) {
         return false;
     }
+    std::memcpy(header, bytes->data(), sizeof header);
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (int i = 0; i < 8; ++i) {
         if (header[i] != signature[i]) {

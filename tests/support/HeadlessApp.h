@@ -22,6 +22,7 @@ public:
     [[nodiscard]] const Engine::LogCapture& log() const { return m_Log; }
     [[nodiscard]] Engine::LogCapture& log() { return m_Log; }
     [[nodiscard]] const std::string& dataDir() const { return m_Data.path(); }
+    [[nodiscard]] const std::string& overlayDir() const { return m_Overlay.path(); }
 
     void Frames(int count) { m_App->RunFrames(count); }
     void Seconds(double seconds) { m_App->RunSeconds(seconds); }

@@ -104,12 +104,22 @@ void MainDataManager::LoadRecords() {
     const bool hasHistory = LoadHistory(m_FileHistory);
     m_DataFull = DataFull();
     bool loaded = false;
+    std::vector<std::string> passedOver;
+    const auto tryFile = [&](const std::string& path) {
+        if (LoadFile(path) == Outcome::Loaded) {
+            return true;
+        }
+        if (Engine::Files::IsPresent(path) &&
+            std::find(passedOver.begin(), passedOver.end(), path) == passedOver.end()) {
+            passedOver.push_back(path);
+        }
+        return false;
+    };
     if (hasHistory) {
         KeepOwnHistoryEntries();
         for (const auto& entry : m_FileHistoryData.m_FileHistories) {
             Debug::Log("DataManager >>> load by history from file " + entry.m_Name);
-            const Outcome outcome = LoadFile(entry.m_Name);
-            if (outcome == Outcome::Loaded) {
+            if (tryFile(entry.m_Name)) {
                 Debug::Log("DataManager >>> success");
                 loaded = true;
                 break;
@@ -119,7 +129,7 @@ void MainDataManager::LoadRecords() {
     if (!loaded) {
         for (const std::string* path : {&m_FileQuit, &m_FileLoop60Name, &m_FileLoop600Name}) {
             Debug::Log("DataManager >>> load from file " + *path);
-            if (LoadFile(*path) == Outcome::Loaded) {
+            if (tryFile(*path)) {
                 loaded = true;
                 break;
             }
@@ -128,6 +138,7 @@ void MainDataManager::LoadRecords() {
     if (!loaded) {
         Debug::Log("DataManager >>> it's user without saves");
     }
+    KeepPassedOverFiles(passedOver);
     for (IData* record : m_Datas) {
         if (!record || Find(record->Name())) {
             continue;
@@ -177,6 +188,28 @@ void MainDataManager::KeepOwnHistoryEntries() {
                           " repeated or foreign entries dropped");
     }
     entries = std::move(kept);
+}
+
+void MainDataManager::KeepPassedOverFiles(const std::vector<std::string>& paths) {
+    if (paths.empty()) {
+        return;
+    }
+    const std::string stamp =
+        std::to_string(m_DateConverter.DateTimeToUnixTimeStamp(Engine::DateTime::UtcNow()));
+    for (const std::string& path : paths) {
+        // A damaged file may still hold progress someone can recover; the name says when it was set aside.
+        std::string kept = path + ".unreadable-" + stamp;
+        for (int n = 2; Engine::Files::IsPresent(kept) && n < 100; ++n) {
+            kept = path + ".unreadable-" + stamp + "-" + std::to_string(n);
+        }
+        if (!Engine::Files::IsPresent(kept) && Engine::Files::Rename(path, kept)) {
+            Debug::LogWarning("DataManager >>> file " + Engine::Files::Printable(path) +
+                              " did not load; it is kept as " + Engine::Files::Printable(kept));
+        } else {
+            Debug::LogError("DataManager >>> file " + Engine::Files::Printable(path) +
+                            " did not load and could not be set aside; the next save replaces it");
+        }
+    }
 }
 
 IData* MainDataManager::Find(const std::string& name) const {

@@ -77,6 +77,8 @@ private:
     [[nodiscard]] const std::string* OwnSaveFile(const std::string& path) const;
     // Sorts the history newest first and keeps one entry per save file of our folder, under our name.
     void KeepOwnHistoryEntries();
+    // Renames save files that were there but did not load, so the next save can't replace them.
+    void KeepPassedOverFiles(const std::vector<std::string>& paths);
     IData* Find(const std::string& name) const;
 
     std::string m_SavePath;

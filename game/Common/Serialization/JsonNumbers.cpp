@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/reflect/JsonIO.h"
+
 namespace Common::Serialization::JsonNumbers {
 
 Engine::Reflect::Json Float(float value) {
@@ -23,7 +25,7 @@ bool ReadMember(const Engine::Reflect::Json& object, const char* name, float& ou
         out = 0;
         return true;
     }
-    if (!it->is_number()) {
+    if (!it->is_number() || !Engine::Reflect::Detail::FitsFloat(*it)) {
         return false;
     }
     out = it->get<float>();

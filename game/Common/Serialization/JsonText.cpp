@@ -6,6 +6,7 @@
 #include "Common/Serialization/JsonNumbers.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/JsonIO.h"
 
@@ -25,6 +26,10 @@ public:
                             std::string& error) const override {
         if (!json.is_number()) {
             error = "expected a number, got " + std::string(json.type_name());
+            return false;
+        }
+        if (!Engine::Reflect::Detail::FitsFloat(json)) {
+            error = json.dump() + " is out of range for a float";
             return false;
         }
         *static_cast<float*>(value) = json.get<float>();
@@ -120,6 +125,10 @@ Json Parse(std::string_view text) {
     }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         return Json(nullptr);
+    }
+    if (!Engine::JsonNestsWithin(text)) {
+        throw std::runtime_error("the text nests deeper than " + std::to_string(Engine::kMaxJsonNesting) +
+                                 " levels");
     }
     return Json::parse(text, nullptr, true, true);
 }

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "HeadlessApp.h"
-#include "engine/anim/Animator.h"
+#include "HostileInput.h"
 #include "engine/anim/AnimJson.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
@@ -334,7 +335,7 @@ TEST_F(AnimatorTest, HostileControllersAreLoggedAndLeaveASafeAnimator) {
         {"not JSON", R"({"states": [)", "AnimatorController 'Animation/Bad': not valid JSON", ""},
         {"empty file", "", "not valid JSON", ""},
         {"zero-filled", std::string(64, '\0'), "not valid JSON", ""},
-        {"deep nesting", deep, "not a JSON object; no states", ""},
+        {"deep nesting", deep, "not valid JSON: it nests deeper than 1000 levels", ""},
         {"number overflow", R"({"defaultState": "dig", "states": [{"name": "dig", "length": 1e999}]})",
          "not valid JSON", ""},
         {"layers not a list", R"({"layers": 3})", "\"layers\" is not an array; no states", ""},
@@ -350,14 +351,16 @@ TEST_F(AnimatorTest, HostileControllersAreLoggedAndLeaveASafeAnimator) {
          "state 'dig' has speed -2; using 1", "dig"},
         {"huge speed", R"({"defaultState": "dig", "states": [{"name": "dig", "speed": 1e300}]})",
          "state 'dig' has speed 1e+300; using 1", "dig"},
-        {"no states", R"({"defaultState": "dig", "states": []})", "layer 'Layer 0' has no state; it does nothing", ""},
+        {"no states", R"({"defaultState": "dig", "states": []})",
+         "layer 'Layer 0' has no state; it does nothing", ""},
         {"nameless state", R"({"defaultState": "dig", "states": [{"length": 1}, {"name": "dig"}]})",
          "a state without a name; skipped", "dig"},
         {"twice", R"({"defaultState": "dig", "states": [{"name": "dig"}, {"name": "dig", "length": 3}]})",
          "has state 'dig' twice; the first one is kept", "dig"},
         {"loop not a flag", R"({"defaultState": "dig", "states": [{"name": "dig", "loop": "yes"}]})",
          "has loop \"yes\"; not looping", "dig"},
-        {"unknown behaviour", R"({"defaultState": "dig", "states": [{"name": "dig", "behaviours": [{"$type": "No.Such"}]}]})",
+        {"unknown behaviour",
+         R"({"defaultState": "dig", "states": [{"name": "dig", "behaviours": [{"$type": "No.Such"}]}]})",
          "\"$type\" 'No.Such' is not a registered type", "dig"},
         {"behaviour field", R"({"defaultState": "dig", "states": [{"name": "dig", "behaviours": [
             {"$type": "Tests.Anim.RedirectBehaviour", "m_Bogus": 1}]}]})",
@@ -443,6 +446,46 @@ TEST_F(AnimatorTest, AnAnimatorLoadsFromASceneFile) {
     a->Play("dig", -1, 0);
     app.Frames(15);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+}
+
+// Every hostile variant of the shipped shovel controller and its dig clip: a controller or clip whose
+// lengths, speeds and samples are all usable numbers, or none with its line; never a crash.
+TEST_F(AnimatorTest, HostileVariantsOfTheShippedFilesLoadSaneOrNotAtAll) {
+    const auto controllerText = Engine::Paths::ReadContent("Resources/Animation/ShovelAnimator.json");
+    const auto clipText = Engine::Paths::ReadContent("Resources/Animation/ShovelDig.json");
+    ASSERT_TRUE(controllerText && clipText);
+    int n = 0;
+    for (const auto& c : Testing::Hostile::ForJson(*controllerText, 13)) {
+        SCOPED_TRACE("controller " + c.name);
+        const std::string path = "Animation/HostileController" + std::to_string(n++);
+        app.AddContent("Resources/" + path + ".json", c.bytes);
+        const auto controller = Engine::AnimatorController::Load(path);
+        if (!controller) {
+            continue;
+        }
+        for (const auto& layer : controller->layers()) {
+            for (const auto& state : layer.states) {
+                EXPECT_TRUE(std::isfinite(state.speed) && std::isfinite(state.length)) << state.name;
+                EXPECT_GT(state.length, 0) << state.name;
+            }
+        }
+    }
+    for (const auto& c : Testing::Hostile::ForJson(*clipText, 13)) {
+        SCOPED_TRACE("clip " + c.name);
+        const std::string path = "Animation/HostileClip" + std::to_string(n++);
+        app.AddContent("Resources/" + path + ".json", c.bytes);
+        const auto clip = Engine::AnimationClip::Load(path);
+        if (!clip) {
+            continue;
+        }
+        EXPECT_TRUE(std::isfinite(clip->length()));
+        for (const auto& curve : clip->curves()) {
+            for (const float t : {0.0f, clip->length() * 0.5f, clip->length(), 1e30f}) {
+                const Engine::Vector3 v = curve.Sample(t);
+                EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << curve.path;
+            }
+        }
+    }
 }
 
 TEST_F(AnimatorTest, OnlyRegularFilesOfASaneSizeAreRead) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessApp.h"
+#include "HostileInput.h"
 #include "TempDir.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/Application.h"
@@ -105,6 +106,38 @@ TEST_F(CatalogueTest, FailedLoadsCarryTheReasonAndLeaveNothingHeld) {
         EXPECT_EQ(catalogue().HoldCount(c.key), 0);
     }
     EXPECT_TRUE(app.log().Contains("Nope", LogType::Error)) << "a broken template names its fault";
+}
+
+// Hostile catalogue files and hostile assets behind good entries: every load finishes (succeeded or
+// failed with a reason) on the next frame, never a crash, and the shipped keys still load.
+TEST_F(CatalogueTest, HostileCatalogueFilesAndAssetsFailTheirLoadsCleanly) {
+    for (const auto& c : Testing::Hostile::ForJson(kCatalogue, 17)) {
+        SCOPED_TRACE("catalogue " + c.name);
+        app.AddContent("Catalogue/Test.json", c.bytes);
+        catalogue().Reset();
+        for (const char* key : {"Config/Health", "Player/Probe", "Icons/Lamp"}) {
+            auto op = catalogue().LoadAssetAsync(key, AssetKind::Any);
+            op->WaitForCompletion();
+            EXPECT_TRUE(op->Status() == OperationStatus::Succeeded || !op->OperationException().empty());
+            if (op->Result()) {
+                catalogue().Release(op->Result());
+            }
+        }
+    }
+    app.AddContent("Catalogue/Test.json", kCatalogue);
+    const std::string probe = R"({"name": "Probe", "components": [{"type": "Tests.CatalogueProbe",
+                                 "fields": {"m_Value": 7}}], "children": [{"name": "Child"}]})";
+    for (const auto& c : Testing::Hostile::ForJson(probe, 5)) {
+        SCOPED_TRACE("template " + c.name);
+        app.AddContent("Templates/Probe.json", c.bytes);
+        catalogue().Reset();
+        auto op = catalogue().LoadAssetAsync("Player/Probe", AssetKind::Template);
+        op->WaitForCompletion();
+        EXPECT_TRUE(op->Status() == OperationStatus::Succeeded || !op->OperationException().empty());
+        if (op->Result()) {
+            catalogue().Release(op->Result());
+        }
+    }
 }
 
 TEST_F(CatalogueTest, KeysThatAreNotSafeNamesAreRefusedBeforeAnyFileIsOpened) {

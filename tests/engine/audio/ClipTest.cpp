@@ -8,9 +8,11 @@
 #include <fstream>
 
 #include "HeadlessApp.h"
+#include "HostileInput.h"
 #include "TempDir.h"
 #include "WavBytes.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 
 namespace {
@@ -110,6 +112,88 @@ TEST_F(ClipTest, HostileFilesAreRefusedWithTheirReason) {
         ASSERT_GE(line, 0) << name;
         EXPECT_NE(app.log().Lines()[size_t(line)].find(reason), std::string::npos)
             << app.log().Lines()[size_t(line)] << " should say " << reason;
+    }
+}
+
+// Every cut of a shipped Ogg and of a WAVE file, and a shipped Ogg with bytes spoiled all over: refused with
+// a reason or decoded to an end (no packet yields more than 4096 frames), never a crash or an endless decode.
+TEST_F(ClipTest, CutAndSpoiledStreamsAreRefusedOrDecodeToAnEnd) {
+    const std::string ogg = Shipped("music_1.ogg");
+    ASSERT_GT(ogg.size(), 1000u);
+    std::vector<Testing::Hostile::Text> cases = Testing::Hostile::Truncations(ogg, ogg.size() / 97 + 1);
+    for (auto& c :
+         Testing::Hostile::Truncations(Wav({.channels = 2, .data = Samples16({1, 2, 3, 4, 5, 6})}), 3)) {
+        cases.push_back(std::move(c));
+    }
+    for (size_t at = 0; at < ogg.size(); at += ogg.size() / 151 + 1) {
+        for (const char spoil : {'\0', '\xff', '\x7f'}) {
+            std::string bytes = ogg;
+            bytes[at] = spoil;
+            cases.push_back(
+                {"byte " + std::to_string(at) + " = " + std::to_string(int(spoil)), std::move(bytes)});
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::Hostile::Watchdog watchdog("audio decode: " + c.name);
+        std::string error;
+        const auto clip = AudioClip::FromBytes("hostile", c.bytes, &error);
+        if (!clip) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_GT(clip->frequency(), 0);
+        EXPECT_TRUE(clip->channels() == 1 || clip->channels() == 2);
+        auto stream = clip->OpenStream();
+        if (!stream) {
+            continue;
+        }
+        std::vector<int16_t> buffer(4096 * 2);
+        int64_t frames = 0;
+        for (int n = 0; (n = stream->Read(buffer.data(), 4096)) > 0;) {
+            frames += n;
+            ASSERT_LE(frames, static_cast<int64_t>(c.bytes.size()) * 4096 + 8192) << "an endless decode";
+        }
+    }
+}
+
+// Whatever stands at a clip's file: one refusal line and no clip, at once.
+TEST_F(ClipTest, ThingsThatAreNoFileAreRefusedAtOnce) {
+    int n = 0;
+    for (const auto& place : Testing::Hostile::Places()) {
+        SCOPED_TRACE(place.name);
+        const std::string name = "place" + std::to_string(n++);
+        place.make(PathOf(name + ".wav"));
+        Testing::Hostile::Watchdog watchdog(std::string("clip: ") + place.name);
+        EXPECT_FALSE(AudioClip::Load("Sounds/" + name));
+        if (std::string(place.name) == "dangling link" || std::string(place.name) == "link loop") {
+            EXPECT_TRUE(app.log().Contains("audio clip 'Sounds/" + name + "' not found"))
+                << "reads as missing";
+        } else {
+            EXPECT_TRUE(app.log().Contains("audio clip 'Sounds/" + name + "' refused: "));
+        }
+    }
+}
+
+// The inputs the sound fuzzer found, each once a crash: now refused, or decoded to an end.
+TEST_F(ClipTest, EveryFuzzerFindingIsRefusedOrDecodes) {
+    const auto files = Engine::Files::List(DIGSITE_AUDIO_REGRESSIONS);
+    ASSERT_FALSE(files.empty());
+    for (const std::string& name : files) {
+        SCOPED_TRACE(name);
+        const auto bytes = Engine::Files::ReadText(std::string(DIGSITE_AUDIO_REGRESSIONS) + "/" + name);
+        ASSERT_TRUE(bytes);
+        std::string error;
+        const auto clip = AudioClip::FromBytes(name, *bytes, &error);
+        if (!clip) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        if (auto stream = clip->OpenStream()) {
+            std::vector<int16_t> buffer(4096 * 2);
+            while (stream->Read(buffer.data(), 4096) > 0) {
+            }
+        }
     }
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "HeadlessApp.h"
+#include "HostileInput.h"
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -88,6 +93,54 @@ TEST(PrefsTest, StoredIntegersBeyondAnIntReadAsTheDefault) {
     EXPECT_EQ(Prefs::GetInt("big", 7), 7);
     EXPECT_EQ(Prefs::GetInt("low", 7), 7);
     EXPECT_EQ(Prefs::GetInt("ok", 7), INT32_MIN);
+}
+
+// Every hostile text as the preference file: the values that are well formed read back, everything else
+// reads as the default, the store can be saved again, and a file that wasn't understood is kept.
+TEST(PrefsTest, HostileFilesReadAsDefaultsAndAreKept) {
+    const std::string valid =
+        R"({"int":{"coins":5,"level":2},"float":{"volume":0.5},"string":{"name":"digger"}})";
+    Testing::HeadlessApp app;
+    for (const auto& c : Testing::Hostile::ForJson(valid)) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Prefs::FilePath() + ".bad");
+        std::ofstream(Prefs::FilePath(), std::ios::binary | std::ios::trunc) << c.bytes;
+        Engine::LogCapture log;
+        Prefs::Load();
+        const int coins = Prefs::GetInt("coins", -7);
+        EXPECT_TRUE(coins == 5 || coins == -7 || coins == 0 || coins == -1) << coins;
+        EXPECT_TRUE(std::isfinite(Prefs::GetFloat("volume", 0.25f)));
+        (void)Prefs::GetString("name", "none");
+        if (log.Contains("preference file is corrupt", LogType::Error)) {
+            EXPECT_EQ(Files::ReadText(Prefs::FilePath() + ".bad"), c.bytes) << "the file is kept as it was";
+        }
+        EXPECT_TRUE(Prefs::Save());
+    }
+}
+
+// Whatever stands at the preference file's place, loading neither blocks nor reads it whole, and what
+// could not be read is set aside as "prefs.json.bad" rather than replaced by the next save.
+TEST(PrefsTest, ThingsThatAreNoFileAreSetAsideAndTheStoreStartsEmpty) {
+    for (const auto& place : Testing::Hostile::Places()) {
+        SCOPED_TRACE(place.name);
+        Testing::HeadlessApp app;
+        place.make(Prefs::FilePath());
+        Testing::Hostile::Watchdog watchdog(std::string("prefs: ") + place.name);
+        Prefs::Load();
+        EXPECT_FALSE(Prefs::HasKey("coins"));
+        const bool readable = std::string(place.name) == "no read permission" && ::geteuid() == 0;
+        const bool nothing = std::string(place.name) == "dangling link";
+        if (!readable && !nothing) {
+            std::error_code ec;
+            EXPECT_TRUE(std::filesystem::symlink_status(Prefs::FilePath() + ".bad", ec).type() !=
+                        std::filesystem::file_type::not_found);
+            EXPECT_TRUE(app.log().Contains("prefs.json", LogType::Error));
+        }
+        Prefs::SetInt("coins", 3);
+        EXPECT_TRUE(Prefs::Save());
+        Prefs::Load();
+        EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    }
 }
 
 TEST(RandomTest, IntegerRangesExcludeTheUpperBoundAndAreSeeded) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "HostileInput.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -111,6 +112,33 @@ TEST(FilesRead, OnlyRegularFilesUnderTheCapAreRead) {
         } else {
             EXPECT_EQ(text, "{}");
             EXPECT_TRUE(log.Lines().empty());
+        }
+    }
+}
+
+// Each thing that is no plain file, where a file is expected: refused with a line naming it (a dangling
+// link reads as a missing file), at once, without reading 2 GB.
+TEST(FilesRead, ThingsThatAreNoFileAreRefusedAtOnce) {
+    for (const auto& place : Testing::Hostile::Places()) {
+        SCOPED_TRACE(place.name);
+        const std::string name = place.name;
+        for (const bool own : {false, true}) {
+            Testing::TempDir dir;
+            const std::string path = dir.File("file.json");
+            place.make(path);
+            Testing::Hostile::Watchdog watchdog("Files::ReadText: " + name);
+            Engine::LogCapture log;
+            const auto text = own ? Files::ReadOwnData(path) : Files::ReadText(path);
+            if (name == "no read permission" && ::geteuid() == 0) {
+                EXPECT_EQ(text, "[]");
+                continue;
+            }
+            EXPECT_FALSE(text.has_value());
+            if (name == "dangling link" && !own) {
+                EXPECT_TRUE(log.Lines().empty()) << "reads as a missing file";
+            } else {
+                EXPECT_TRUE(log.Contains(path, LogType::Error)) << (own ? "own data" : "content");
+            }
         }
     }
 }

@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "HeadlessApp.h"
+#include "HostileInput.h"
 #include "TempDir.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
@@ -309,6 +311,49 @@ TEST(SceneFileTest, DumpWritesFieldsAndReferencesAsPaths) {
     EXPECT_EQ(a["components"][0]["fields"]["m_Target"], "A/B:Tests.Scenes.Target");
     EXPECT_EQ(a["components"][0]["fields"]["m_Count"], 2);
     EXPECT_EQ(a["children"][0]["path"], "A/B");
+}
+
+// Every hostile text and every thing that is no plain file, read and built as a scene: an error or a scene,
+// never a crash, a hang or an exception out of the reader.
+TEST(SceneFileTest, HostileFilesGiveAnErrorOrAScene) {
+    const std::string valid = R"({"name":"S","objects":[{"name":"A","layer":5,"position":{"x":1,"y":2,"z":3},
+        "components":[{"type":"Tests.Scenes.Sizes","fields":{"m_Small":1,"m_Unsigned":2,"m_Int":3,"m_Wide":4,
+        "m_Float":0.5}},{"type":"Tests.Scenes.Linker","fields":{"m_Target":"A/B","m_Targets":["A/B"],
+        "m_Offset":{"x":1},"m_Count":2}}],"children":[{"name":"B","components":[{"type":"Tests.Scenes.Target",
+        "fields":{"m_Value":7}}]}]}]})";
+    Testing::HeadlessApp app;
+    Testing::TempDir dir;
+    const std::string file = dir.File("Scene.json");
+    for (const auto& c : Testing::Hostile::ForJson(valid)) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        SceneFile::Json doc;
+        std::string error;
+        if (!SceneFile::ReadJson(file, doc, error)) {
+            EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error.substr(0, 200);
+            EXPECT_LT(error.size(), 4096u) << "one readable line, not the whole document";
+            continue;
+        }
+        const auto built = SceneFile::BuildScene(doc, "Scene.json");
+        for (const auto& e : built.errors) {
+            EXPECT_EQ(e.rfind("Scene.json", 0), 0u) << e.substr(0, 200);
+        }
+    }
+    for (const auto& place : Testing::Hostile::Places()) {
+        SCOPED_TRACE(place.name);
+        Testing::TempDir inner;
+        const std::string path = inner.File("Scene.json");
+        place.make(path);
+        Testing::Hostile::Watchdog watchdog(std::string("scene file: ") + place.name);
+        SceneFile::Json doc;
+        std::string error;
+        const bool read = SceneFile::ReadJson(path, doc, error);
+        if (std::string(place.name) == "no read permission" && ::geteuid() == 0) {
+            continue; // the owner of every file reads it anyway
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+    }
 }
 
 } // namespace

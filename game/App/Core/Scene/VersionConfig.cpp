@@ -1,6 +1,9 @@
 #include "App/Core/Scene/VersionConfig.h"
 
+#include <stdexcept>
+
 #include "engine/core/Application.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/reflect/Type.h"
@@ -19,6 +22,10 @@ std::optional<VersionConfig> VersionConfig::Load() {
         return std::nullopt;
     }
     try {
+        if (!Engine::JsonNestsWithin(*text)) {
+            throw std::runtime_error("it nests deeper than " + std::to_string(Engine::kMaxJsonNesting) +
+                                     " levels");
+        }
         const auto json = nlohmann::ordered_json::parse(*text);
         VersionConfig config;
         Engine::Reflect::ReadContext ctx;
