@@ -51,6 +51,7 @@ public:
         row.m_TipKey = "upgrade/test/tip";
         row.m_From = level * 10;
         row.m_To = (level + 1) * 10;
+        row.m_IconKey = iconKey;
         return row;
     }
     UpgradeLevelConfig CurrentUpgradeWindowConfig() const override { return CurrentConfig(); }
@@ -63,6 +64,7 @@ public:
     void Reset() override { level = 0; }
 
     int32_t level = 0;
+    std::string iconKey;
 
 private:
     int32_t m_Index;
@@ -185,6 +187,29 @@ TEST_F(UpgradeTest, TheMoneyTextFollowsGoldAndProgressIsClamped) {
     EXPECT_EQ(window->m_Currency->text(), "+100");
     Row(2)->SetProgress(std::nanf(""));
     EXPECT_FLOAT_EQ(Row(2)->m_Progress->fillAmount(), 0);
+}
+
+TEST_F(UpgradeTest, EachRowShowsTheShippedIconOfItsCurrentLevel) {
+    shovel.iconKey = "Icons/Shovel0";
+    bag.iconKey = "Icons/NoSuchIcon";
+    Start({&shovel, &bag, &battery}, 0);
+    bus.TriggerEvent<Core::Upgrades::UpgradeWindowOpen>();
+    ASSERT_NE(Row(1), nullptr);
+    ASSERT_NE(Row(1)->m_Icon.Get(), nullptr) << "the row template has an icon image";
+    const Engine::UI::SpritePtr& icon = Row(1)->m_Icon->sprite();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->key, "Icons/Shovel0");
+    EXPECT_GT(icon->rect.width, 0);
+    EXPECT_EQ(upgrades->GetSprite(1), icon) << "the player-input icon is the same sprite";
+    EXPECT_EQ(Row(2)->m_Icon->sprite(), nullptr) << "a key without a sprite shows none";
+    EXPECT_EQ(Row(3)->m_Icon->sprite(), nullptr) << "no key, no icon";
+    // Buying the next level shows that level's icon.
+    shovel.iconKey = "Icons/Shovel1";
+    goldData.m_Value = 100;
+    Row(1)->OnBuy.Invoke();
+    ASSERT_EQ(shovel.level, 1);
+    ASSERT_NE(Row(1)->m_Icon->sprite(), nullptr);
+    EXPECT_EQ(Row(1)->m_Icon->sprite()->key, "Icons/Shovel1");
 }
 
 TEST_F(UpgradeTest, TheGarageOpensTheWindow) {
