@@ -176,6 +176,21 @@ void HealthController::UpdatePrice() {
     }
 }
 
+void HealthController::OpenDeathbed() {
+    if (auto* deathbed = m_PlayerDeadController.Get()) {
+        deathbed->Deathbed(Engine::WhileAlive(this, &HealthController::OnDead),
+                           Engine::WhileAlive(this, &HealthController::RestoreByAds), "health");
+    }
+}
+
+Korvex::OperationStatus HealthController::PostInit() {
+    if (m_Save && Health() <= 0 && !m_IsDeathbed) {
+        Engine::Debug::Log("[HealthController] saved at 0 health: the deathbed opens again");
+        OpenDeathbed();
+    }
+    return Korvex::OperationStatus::Success();
+}
+
 void HealthController::Decrease(int32_t damage) {
     if (m_IsDeathbed || !m_Save) {
         return;
@@ -184,10 +199,7 @@ void HealthController::Decrease(int32_t damage) {
     if (left <= 0) {
         // Health is 0 before the deathbed opens, so a death taken at once leaves the after-death value.
         SetHealth(0);
-        if (auto* deathbed = m_PlayerDeadController.Get()) {
-            deathbed->Deathbed(Engine::WhileAlive(this, &HealthController::OnDead),
-                               Engine::WhileAlive(this, &HealthController::RestoreByAds), "health");
-        }
+        OpenDeathbed();
     } else {
         SetHealth(static_cast<int32_t>(left));
     }

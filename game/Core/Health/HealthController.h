@@ -49,6 +49,9 @@ public:
     static constexpr float kLavaTickSeconds = 1;
 
     void Init() override;
+    // A save left at 0 health (the game closed with the deathbed open) opens the deathbed again, once every
+    // controller of the scene is set up, so a death can't be escaped by quitting.
+    Korvex::OperationStatus PostInit() override;
     void OnDestroy() override;
 
     [[nodiscard]] int32_t Health() const;
@@ -79,6 +82,7 @@ public:
     Data::HealthSave* m_Save = nullptr;
 
 private:
+    void OpenDeathbed();
     void SetHealth(int32_t value);
     void RefreshHud();
     void OnBuy(const std::string& key);

@@ -2,6 +2,7 @@
 // after a death and a location change, and hostile records and configurations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +61,26 @@ TEST_F(HealthTest, ABlastToZeroOpensTheDeathbedOnceAndASecondBlastDoesNothing) {
     bus.TriggerEvent<Trevik::Lunvar::OnFloatingEnd, float>(50);
     EXPECT_EQ(health->Health(), 0);
     EXPECT_TRUE(events.empty());
+}
+
+// A game closed with the deathbed open is saved at 0 health: the next start opens the deathbed again, and
+// the die button gives the after-death health as a death in play does. A start above 0 opens nothing.
+TEST_F(HealthTest, ASaveAtZeroHealthOpensTheDeathbedAgainAtStart) {
+    Start(1, 0);
+    EXPECT_TRUE(health->PostInit().IsSuccess);
+    EXPECT_FALSE(dead->IsOpen());
+
+    Start(0, 0);
+    EXPECT_FALSE(dead->IsOpen()) << "the deathbed waits for every controller to be set up";
+    EXPECT_TRUE(health->PostInit().IsSuccess);
+    ASSERT_TRUE(dead->IsOpen());
+    ASSERT_NE(dead->Window(), nullptr);
+    EXPECT_EQ(dead->Window()->m_Text->text(), "You are badly hurt. Watch an ad to heal, or start again.");
+    EXPECT_TRUE(health->PostInit().IsSuccess);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "deathbed:1"), 1) << "opened once";
+    Click("Dead");
+    EXPECT_FALSE(dead->IsOpen());
+    EXPECT_EQ(health->Health(), 20);
 }
 
 TEST_F(HealthTest, LavaTicksAtEntryThenEverySecondAndAQuickReentryNeverDoubles) {
