@@ -3,9 +3,12 @@
 // scripts that bring a first and a later run into the first location, and reading one record of a save.
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace Acceptance {
@@ -61,6 +64,22 @@ inline bool EditRecord(const std::string& saveFile, const std::string& name, con
         return Engine::Files::WriteAtomic(saveFile, save.dump(2));
     }
     return false;
+}
+
+// A player past the tutorial: a first run writes the save, then the tutorial is marked done and `records`
+// (type -> fields) are merged in. Returns the data folder.
+inline std::string Veteran(const Testing::TempDir& dir, const nlohmann::json& records = nlohmann::json::object()) {
+    const std::string data = dir.File("data");
+    dir.Write("first.txt", std::string(kToCore) + "focus-lost\n");
+    const Testing::ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
+    EXPECT_EQ(first.status, 0) << first.output;
+    const std::string save = data + "/Data/DataQuit.json";
+    const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
+    EXPECT_TRUE(EditRecord(save, "TutorialSave", {{"completed", steps}, {"Completed", steps}}));
+    for (const auto& [type, fields] : records.items()) {
+        EXPECT_TRUE(EditRecord(save, type, fields)) << type;
+    }
+    return data;
 }
 
 } // namespace Acceptance

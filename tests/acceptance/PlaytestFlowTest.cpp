@@ -18,6 +18,7 @@
 namespace {
 
 using Acceptance::EditRecord;
+using Acceptance::Veteran;
 using Acceptance::kToCore;
 using Acceptance::kToCoreAgain;
 using Acceptance::Record;
@@ -27,22 +28,6 @@ using Testing::ProgramRun;
 
 // The dig button of the HUD, at the centre of its rectangle (screen pixels from the lower left).
 const char* kDigTap = "tap 1735 380\n";
-
-// A player past the tutorial: a first run writes the save, then the tutorial is marked done and `records`
-// (type -> fields) are merged in. Returns the data folder.
-std::string Veteran(const Testing::TempDir& dir, const nlohmann::json& records = nlohmann::json::object()) {
-    const std::string data = dir.File("data");
-    dir.Write("first.txt", std::string(kToCore) + "focus-lost\n");
-    const ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
-    EXPECT_EQ(first.status, 0) << first.output;
-    const std::string save = data + "/Data/DataQuit.json";
-    const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
-    EXPECT_TRUE(EditRecord(save, "TutorialSave", {{"completed", steps}, {"Completed", steps}}));
-    for (const auto& [type, fields] : records.items()) {
-        EXPECT_TRUE(EditRecord(save, type, fields)) << type;
-    }
-    return data;
-}
 
 ProgramRun Play(const Testing::TempDir& dir, const std::string& data, const std::string& name,
                 const std::string& script) {

@@ -19,8 +19,7 @@
 
 namespace {
 
-using Acceptance::EditRecord;
-using Acceptance::kToCore;
+using Acceptance::Veteran;
 using Acceptance::kToCoreAgain;
 using Acceptance::RunGame;
 
@@ -129,18 +128,11 @@ class RandomPlay : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomPlay, TenMinutesEndCleanlyAndTheSaveLoads) {
     Testing::TempDir dir;
-    const std::string data = dir.File("data");
-    dir.Write("first.txt", std::string(kToCore) + "focus-lost\n");
-    const ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
-    ASSERT_EQ(first.status, 0) << first.output;
     // Past the tutorial, with gold, tickets and dynamite to spend.
+    const std::string data = Veteran(dir, {{"GoldCurrencyData", {{"m_Value", 5000}}},
+                                           {"TicketCurrencyData", {{"m_Value", 600}}},
+                                           {"InventorySave", {{"m_CountBomb", 20}}}});
     const std::string save = data + "/Data/DataQuit.json";
-    const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
-    ASSERT_TRUE(EditRecord(save, "TutorialSave", {{"completed", steps}, {"Completed", steps}}));
-    ASSERT_TRUE(EditRecord(save, "GoldCurrencyData", {{"m_Value", 5000}}));
-    ASSERT_TRUE(EditRecord(save, "TicketCurrencyData", {{"m_Value", 600}}));
-    ASSERT_TRUE(EditRecord(save, "InventorySave", {{"m_CountBomb", 20}}));
-
     dir.Write("play.txt", RandomSession(GetParam(), 600));
     const ProgramRun play = RunGame("--headless --data-dir " + data + " --script " + dir.File("play.txt"));
     ASSERT_EQ(play.status, 0) << play.output;
