@@ -1,43 +1,33 @@
 #include "engine/terrain/TerrainRead.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <limits>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/core/Files.h"
 
 namespace Engine::Terrain {
 
 ReadStatus ReadRegularFile(const std::string& path, uint64_t cap, std::vector<unsigned char>& out, bool followLinks) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
-    if (fd < 0) {
-        return errno == ENOENT ? ReadStatus::Missing : (errno == ELOOP ? ReadStatus::NotRegular : ReadStatus::Failed);
+    Files::ReadOptions options;
+    options.followLinks = followLinks;
+    options.maxSize = size_t(std::min<uint64_t>(cap, std::numeric_limits<size_t>::max() - 1));
+    const Files::ReadResult read = Files::Read(path, options);
+    switch (read.failure) {
+    case Files::ReadFailure::None:
+        out.assign(read.text->begin(), read.text->end());
+        return ReadStatus::Read;
+    case Files::ReadFailure::Missing:
+        return ReadStatus::Missing;
+    case Files::ReadFailure::Link:
+    case Files::ReadFailure::NotRegular:
+        return ReadStatus::NotRegular;
+    case Files::ReadFailure::TooLarge:
+        return ReadStatus::TooBig;
+    case Files::ReadFailure::CannotOpen:
+    case Files::ReadFailure::ReadError:
+        break;
     }
-    struct stat st {};
-    ReadStatus status = ReadStatus::Read;
-    if (::fstat(fd, &st) != 0) {
-        status = ReadStatus::Failed;
-    } else if (!S_ISREG(st.st_mode)) {
-        status = ReadStatus::NotRegular;
-    } else if (uint64_t(st.st_size) > cap) {
-        status = ReadStatus::TooBig;
-    } else {
-        out.resize(size_t(st.st_size));
-        size_t got = 0;
-        while (got < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            got += size_t(n);
-        }
-        out.resize(got); // a file that shrank while read shows as truncated
-    }
-    ::close(fd);
-    return status;
+    return ReadStatus::Failed;
 }
 
 const char* Describe(ReadStatus status) {
