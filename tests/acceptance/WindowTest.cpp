@@ -48,14 +48,22 @@ TEST(WindowTest, TheWindowOpensAClickReachesTheCoreSceneAndTheScreenshotShowsIt)
                             "frames 5\n"
                             "screenshot " + shotCore + "\n");
     const std::string log = dir.File("out.txt");
+    // The program's own exit status is written by a wrapper inside the display: xvfb-run's status also
+    // covers removing its temporary folder after the server stops, which can fail on a busy machine
+    // after the program has ended well. Its folder is kept inside ours.
+    dir.Write("run.sh", std::string("\"") + DIGSITE_BINARY + "\" --data-dir \"" + dir.File("data") + "\" --script \"" +
+                            dir.File("window.txt") + "\"\necho $? >\"" + dir.File("status.txt") + "\"\n");
+    dir.Write("tmp/.keep", "");
     std::ostringstream command;
     // The test environment picks the offscreen driver; the program must find the X display itself.
-    command << "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x800x24' " << DIGSITE_BINARY << " --data-dir "
-            << dir.File("data") << " --script " << dir.File("window.txt") << " >" << log << " 2>&1";
+    command << "env -u SDL_VIDEODRIVER TMPDIR=" << dir.File("tmp") << " xvfb-run -a -s '-screen 0 1280x800x24' sh "
+            << dir.File("run.sh") << " >" << log << " 2>&1";
     const int status = std::system(command.str().c_str());
     const std::string output = Engine::Files::ReadText(log).value_or("");
     ASSERT_TRUE(WIFEXITED(status)) << output;
-    ASSERT_EQ(WEXITSTATUS(status), 0) << output;
+    ASSERT_EQ(Engine::Files::ReadText(dir.File("status.txt")).value_or("none"), "0\n") << output;
+    const bool onlyCleanup = output.find("problem while cleaning up temporary directory") != std::string::npos;
+    ASSERT_TRUE(WEXITSTATUS(status) == 0 || onlyCleanup) << output;
     EXPECT_NE(output.find("Window open: 1280x720 (x11)"), std::string::npos) << output;
     EXPECT_EQ(output.find("running headless"), std::string::npos) << output;
 
