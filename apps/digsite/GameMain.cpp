@@ -42,8 +42,6 @@ bool OpenWindow(Engine::Application& app) {
         Engine::Debug::LogWarning("No window (" + error + "): running headless");
         return false;
     }
-    // Texts are measured with the font they are drawn with.
-    Engine::UI::Font::SetUseFontFiles(true);
     return true;
 }
 } // namespace
@@ -153,6 +151,9 @@ int RunGame(const GameOptions& options) {
     if (options.reachability >= 0) {
         Engine::Net::Reachability::Set(options.reachability);
     }
+    // Texts are measured with the font files they are drawn with, headless or in a window, so a headless
+    // run lays its texts out (and its screenshots show them) as a window does.
+    Engine::UI::Font::SetUseFontFiles(true);
     const bool windowed = !options.headless && OpenWindow(app);
 
     int exitCode = 0;
