@@ -85,6 +85,10 @@ def round_face(x, y, size, ax, ay):
     return [rect(x, y, size, size, ax, ay), image(FACE, m_Sprite="UI/Round")]
 
 
+# Every button of the HUD taps when used.
+TAP = {"type": "Common.Sound.ButtonClickSound"}
+
+
 def face_colours():
     return {"m_OnReleasedTransition": ui_style.colour(FACE), "m_OnPressedTransition": ui_style.colour(FACE_PRESSED),
             "m_DisabledColor": ui_style.colour(FACE_DISABLED)}
@@ -94,13 +98,13 @@ def mobile_button(path, name, sprite, x, y, size=BUTTON, ax=1, ay=0, extra=(), c
     here = path + "/" + name
     fields = {"m_Image": here, "m_IconImage": here + "/Icon"}
     fields.update(face_colours())
-    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Trevik.MobileButton", "fields": fields}] + list(extra),
+    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Trevik.MobileButton", "fields": fields}, TAP] + list(extra),
                 [icon("Icon", sprite, size * 0.6)] + list(children))
 
 
 def plain_button(name, sprite, x, y, size=TOP_BUTTON, ax=1, ay=1):
     # A round button with an icon that does one thing when clicked.
-    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Engine.UI.Button"}], [icon("Icon", sprite, size * 0.6)])
+    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Engine.UI.Button"}, TAP], [icon("Icon", sprite, size * 0.6)])
 
 
 def bar(path, name, y, sprite, fill):
@@ -116,7 +120,7 @@ def bar(path, name, y, sprite, fill):
               label("Text", "100 / 100", 30, bold=True)]),
         node("Restore", [rect(-70, 0, 130, 64, 1, 0.5), {"type": "Core.Tech.UI.Elements.ButtonUI",
                                                         "fields": {"m_Button": p + "/Restore/Button", "m_Text": p + "/Restore/Button/Label"}}],
-             [node("Button", [rect(stretch=True), image(ui_style.ADVERT), {"type": "Engine.UI.Button"}],
+             [node("Button", [rect(stretch=True), image(ui_style.ADVERT), {"type": "Engine.UI.Button"}, TAP],
                    [label("Label", "+", 28, bold=True)])]),
     ])
 
@@ -173,7 +177,7 @@ def input_block(block):
         "fields": {"m_Button": here + "/Button", "m_ImageIcon": here + "/Icon",
                    "m_DrillIcon": "Icons/Drill", "m_ShovelIcon": "Icons/Shovel"}}],
         [node("Button", [rect(stretch=True), image(FACE, m_Sprite="UI/Round"),
-                         {"type": "Trevik.MobileButton", "fields": dict({"m_Image": here + "/Button"}, **face_colours())}]),
+                         {"type": "Trevik.MobileButton", "fields": dict({"m_Image": here + "/Button"}, **face_colours())}, TAP]),
          # The tool it switches to, on the two arrows of a switch.
          node("Arrows", [rect(0, 0, BUTTON * 0.86, BUTTON * 0.86),
                          image((1, 1, 1, 0.45), raycast=False, m_Sprite="Icons/Switch")]),
@@ -229,7 +233,7 @@ def main_window():
             "type": "Core.Ads.TemporaryUpgradeShovelAdsView", "fields": {
                 "m_AvailableState": ads + "/Available", "m_InProgressState": ads + "/InProgress", "m_CooldownState": ads + "/Cooldown",
                 "m_ProgressImage": ads + "/InProgress/Fill", "m_CooldownImage": ads + "/Cooldown/Fill", "m_Button": ads + "/Button"}}], [
-            node("Button", [rect(stretch=True), image(ui_style.ADVERT, m_Sprite="UI/Round"), {"type": "Engine.UI.Button"}],
+            node("Button", [rect(stretch=True), image(ui_style.ADVERT, m_Sprite="UI/Round"), {"type": "Engine.UI.Button"}, TAP],
                  [icon("Icon", "Icons/Shovel", TOP_BUTTON * 0.5), node("Label", [rect(0, -44, 100, 36), text("AD", 26, bold=True)])]),
             node("Available", [rect(stretch=True)]),
             node("InProgress", [rect(stretch=True)], [node("Fill", [rect(stretch=True), image((1, 1, 1, 0.5), raycast=False, m_Type=3)])], active=False),
