@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <optional>
 
 #include "FlowSupport.h"
+#include "HostileInput.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
@@ -38,42 +38,8 @@ size_t CountOf(const std::string& text, const std::string& part) {
     return n;
 }
 
-// What can stand at a file's name. `make` puts it at `path`; `intact` tells whether it, and what it points
-// at, is as before; `says` is how the game names it.
-struct Stand {
-    const char* name;
-    std::function<void(const Testing::TempDir& dir, const std::string& path)> make;
-    std::function<bool(const Testing::TempDir& dir, const std::string& path)> intact;
-    const char* says;
-};
-
-std::vector<Stand> Stands() {
-    std::vector<Stand> out = {
-        {"FIFO", [](const auto&, const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         [](const auto&, const std::string& p) { return fs::is_fifo(fs::symlink_status(p)); }, "is a FIFO"},
-        {"link to a file elsewhere",
-         [](const Testing::TempDir& d, const std::string& p) {
-             d.Write("outside.txt", "precious");
-             fs::create_symlink(d.File("outside.txt"), p);
-         },
-         [](const Testing::TempDir& d, const std::string& p) {
-             return fs::is_symlink(p) && Engine::Files::ReadText(d.File("outside.txt")) == "precious";
-         },
-         "is a link"},
-    };
-    // A device node of the null device's numbers, made in the test's folder, stands for /dev/full; only root
-    // may make one.
-    if (::geteuid() == 0) {
-        out.push_back(
-            {"device",
-             [](const auto&, const std::string& p) {
-                 ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
-             },
-             [](const auto&, const std::string& p) { return fs::is_character_file(fs::symlink_status(p)); },
-             "is a device"});
-    }
-    return out;
-}
+using Testing::Hostile::Stand;
+using Testing::Hostile::Stands;
 
 // The log is opened before the first frame, the event journal at the first click of the start button: with
 // anything but a file at either name, a first run still plays into the first location and quits, saying
@@ -85,13 +51,13 @@ TEST(FilesFlowTest, ThingsAtTheLogOrTheJournalNameAreToldOnceAndThePlayGoesOn) {
             Testing::TempDir dir;
             const std::string data = dir.File("data");
             ASSERT_TRUE(Engine::Files::EnsureDirectory(data));
-            stand.make(dir, data + "/" + file);
+            stand.make(dir.path(), data + "/" + file);
             dir.Write("play.txt", std::string(Acceptance::kToCore) + "focus-lost\n");
             const ProgramRun run =
                 RunBounded("--headless --data-dir " + data + " --script " + dir.File("play.txt"));
             EXPECT_EQ(run.status, 0) << run.output;
             EXPECT_EQ(CountOf(run.output, data + "/" + file + " " + stand.says), 1u) << run.output;
-            EXPECT_TRUE(stand.intact(dir, data + "/" + file));
+            EXPECT_TRUE(stand.intact(dir.path(), data + "/" + file));
             EXPECT_TRUE(Engine::Files::Exists(data + "/Data/DataQuit.json"))
                 << "the game played on and saved";
         }
@@ -135,7 +101,7 @@ TEST(FilesFlowTest, ScreenshotsAndDumpsReplaceOnlyRegularFilesInFoldersThatExist
         dir.Write("out/shot", "old");
         if (c.stand) {
             ASSERT_TRUE(Engine::Files::Remove(out));
-            c.stand->make(dir, out);
+            c.stand->make(dir.path(), out);
         }
         dir.Write("shot.txt",
                   std::string("wait-scene StartScene 30\nframes 2\n") + c.command + " " + out + "\n");
@@ -150,7 +116,7 @@ TEST(FilesFlowTest, ScreenshotsAndDumpsReplaceOnlyRegularFilesInFoldersThatExist
         EXPECT_NE(run.output.find("line 3 failed: can't write " + out + ": it " + c.stand->says),
                   std::string::npos)
             << run.output;
-        EXPECT_TRUE(c.stand->intact(dir, out));
+        EXPECT_TRUE(c.stand->intact(dir.path(), out));
         EXPECT_EQ(Engine::Files::List(dir.File("out")), std::vector<std::string>{"shot"})
             << "no temporary left";
     }

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -62,60 +61,24 @@ size_t CountOf(const std::string& text, const std::string& part) {
     return n;
 }
 
-// What can stand at a name the program appends to or writes an output to. `make` puts it at `path` (in the
-// temporary folder `dir`); `intact` tells whether it, and whatever it points at, is as it was.
+// The hostile stands, and the two a write may go to: a new name and a regular file.
 struct Stand {
-    const char* name;
-    std::function<void(const Testing::TempDir& dir, const std::string& path)> make;
-    std::function<bool(const Testing::TempDir& dir, const std::string& path)> intact;
+    std::string name;
+    std::function<void(const std::string& dir, const std::string& path)> make;
+    std::function<bool(const std::string& dir, const std::string& path)> intact;
     const char* refusal; // what the reason says; nullptr: the file is written
 };
 
-bool OutsideIntact(const Testing::TempDir& dir) {
-    return Files::ReadText(dir.File("outside.txt")) == "precious";
-}
-
 std::vector<Stand> Stands() {
+    const auto always = [](const std::string&, const std::string&) { return true; };
     std::vector<Stand> out = {
-        {"new name", [](const auto&, const auto&) {}, [](const auto&, const auto&) { return true; }, nullptr},
+        {"new name", [](const std::string&, const std::string&) {}, always, nullptr},
         {"regular file",
-         [](const auto&, const std::string& p) { ASSERT_TRUE(Files::WriteAtomic(p, "old\n")); },
-         [](const auto&, const auto&) { return true; }, nullptr},
-        {"FIFO", [](const auto&, const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         [](const auto&, const std::string& p) { return fs::is_fifo(fs::symlink_status(p)); }, "is a FIFO"},
-        {"link to a file",
-         [](const Testing::TempDir& d, const std::string& p) {
-             d.Write("outside.txt", "precious");
-             fs::create_symlink(d.File("outside.txt"), p);
-         },
-         [](const Testing::TempDir& d, const std::string& p) {
-             return fs::is_symlink(p) && OutsideIntact(d);
-         },
-         "is a link"},
-        {"dangling link",
-         [](const Testing::TempDir& d, const std::string& p) {
-             fs::create_symlink(d.File("nowhere.txt"), p);
-         },
-         [](const Testing::TempDir& d, const std::string& p) {
-             return fs::is_symlink(p) && !Files::IsPresent(d.File("nowhere.txt"));
-         },
-         "is a link"},
-        {"link to /dev/null", [](const auto&, const std::string& p) { fs::create_symlink("/dev/null", p); },
-         [](const auto&, const std::string& p) { return fs::is_symlink(p); }, "is a link"},
-        {"folder", [](const auto&, const std::string& p) { ASSERT_TRUE(Files::EnsureDirectory(p)); },
-         [](const auto&, const std::string& p) { return fs::is_directory(fs::symlink_status(p)); },
-         "is a folder"},
+         [](const std::string&, const std::string& p) { ASSERT_TRUE(Files::WriteAtomic(p, "old\n")); },
+         always, nullptr},
     };
-    // A device node of our own (the null device's numbers) stands for /dev/full and its kind; only root
-    // may make one.
-    if (::geteuid() == 0) {
-        out.push_back(
-            {"device",
-             [](const auto&, const std::string& p) {
-                 ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
-             },
-             [](const auto&, const std::string& p) { return fs::is_character_file(fs::symlink_status(p)); },
-             "is a device"});
+    for (const auto& stand : Testing::Hostile::Stands()) {
+        out.push_back({stand.name, stand.make, stand.intact, stand.says});
     }
     return out;
 }
@@ -125,10 +88,10 @@ TEST(FilesAppend, OnlyARegularFileIsAppendedToAndAnythingElseIsToldOnce) {
         SCOPED_TRACE(stand.name);
         Testing::TempDir dir;
         const std::string path = dir.File("journal.jsonl");
-        stand.make(dir, path);
+        stand.make(dir.path(), path);
         const bool existed = Files::IsPresent(path);
         std::vector<std::string> reports;
-        Testing::Hostile::Watchdog watchdog(std::string("appending at a ") + stand.name);
+        Testing::Hostile::Watchdog watchdog("appending at a " + stand.name);
         Files::Appender appender(path, {0, [&](const std::string& why) { reports.push_back(why); }});
         const bool first = appender.Append("one\n");
         const bool second = appender.Append("two\n");
@@ -143,7 +106,7 @@ TEST(FilesAppend, OnlyARegularFileIsAppendedToAndAnythingElseIsToldOnce) {
         ASSERT_EQ(reports.size(), 1u) << "told once, not at every append";
         EXPECT_NE(reports[0].find(path), std::string::npos) << reports[0];
         EXPECT_NE(reports[0].find(stand.refusal), std::string::npos) << reports[0];
-        EXPECT_TRUE(stand.intact(dir, path));
+        EXPECT_TRUE(stand.intact(dir.path(), path));
     }
 }
 
@@ -226,11 +189,11 @@ TEST(LogFile, WhatIsNoRegularFileAtLogTxtIsToldOnceOnStderrAndTheLogGoesOn) {
         }
         SCOPED_TRACE(stand.name);
         Testing::TempDir dir;
-        stand.make(dir, dir.File("log.txt"));
+        stand.make(dir.path(), dir.File("log.txt"));
         Engine::LogCapture log;
         StderrCapture err(dir.File("stderr.txt"));
         {
-            Testing::Hostile::Watchdog watchdog(std::string("the log at a ") + stand.name);
+            Testing::Hostile::Watchdog watchdog("the log at a " + stand.name);
             Engine::Debug::SetLogFolder(dir.path());
             Engine::Debug::Log("first line");
             Engine::Debug::Log("second line");
@@ -240,7 +203,7 @@ TEST(LogFile, WhatIsNoRegularFileAtLogTxtIsToldOnceOnStderrAndTheLogGoesOn) {
         EXPECT_EQ(CountOf(text, "log.txt"), 1u) << text;
         EXPECT_EQ(CountOf(text, stand.refusal), 1u) << text;
         EXPECT_TRUE(log.Contains("second line")) << "the lines still reach the log's listeners";
-        EXPECT_TRUE(stand.intact(dir, dir.File("log.txt")));
+        EXPECT_TRUE(stand.intact(dir.path(), dir.File("log.txt")));
     }
 }
 
@@ -266,10 +229,10 @@ TEST(FilesOutput, OnlyANewNameOrARegularFileInAnExistingFolderIsWritten) {
         SCOPED_TRACE(stand.name);
         Testing::TempDir dir;
         const std::string path = dir.File("shot.png");
-        stand.make(dir, path);
+        stand.make(dir.path(), path);
         const std::vector<std::string> before = Files::List(dir.path());
         std::string error;
-        Testing::Hostile::Watchdog watchdog(std::string("an output at a ") + stand.name);
+        Testing::Hostile::Watchdog watchdog("an output at a " + stand.name);
         const bool written = Files::WriteOutput(path, "png", error);
         if (!stand.refusal) {
             EXPECT_TRUE(written) << error;
@@ -278,7 +241,7 @@ TEST(FilesOutput, OnlyANewNameOrARegularFileInAnExistingFolderIsWritten) {
         }
         EXPECT_FALSE(written);
         EXPECT_NE(error.find(std::string("it ") + stand.refusal), std::string::npos) << error;
-        EXPECT_TRUE(stand.intact(dir, path));
+        EXPECT_TRUE(stand.intact(dir.path(), path));
         EXPECT_EQ(Files::List(dir.path()), before) << "no temporary is left";
     }
     Testing::TempDir dir;
