@@ -265,9 +265,10 @@ TEST(GarageStepFlowTest, WalkingUpToTheGarageCompletesTheStep) {
 // --language ru greets the player in Russian.
 TEST(LanguageFlowTest, TheLanguageOptionWinsOverTheEnvironment) {
     Testing::TempDir dir;
-    dir.Write("ru.txt",
-              std::string(Acceptance::kToCore) +
-                  "expect-text MainCanvas/SafeArea/TutorialHint1/Text \"Двигайтесь джойстиком\"\nquit\n");
+    dir.Write(
+        "ru.txt",
+        std::string(Acceptance::kToCore) +
+            "expect-text MainCanvas/UnsafeOverlayArea/TutorialHint1/Text \"Двигайтесь джойстиком\"\nquit\n");
     const Testing::ProgramRun run = Testing::RunProgram(
         "LC_ALL= LANG=en_US.UTF-8 " DIGSITE_BINARY,
         "--headless --language ru --data-dir " + dir.File("data") + " --script " + dir.File("ru.txt"));
