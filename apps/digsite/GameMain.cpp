@@ -40,8 +40,6 @@ bool OpenWindow(Engine::Application& app) {
         Engine::Debug::LogWarning("No window (" + error + "): running headless");
         return false;
     }
-    // Texts are measured with the font they are drawn with.
-    Engine::UI::Font::SetUseFontFiles(true);
     return true;
 }
 } // namespace
@@ -129,6 +127,9 @@ int RunGame(const GameOptions& options) {
     appOptions.language = options.language;
     appOptions.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : (options.script.empty() ? 0 : 1.0 / 60.0);
     Engine::Application app(appOptions);
+    // Texts are measured with the font files they are drawn with, headless or in a window, so a headless
+    // run lays its texts out (and its screenshots show them) as a window does.
+    Engine::UI::Font::SetUseFontFiles(true);
     const bool windowed = !options.headless && OpenWindow(app);
 
     int exitCode = 0;

@@ -226,7 +226,7 @@ CommandResult ClickTarget(const std::string& path, IClickTarget*& out) {
     }
     out = FindOn<IClickTarget>(*o);
     if (!out) {
-        return CommandResult::Fail("'" + path + "' can't be clicked");
+        return CommandResult::Fail("'" + path + "' can't be clicked: nothing on it takes a press or a click");
     }
     std::string why;
     if (!out->CanClick(why)) {

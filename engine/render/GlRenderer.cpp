@@ -17,6 +17,7 @@
 #include "engine/render/UIMaterial.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -97,6 +98,9 @@ Renderer* Renderer::GetOffscreen(std::string& error) {
 }
 
 GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
+    // Glyphs are drawn from the font files: texts are measured with them too, so each glyph sits where its
+    // text's layout put it (a program that measures with them from the start sees no change here).
+    UI::Font::SetUseFontFiles(true);
     m_Ok = BuildPrograms();
     if (!m_Ok) {
         return;

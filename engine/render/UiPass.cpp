@@ -210,19 +210,21 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
             const float size = run.size > 0 ? run.size : static_cast<float>(text.resolvedFontSize());
             const bool runBold = bold || run.bold;
             const Color color = run.color ? *run.color : text.color();
-            const TextAtlases::Atlas* atlas = m_Atlases->Get(runBold, static_cast<int>(std::lround(size * scale)));
+            const TextAtlases::Atlas* atlas =
+                m_Atlases->Get(*font, runBold, static_cast<int>(std::lround(size * scale)));
             if (!atlas) {
                 return;
             }
             BeginBatch(TextAtlases::Texture(*atlas), 0, nullptr);
-            const float px = 1.0f / scale;
+            // Atlas pixels in the text's units: the atlas may be baked smaller or larger than drawn.
+            const float px = size / static_cast<float>(TextAtlases::Size(*atlas));
             const float baseline = y - TextAtlases::Ascent(*atlas) * px;
             for (size_t i = 0; i < piece.text.size();) {
                 const char32_t cp = NextCodePoint(piece.text, i);
                 const float advance = font->Advance(cp, size, runBold);
                 GlyphQuad g;
                 if (cp != U' ' && TextAtlases::Quad(*atlas, cp, g)) {
-                    // Centre the glyph in its measured cell (the cells are fixed-width when headless).
+                    // Centre the glyph in its measured cell (the atlas's advance is rounded to its pixels).
                     const float ox = x + (advance - g.advance * px) * 0.5f;
                     const Vector2 p0{ox + g.x0 * px, baseline + g.y0 * px}, p1{ox + g.x1 * px, baseline + g.y1 * px};
                     const UiVertex a = MakeVertex(m, p0, color, tint, {g.u0, g.v0});
