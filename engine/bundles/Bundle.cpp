@@ -201,9 +201,9 @@ std::shared_ptr<Bundle> Bundle::LoadFromFile(const std::string& path, std::strin
     return Open(*read.text, why);
 }
 
-Bundle::AsyncLoad::AsyncLoad(std::string path, bool followLinks) {
-    m_Thread = std::thread([this, path = std::move(path), followLinks] {
-        m_Bundle = LoadFromFile(path, m_Error, followLinks);
+Bundle::AsyncLoad::AsyncLoad(std::function<std::shared_ptr<Bundle>(std::string& why)> job) {
+    m_Thread = std::thread([this, job = std::move(job)] {
+        m_Bundle = job(m_Error);
         m_Done.store(true, std::memory_order_release);
     });
 }
@@ -220,7 +220,9 @@ const std::string& Bundle::AsyncLoad::error() const {
 }
 
 std::shared_ptr<Bundle::AsyncLoad> Bundle::LoadFromFileAsync(std::string path, bool followLinks) {
-    return std::make_shared<AsyncLoad>(std::move(path), followLinks);
+    return std::make_shared<AsyncLoad>([path = std::move(path), followLinks](std::string& why) {
+        return LoadFromFile(path, why, followLinks);
+    });
 }
 
 std::vector<std::string> Bundle::GetAllAssetNames() const {

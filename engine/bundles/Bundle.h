@@ -14,6 +14,7 @@
 // released and draw nothing. Unloading twice is harmless.
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,10 +41,11 @@ public:
     [[nodiscard]] static std::shared_ptr<Bundle> LoadFromFile(const std::string& path, std::string& why,
                                                               bool followLinks = true);
 
-    // A file read and opened off the main thread; poll isDone() (a routine waits on it).
+    // A bundle read and opened off the main thread; poll isDone() (a routine waits on it).
     class AsyncLoad {
     public:
-        AsyncLoad(std::string path, bool followLinks);
+        // `job` runs on the thread: it returns the bundle, or none with the reason in its argument.
+        explicit AsyncLoad(std::function<std::shared_ptr<Bundle>(std::string& why)> job);
         // Waits for the reading thread.
         ~AsyncLoad();
         AsyncLoad(const AsyncLoad&) = delete;

@@ -160,20 +160,38 @@ std::shared_ptr<Bundle> BundleCache::Store(std::string_view name, const Hash128&
     return bundle;
 }
 
+namespace {
+std::shared_ptr<Bundle> ReadVerified(const std::string& path, const Hash128& hash, std::string& why) {
+    Files::ReadOptions options;
+    options.followLinks = false;
+    options.maxSize = Bundle::kMaxFileSize;
+    const Files::ReadResult read = Files::Read(path, options);
+    if (!read.text) {
+        why = "the cached file " + read.reason;
+        return nullptr;
+    }
+    return BundleCache::OpenVerified(*read.text, hash, why);
+}
+} // namespace
+
 std::shared_ptr<Bundle> BundleCache::Load(std::string_view name, const Hash128& hash, std::string& why) {
     if (!IsVersionCached(name, hash)) {
         why = "it is not cached";
         return nullptr;
     }
-    Files::ReadOptions options;
-    options.followLinks = false;
-    options.maxSize = Bundle::kMaxFileSize;
-    const Files::ReadResult read = Files::Read(PathOf(name, hash), options);
-    if (!read.text) {
-        why = "the cached file " + read.reason;
-        return nullptr;
-    }
-    return OpenVerified(*read.text, hash, why);
+    return ReadVerified(PathOf(name, hash), hash, why);
+}
+
+std::shared_ptr<Bundle::AsyncLoad> BundleCache::LoadAsync(std::string_view name, const Hash128& hash) {
+    // The path is made here: the data folder setting is the main thread's.
+    const std::string path = IsVersionCached(name, hash) ? PathOf(name, hash) : std::string();
+    return std::make_shared<Bundle::AsyncLoad>([path, hash](std::string& why) -> std::shared_ptr<Bundle> {
+        if (path.empty()) {
+            why = "it is not cached";
+            return nullptr;
+        }
+        return ReadVerified(path, hash, why);
+    });
 }
 
 } // namespace Engine::Bundles

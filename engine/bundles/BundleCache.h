@@ -48,6 +48,9 @@ public:
     // Opens a cached version (checked against its hash again); none with the reason.
     [[nodiscard]] static std::shared_ptr<Bundle> Load(std::string_view name, const Hash128& hash,
                                                       std::string& why);
+    // Load off the main thread.
+    [[nodiscard]] static std::shared_ptr<Bundle::AsyncLoad> LoadAsync(std::string_view name,
+                                                                      const Hash128& hash);
     // Opens archive bytes that must hash to `hash`; none with the reason.
     [[nodiscard]] static std::shared_ptr<Bundle> OpenVerified(std::string_view archive, const Hash128& hash,
                                                               std::string& why);
