@@ -10,6 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -341,6 +342,34 @@ TEST_F(ControllerTest, AClickSoundPlaysTapAndAnOpenedWindowRaisesItsSignal) {
     window->SetActive(false);
     window->SetActive(true);
     EXPECT_EQ(opened, 2);
+}
+
+// An on-screen button that acts on press, as the HUD's do.
+class PressButton final : public Engine::Component, public Engine::UI::IPointerDownHandler {
+public:
+    void OnPointerDown(Engine::UI::PointerEventData&) override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(ControllerTest, BesideAButtonThatActsOnPressTheClickSoundPlaysOnEveryPress) {
+    Start();
+    app.LoadScene("Ui", R"({"objects":[{"name":"Hud"},{"name":"Label"}]})");
+    Engine::Object* hud = app.Find("Hud");
+    auto* button = hud->AddComponent<PressButton>();
+    hud->AddComponent<ButtonClickSound>();
+    // Nothing there takes a press: the sound says so once and stays silent.
+    app.Find("Label")->AddComponent<ButtonClickSound>();
+    app.Frames(1);
+    EXPECT_TRUE(app.log().Contains("ButtonClickSound >>> no button on Label", Engine::LogType::Error));
+    EXPECT_FALSE(app.log().Contains("ButtonClickSound >>> no button on Hud", Engine::LogType::Error));
+    Engine::UI::PointerEventData press;
+    for (Engine::Object* target : {hud, hud, app.Find("Label")}) {
+        Engine::UI::ExecuteEvents::Execute<Engine::UI::IPointerDownHandler>(
+            target, press, &Engine::UI::IPointerDownHandler::OnPointerDown);
+        app.Frames(40);
+    }
+    EXPECT_EQ(button->presses, 2);
+    EXPECT_EQ(Count("Sounds/tap"), 2u);
 }
 
 } // namespace
