@@ -7,11 +7,12 @@
 
 namespace Testing {
 
-HeadlessApp::HeadlessApp(double frameTime) {
+HeadlessApp::HeadlessApp(double frameTime, std::string version) {
     Engine::ApplicationOptions options;
     options.dataPath = m_Data.path();
     options.contentOverlays = {m_Overlay.path()};
     options.fixedFrameTime = frameTime;
+    options.version = std::move(version);
     options.logToStderr = false;
     m_App = std::make_unique<Engine::Application>(options);
     m_Runner = std::make_unique<Engine::ScriptRunner>(*m_App);
