@@ -131,9 +131,9 @@ int main(int argc, char** argv) {
     std::mutex mutex;
     std::condition_variable changed;
     long requests = 0;
-    Testing::LocalHttpServer::Options serverOptions;
-    serverOptions.port = options.port;
-    serverOptions.onRequest = [&](const Testing::RecordedRequest& request) {
+    Testing::LocalHttpServer::Binding binding;
+    binding.port = options.port;
+    binding.onRequest = [&](const Testing::RecordedRequest& request) {
         recorder.Add(request);
         {
             std::lock_guard lock(mutex);
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     };
     std::unique_ptr<Testing::LocalHttpServer> server;
     try {
-        server = std::make_unique<Testing::LocalHttpServer>(serverOptions);
+        server = std::make_unique<Testing::LocalHttpServer>(Testing::LocalHttpServer::Options{}, binding);
     } catch (const std::exception& e) {
         return Usage(e.what());
     }

@@ -50,8 +50,10 @@ HttpReply HttpReply::Redirect(std::string location, int status) {
 
 LocalHttpServer::LocalHttpServer() : LocalHttpServer(Options{}) {}
 
-LocalHttpServer::LocalHttpServer(Options options)
-    : m_Server(std::make_unique<httplib::Server>()), m_OnRequest(std::move(options.onRequest)) {
+LocalHttpServer::LocalHttpServer(Options options) : LocalHttpServer(options, Binding{}) {}
+
+LocalHttpServer::LocalHttpServer(Options options, Binding binding)
+    : m_Server(std::make_unique<httplib::Server>()), m_OnRequest(std::move(binding.onRequest)) {
     const size_t threads = options.threads == 0 ? 1 : options.threads;
     m_Server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // Idle kept-alive connections hold a thread this long, also while the server stops.
@@ -82,11 +84,11 @@ LocalHttpServer::LocalHttpServer(Options options)
     m_Server->Post(".*", handler);
     m_Server->Put(".*", handler);
     m_Server->Delete(".*", handler);
-    m_Port = options.port > 0 ? (m_Server->bind_to_port("127.0.0.1", options.port) ? options.port : -1)
+    m_Port = binding.port > 0 ? (m_Server->bind_to_port("127.0.0.1", binding.port) ? binding.port : -1)
                               : m_Server->bind_to_any_port("127.0.0.1");
     if (m_Port <= 0) {
-        throw std::runtime_error(options.port > 0
-                                     ? "LocalHttpServer: can't bind 127.0.0.1:" + std::to_string(options.port)
+        throw std::runtime_error(binding.port > 0
+                                     ? "LocalHttpServer: can't bind 127.0.0.1:" + std::to_string(binding.port)
                                      : std::string("LocalHttpServer: can't bind a port on 127.0.0.1"));
     }
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });

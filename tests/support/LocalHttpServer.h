@@ -64,6 +64,9 @@ public:
     struct Options {
         // Requests answered at once; more wait for a free thread (hanging replies each hold one).
         size_t threads = 16;
+    };
+    // For a server run as a program of its own.
+    struct Binding {
         // 0: a free port.
         int port = 0;
         // Told of every request as it arrives, on the server's thread (before its reply is chosen).
@@ -71,6 +74,7 @@ public:
     };
     LocalHttpServer();
     explicit LocalHttpServer(Options options);
+    LocalHttpServer(Options options, Binding binding);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;

@@ -8,6 +8,7 @@
 #include "engine/net/HttpRequest.h"
 #include "libs/liveops/Runtime/Dto/LiveOpsRecords.h"
 #include "libs/liveops/Runtime/Services/OrvanServices.h"
+#include "libs/liveops/Runtime/Web/RequestWaiter.h"
 
 namespace {
 
@@ -137,6 +138,34 @@ TEST_F(LiveOpsPostTest, AReplyAfterTheTransportIsGoneCallsNothing) {
     web.reset();
     app.Seconds(1);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(LiveOpsPostTest, TheWaiterHandsOverTheReplyTheFailureOrTheDisposal) {
+    using Engine::Net::HttpRequest;
+    server.Serve("/ok", HttpReply::Ok("hello"));
+    server.Serve("/bad", HttpReply::Status(503, "busy"));
+    server.Serve("/slow", HttpReply::Delayed(2, HttpReply::Ok("late")));
+    std::vector<RequestResult> results;
+    const auto keep = [&results](const RequestResult& result) { results.push_back(result); };
+    RequestWaiter ok(std::make_unique<HttpRequest>(HttpRequest::Get(server.Url("/ok"), 3)), keep);
+    RequestWaiter bad(std::make_unique<HttpRequest>(HttpRequest::Get(server.Url("/bad"), 3)), keep);
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }, 10));
+    EXPECT_TRUE(results[0].IsSucess());
+    EXPECT_EQ(results[0].Result(), "hello");
+    EXPECT_FALSE(results[1].IsSucess());
+    EXPECT_EQ(results[1].Result(), "");
+    EXPECT_TRUE(app.log().Contains("request result: ProtocolError + error: ", Engine::LogType::Error));
+
+    RequestWaiter disposed(std::make_unique<HttpRequest>(HttpRequest::Get(server.Url("/slow"), 5)), keep);
+    app.Frames(2);
+    disposed.Dispose();
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 3; }, 5));
+    EXPECT_EQ(results[2].Error(), "already disposed");
+
+    RequestWaiter none(nullptr, keep);
+    EXPECT_TRUE(app.log().Contains("RequestWaiter: no answer can come, the request operation is missing"));
+    app.Frames(5);
+    EXPECT_EQ(results.size(), 3u);
 }
 
 } // namespace
