@@ -26,10 +26,11 @@ struct Range {
     int first;
     int count;
 };
-// Latin, Latin-1 and Cyrillic: the languages the game ships.
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x400, 0x60}, {0x2010, 0x20}};
-constexpr int kRangeCount = 4;
-constexpr int kGlyphs = 95 + 96 + 0x60 + 0x20;
+// Latin, Latin-1 and Cyrillic: the languages the game ships; dashes, quotes and the ellipsis; the arrows
+// its texts point with ("8 → 11 m").
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x400, 0x60}, {0x2010, 0x20}, {0x2190, 0x10}};
+constexpr int kRangeCount = 5;
+constexpr int kGlyphs = 95 + 96 + 0x60 + 0x20 + 0x10;
 } // namespace
 
 struct TextAtlases::Atlas {

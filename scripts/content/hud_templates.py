@@ -85,22 +85,30 @@ def round_face(x, y, size, ax, ay):
     return [rect(x, y, size, size, ax, ay), image(FACE, m_Sprite="UI/Round")]
 
 
+# Every button of the HUD taps when used.
+TAP = {"type": "Common.Sound.ButtonClickSound"}
+
+
 def face_colours():
     return {"m_OnReleasedTransition": ui_style.colour(FACE), "m_OnPressedTransition": ui_style.colour(FACE_PRESSED),
             "m_DisabledColor": ui_style.colour(FACE_DISABLED)}
 
 
-def mobile_button(path, name, sprite, x, y, size=BUTTON, ax=1, ay=0, extra=(), children=()):
+# MobileButton modes: a tap acts at once; a press-and-release button acts while it is held.
+SINGLE_TAP, PRESS_AND_RELEASE = 0, 2
+
+
+def mobile_button(path, name, sprite, x, y, size=BUTTON, ax=1, ay=0, extra=(), children=(), mode=SINGLE_TAP):
     here = path + "/" + name
-    fields = {"m_Image": here, "m_IconImage": here + "/Icon"}
+    fields = {"m_ButtonMode": mode, "m_Image": here, "m_IconImage": here + "/Icon"}
     fields.update(face_colours())
-    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Trevik.MobileButton", "fields": fields}] + list(extra),
+    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Trevik.MobileButton", "fields": fields}, TAP] + list(extra),
                 [icon("Icon", sprite, size * 0.6)] + list(children))
 
 
 def plain_button(name, sprite, x, y, size=TOP_BUTTON, ax=1, ay=1):
     # A round button with an icon that does one thing when clicked.
-    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Engine.UI.Button"}], [icon("Icon", sprite, size * 0.6)])
+    return node(name, round_face(x, y, size, ax, ay) + [{"type": "Engine.UI.Button"}, TAP], [icon("Icon", sprite, size * 0.6)])
 
 
 def bar(path, name, y, sprite, fill):
@@ -116,7 +124,7 @@ def bar(path, name, y, sprite, fill):
               label("Text", "100 / 100", 30, bold=True)]),
         node("Restore", [rect(-70, 0, 130, 64, 1, 0.5), {"type": "Core.Tech.UI.Elements.ButtonUI",
                                                         "fields": {"m_Button": p + "/Restore/Button", "m_Text": p + "/Restore/Button/Label"}}],
-             [node("Button", [rect(stretch=True), image(ui_style.ADVERT), {"type": "Engine.UI.Button"}],
+             [node("Button", [rect(stretch=True), image(ui_style.ADVERT), {"type": "Engine.UI.Button"}, TAP],
                    [label("Label", "+", 28, bold=True)])]),
     ])
 
@@ -152,10 +160,10 @@ def input_block(block):
     c, r = COLUMNS, ROWS
     buttons = [
         mobile_button(block, "Dig", "Icons/Shovel", c[0], r[0], DIG),
-        mobile_button(block, "Jetpack", "Icons/Jetpack", c[1], r[0],
+        mobile_button(block, "Jetpack", "Icons/Jetpack", c[1], r[0], mode=PRESS_AND_RELEASE,
                       extra=[{"type": "Core.Jetpack.JetpackButton", "fields": {"m_Button": block + "/Jetpack"}}]),
         mobile_button(block, "Flashlight", "Icons/Flashlight", c[2], r[0]),
-        mobile_button(block, "Jump", "Icons/Jump", c[0], r[1]),
+        mobile_button(block, "Jump", "Icons/Jump", c[0], r[1], mode=PRESS_AND_RELEASE),
         mobile_button(block, "Bomb", "Icons/Dynamite", c[1], r[1],
                       extra=[{"type": "Core.Items.BombButton", "fields": {
                           "m_Counter": block + "/Bomb/Counter/Text", "m_CounterObject": block + "/Bomb/Counter",
@@ -173,7 +181,8 @@ def input_block(block):
         "fields": {"m_Button": here + "/Button", "m_ImageIcon": here + "/Icon",
                    "m_DrillIcon": "Icons/Drill", "m_ShovelIcon": "Icons/Shovel"}}],
         [node("Button", [rect(stretch=True), image(FACE, m_Sprite="UI/Round"),
-                         {"type": "Trevik.MobileButton", "fields": dict({"m_Image": here + "/Button"}, **face_colours())}]),
+                         {"type": "Trevik.MobileButton", "fields": dict({"m_ButtonMode": SINGLE_TAP, "m_Image": here + "/Button"},
+                                                                        **face_colours())}, TAP]),
          # The tool it switches to, on the two arrows of a switch.
          node("Arrows", [rect(0, 0, BUTTON * 0.86, BUTTON * 0.86),
                          image((1, 1, 1, 0.45), raycast=False, m_Sprite="Icons/Switch")]),
@@ -229,7 +238,7 @@ def main_window():
             "type": "Core.Ads.TemporaryUpgradeShovelAdsView", "fields": {
                 "m_AvailableState": ads + "/Available", "m_InProgressState": ads + "/InProgress", "m_CooldownState": ads + "/Cooldown",
                 "m_ProgressImage": ads + "/InProgress/Fill", "m_CooldownImage": ads + "/Cooldown/Fill", "m_Button": ads + "/Button"}}], [
-            node("Button", [rect(stretch=True), image(ui_style.ADVERT, m_Sprite="UI/Round"), {"type": "Engine.UI.Button"}],
+            node("Button", [rect(stretch=True), image(ui_style.ADVERT, m_Sprite="UI/Round"), {"type": "Engine.UI.Button"}, TAP],
                  [icon("Icon", "Icons/Shovel", TOP_BUTTON * 0.5), node("Label", [rect(0, -44, 100, 36), text("AD", 26, bold=True)])]),
             node("Available", [rect(stretch=True)]),
             node("InProgress", [rect(stretch=True)], [node("Fill", [rect(stretch=True), image((1, 1, 1, 0.5), raycast=False, m_Type=3)])], active=False),
@@ -254,7 +263,8 @@ def main_window_unsafe():
                     "m_HandleRectTransform": joy + "/Base/Handle", "m_HandleBaseRectTransform": joy + "/Base",
                     "m_JoystickTouchArea": joy, "m_JoystickTouchAreaImage": joy}}],
                  [node("Base", [rect(JOYSTICK[0], JOYSTICK[1], 300, 300, 0, 0),
-                                image((1, 1, 1, 0.55), raycast=False, m_Sprite="UI/Ring")],
+                                # The ring takes the thumb that lands on it.
+                                image((1, 1, 1, 0.55), m_Sprite="UI/Ring")],
                        [node("Handle", [rect(0, 0, 130, 130), image((1, 1, 1, 0.75), raycast=False, m_Sprite="UI/Round")])])]),
         ]),
     ])
@@ -279,7 +289,7 @@ def canvas(name, component, order):
 
 def write(path, doc):
     with open(path, "w") as f:
-        json.dump(doc, f, indent=2)
+        json.dump(doc, f, indent=2, ensure_ascii=False)
         f.write("\n")
 
 

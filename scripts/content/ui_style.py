@@ -18,6 +18,7 @@ CLOSE = (0.84, 0.27, 0.22, 1)           # close and leave
 SECONDARY = (0.36, 0.43, 0.56, 1)       # stay, cancel, the settings' plain actions
 ADVERT = (0.27, 0.56, 0.95, 1)          # actions paid for by watching an ad
 HUD_PLATE = (0.05, 0.06, 0.09, 0.62)    # the plates under HUD texts over the world
+ROW = (0.21, 0.24, 0.31, 1)             # a row of a list inside a panel
 
 # What lies under a window or the HUD when nothing of the UI does: the world, about mid-grey.
 WORLD = (0.36, 0.40, 0.44)
@@ -94,12 +95,14 @@ def over(top, under):
     return tuple(top[i] * a + under[i] * (1 - a) for i in range(3))
 
 
-def style_image(node, depth):
+def style_image(node, depth, row):
     image = component(node, "Engine.UI.Image")
     if not image or image.get("fields", {}).get("m_Sprite") or component(node, "Engine.UIMaterial"):
         return
     if is_button(node):
         fields(image)["m_Color"] = colour(button_kind(node))
+    elif row and depth == 0:
+        fields(image)["m_Color"] = colour(ROW)
     elif depth == 0 and stretched(node):
         # A full-screen window keeps its own ground; a shade behind a panel gets the one shade.
         if image_colour(image)[3] < 0.9:
@@ -120,32 +123,51 @@ def alignment_for(node, in_button, title):
     return MIDDLE_CENTER
 
 
-def style_text(node, ground, in_button):
+def fixed_height(node):
+    # The rectangle's height when its anchors don't stretch it, else None.
+    rt = component(node, "Engine.UI.RectTransform")
+    f = rt.get("fields", {}) if rt else {}
+    lo, hi = f.get("m_AnchorMin", {"y": 0.5}), f.get("m_AnchorMax", {"y": 0.5})
+    if lo.get("y", 0.5) != hi.get("y", 0.5):
+        return None
+    return f.get("m_SizeDelta", {}).get("y", 100)
+
+
+def grown(size, wanted, node):
+    # A text grows to `wanted`, but never past what its rectangle's height holds on one line.
+    height = fixed_height(node)
+    room = int(height * 0.8) if height else wanted
+    return max(size, min(wanted, room))
+
+
+def style_text(node, ground, in_button, row):
     text = component(node, "Engine.UI.Text")
     if not text:
         return
     f = fields(text)
     title = node["name"] in TITLE_NAMES and not in_button
-    if title:
+    size = f.get("m_FontSize", 14)
+    if title and not row:
         f["m_Color"] = colour(TITLE)
-        f["m_FontSize"] = max(f.get("m_FontSize", 14), TITLE_SIZE)
+        f["m_FontSize"] = grown(size, TITLE_SIZE, node)
     else:
         f["m_Color"] = colour(TEXT_DARK if luminance(ground) > 0.5 else TEXT_LIGHT)
-        f["m_FontSize"] = max(f.get("m_FontSize", 14), MIN_SIZE)
+        f["m_FontSize"] = grown(size, MIN_SIZE, node)
     if title or in_button:
         f["m_FontStyle"] = BOLD
     if "m_Alignment" not in f or in_button or title:
         f["m_Alignment"] = alignment_for(node, in_button, title)
 
 
-def restyle(node, ground=WORLD, depth=0, in_button=False):
-    """Styles `node` and its children; `ground` is the colour under it, `depth` its depth in its file."""
-    style_image(node, depth)
+def restyle(node, ground=PANEL, depth=0, in_button=False, row=False):
+    """Styles `node` and its children: a window, or with `row` a row that a window's list is made of.
+    `ground` is the colour under it, `depth` its depth in its file."""
+    style_image(node, depth, row)
     image = component(node, "Engine.UI.Image")
     if image and not image.get("fields", {}).get("m_Sprite"):
         ground = over(image_colour(image), ground)
-    style_text(node, ground, in_button)
+    style_text(node, ground, in_button, row)
     inside = in_button or is_button(node)
     for child in node.get("children", []):
-        restyle(child, ground, depth + 1, inside)
+        restyle(child, ground, depth + 1, inside, row)
     return node

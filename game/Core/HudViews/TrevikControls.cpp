@@ -230,7 +230,9 @@ void Joystick::OnChangeSettings() {
         }
     }
     if (m_JoystickTouchAreaImage) {
-        m_JoystickTouchAreaImage->gameObject().SetActive(m_JoystickMode != JoystickMode::Fixed);
+        // The image alone: it often sits on the joystick's own object, which must stay active (a fixed stick
+        // then takes the thumb on its ring).
+        m_JoystickTouchAreaImage->SetEnabled(m_JoystickMode != JoystickMode::Fixed);
     }
 }
 

@@ -426,8 +426,9 @@ TEST(PlayerInputTest, WindowsUnbindTheButtonsAndStopThePlayerUntilTheStackEmptie
     guard->NotifyOnStackChanged(StackOperationInfo("Push", "UI/Ore/Inventory/Window", 1));
     EXPECT_FALSE(player.IsMovementEnabled);
     EXPECT_EQ(dig->ClickListenerCount(), 0u);
-    jump->PointerUp();  // the release is no longer bound: the jump stays set
-    EXPECT_TRUE(player.Input_Jump);
+    EXPECT_FALSE(player.Input_Jump) << "the release can't come any more: the held jump is let go";
+    jump->PointerUp();
+    EXPECT_FALSE(player.Input_Jump);
     guard->NotifyOnStackChanged(StackOperationInfo("Push", "UI/Treasure/Window", 2));
     guard->NotifyOnStackChanged(StackOperationInfo("Pop", "UI/Ore/Inventory/Window", 1));
     EXPECT_FALSE(player.IsMovementEnabled);
@@ -436,7 +437,9 @@ TEST(PlayerInputTest, WindowsUnbindTheButtonsAndStopThePlayerUntilTheStackEmptie
     EXPECT_TRUE(player.IsMovementEnabled);
     EXPECT_EQ(jump->PressListenerCount(), 1u);
     EXPECT_EQ(dig->ClickListenerCount(), 1u);
-    jump->PointerDown();  // the press toggles: the jump clears
+    jump->PointerDown();  // a press after the window jumps, a release stops
+    EXPECT_TRUE(player.Input_Jump);
+    jump->PointerUp();
     EXPECT_FALSE(player.Input_Jump);
 }
 
