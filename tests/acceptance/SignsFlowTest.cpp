@@ -1,6 +1,7 @@
 // The signs standing in the first location, as a player past the tutorial meets them at 1920x1080 and
 // 1280x720: the board of location 2 shows its price from a few metres, lit green while aimed at with
-// enough tickets to buy it, red without them, and unlit once the aim leaves it.
+// enough tickets to buy it, red without them, and unlit once the aim leaves it; the three buy stands show
+// theirs to the player at the start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ template <typename Pick> Found FindPixels(const Picture& p, const Box& box, Pick
     int x0 = p.width(), y0 = p.height(), x1 = -1, y1 = -1;
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y) {
         for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
-            const auto c = p.Mean(x, y, 0);
+            const auto c = p.Rgb(x, y);
             if (pick(c[0], c[1], c[2])) {
                 ++f.count;
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
@@ -115,6 +116,47 @@ TEST(SignsFlowTest, TheBoardShowsItsPriceAndWhetherItCanBeBought) {
             const Found still = FindPixels(away, below, Price);
             EXPECT_GT(still.count, 0.001 * below.w * below.h);
             EXPECT_LT(still.bounds.y + still.bounds.h, h / 2);
+        }
+    }
+}
+
+TEST(SignsFlowTest, TheBuyStandsShowTheirPricesFromTheStart) {
+    struct Sign {
+        const char* path;
+        const char* text;
+        const char* look; // the middle of its plate
+    };
+    const Sign signs[] = {{"BatteryBuyObject/Sign/Price", "Full", "3 1.55 2"},
+                          {"HealthBuyObject/Sign/Price", "Full", "3 1.55 5"},
+                          {"BombBuyObject/Sign/Price", "100$", "-3 2.05 2"}};
+    Testing::TempDir dir;
+    const std::string data = Veteran(dir);
+    std::string script = kToCoreAgain;
+    for (const Size& size : kSizes) {
+        script += "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n";
+        for (const Sign& sign : signs) {
+            script += "expect-text " + std::string(sign.path) + " \"" + sign.text + "\"\nlook-at " + sign.look +
+                      "\nseconds 0.3\nscreenshot " +
+                      dir.File(SizeName(size) + "-" + std::to_string(&sign - signs) + ".png") + "\n";
+        }
+    }
+    dir.Write("stands.txt", script + "focus-lost\n");
+    const Testing::ProgramRun run =
+        RunGame("--headless --data-dir " + data + " --script " + dir.File("stands.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const Size& size : kSizes) {
+        for (const Sign& sign : signs) {
+            SCOPED_TRACE(SizeName(size) + " " + sign.path);
+            const double w = size.w, h = size.h;
+            const Picture p(dir.File(SizeName(size) + "-" + std::to_string(&sign - signs) + ".png"));
+            ASSERT_EQ(p.width(), size.w);
+            // The plate, icon and price, in the middle of the screen where the camera looks (and the
+            // neighbouring stand's sign outside it): light letters on the dark plate.
+            const Box plate{0.38 * w, 0.43 * h, 0.24 * w, 0.14 * h};
+            const Found price = FindPixels(p, plate, Price);
+            EXPECT_GT(price.count, 0.01 * plate.w * plate.h);
+            EXPECT_GT(price.bounds.w, 0.04 * w);
+            EXPECT_GE(p.LuminanceRange(price.bounds), 45);
         }
     }
 }
