@@ -78,9 +78,14 @@ TEST_F(PlayerPositionTest, ASavedPlaceIsRestoredAndAHostileOneCountsAsNew) {
         Engine::Quaternion rotation;
         bool restored;
     };
-    for (const Case& c : {Case{{5, 1, -4}, {1, 0, 0, 0}, true}, Case{{5, 1, -4}, {0, 0, 0, 2}, true},
-                          Case{{inf, 1, 0}, {1, 0, 0, 0}, false}, Case{{0, nan, 0}, {1, 0, 0, 0}, false},
-                          Case{{1, 1, 1}, {0, 0, 0, 0}, false}, Case{{1, 1, 1}, {nan, 0, 0, 0}, false}}) {
+    for (const Case& c :
+         {Case{{5, 1, -4}, {1, 0, 0, 0}, true}, Case{{5, 1, -4}, {0, 0, 0, 2}, true},
+          Case{{inf, 1, 0}, {1, 0, 0, 0}, false}, Case{{0, nan, 0}, {1, 0, 0, 0}, false},
+          Case{{1, 1, 1}, {0, 0, 0, 0}, false}, Case{{1, 1, 1}, {nan, 0, 0, 0}, false},
+          // Finite but outside the terrain's extent (x, z in -8..8, y in -12..8).
+          Case{{-7.9f, -11.9f, 7.9f}, {1, 0, 0, 0}, true}, Case{{1e7f, 1, 0}, {1, 0, 0, 0}, false},
+          Case{{0, 1e38f, 0}, {1, 0, 0, 0}, false}, Case{{0, 1, -8.5f}, {1, 0, 0, 0}, false},
+          Case{{0, -12.5f, 0}, {1, 0, 0, 0}, false}}) {
         save = PlayerPositionSave();
         save.m_Position = c.position;
         save.m_Rotation = c.rotation;
@@ -90,6 +95,7 @@ TEST_F(PlayerPositionTest, ASavedPlaceIsRestoredAndAHostileOneCountsAsNew) {
         EXPECT_NEAR(glm::distance(Where(), expected), 0.0f, 1e-4f) << c.position.x;
         EXPECT_NEAR(glm::length(f.player().transform().rotation()), 1.0f, 1e-5f) << "normalised";
         EXPECT_TRUE(std::isfinite(save.m_Position.x) && std::isfinite(save.m_Position.y));
+        EXPECT_NEAR(glm::distance(save.m_Position, expected), 0.0f, 1e-4f) << "the save holds the place used";
     }
     EXPECT_TRUE(f.app().log().Contains("[PlayerPositionController] the saved place is not usable"));
 }
