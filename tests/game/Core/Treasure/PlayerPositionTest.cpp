@@ -8,19 +8,20 @@
 #include "../Player/PlayerFixture.h"
 #include "Core/Ads/GameAdsController.h"
 #include "Core/GameSettings/GameSettingsController.h"
+#include "Core/Locations/LocationsData.h"
 #include "Core/Locations/RespawnPoint.h"
 #include "Core/Locations/Signals/OnLocationChange.h"
 #include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
 #include "Core/PlayerPosition/PlayerPositionController.h"
-#include "Core/Locations/LocationsData.h"
 #include "Core/PlayerPosition/ResetPlayerPositionButton.h"
 #include "Core/TerrainSave/TerrainSave.h"
+#include "HeadlessApp.h"
 #include "TempDir.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
-#include "engine/terrain/TerrainRuntime.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "engine/terrain/TerrainRuntime.h"
 
 namespace {
 
@@ -200,6 +201,25 @@ TEST(OrphanTerrainTest, TerrainWithoutAnySaveFileIsDiscardedAndKeptBesideOne) {
     EXPECT_EQ(Core::Locations::Data::Save::DiscardOrphanTerrain(dir.path()), 1);
     EXPECT_FALSE(Engine::Files::Exists(terrain));
     EXPECT_TRUE(Engine::Files::Exists(dir.File("Data/Terrain/notes.txt"))) << "only terrain files go";
+}
+
+TEST(OrphanTerrainTest, ANewLocationsRecordStartsOnFreshTerrainUnlessASaveHoldsTheOldOne) {
+    for (const bool saved : {false, true}) {
+        Testing::HeadlessApp app;
+        const std::string terrain = app.dataDir() + "/Data/Terrain/CoreScene.terrain";
+        ASSERT_TRUE(Engine::Files::EnsureDirectory(app.dataDir() + "/Data/Terrain"));
+        ASSERT_TRUE(Engine::Files::WriteAtomic(terrain, "x"));
+        if (saved) {
+            ASSERT_TRUE(Engine::Files::WriteAtomic(app.dataDir() + "/Data/Data60.json", "{}"));
+        }
+        Core::Locations::Data::Save::LocationsSave record;
+        record.WhenCreateNewData();
+        EXPECT_EQ(record.current_location, 1);
+        EXPECT_EQ(Engine::Files::Exists(terrain), saved) << (saved ? "beside a save" : "without a save");
+        EXPECT_EQ(app.log().Contains(
+                      "[LocationsSave] no saves: 1 terrain files left from an earlier game were discarded"),
+                  !saved);
+    }
 }
 
 } // namespace
