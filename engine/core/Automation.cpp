@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -14,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -41,6 +40,8 @@ bool Need(const std::vector<std::string>& args, size_t min, size_t max, CommandR
 // Longer waits and runs than these are typing errors, and would keep a script busy for ever.
 constexpr double kMaxSeconds = 86400;
 constexpr long kMaxFrames = 10'000'000;
+// The largest screen side a script may ask for (the offscreen renderer's limit).
+constexpr long kMaxScreenSide = 8192;
 
 // A duration: a number of seconds from 0 to a day.
 bool SecondsArg(const std::string& text, double& out) {
@@ -226,7 +227,7 @@ CommandResult ClickTarget(const std::string& path, IClickTarget*& out) {
     }
     out = FindOn<IClickTarget>(*o);
     if (!out) {
-        return CommandResult::Fail("'" + path + "' can't be clicked");
+        return CommandResult::Fail("'" + path + "' can't be clicked: nothing on it takes a press or a click");
     }
     std::string why;
     if (!out->CanClick(why)) {
@@ -323,6 +324,17 @@ void RegisterAppCommands() {
         r.Frame();
         return CommandResult::Ok();
     });
+    // As a resized window does: the screen takes the new size and the next frame lays the UI out for it.
+    AddBuiltin("resize", "resize W H", [](const auto& a, ScriptRunner& r) {
+        long w = 0, h = 0;
+        if (a.size() != 2 || !ScriptRunner::ParseInt(a[0], w) || !ScriptRunner::ParseInt(a[1], h) || w < 1 ||
+            h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) {
+            return CommandResult::UsageOf("resize");
+        }
+        Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
+        r.Frame();
+        return CommandResult::Ok();
+    });
     AddBuiltin("quit", "quit", [](const auto&, ScriptRunner&) {
         CommandResult r;
         r.quit = true;
@@ -392,18 +404,11 @@ CommandResult CommandResult::UsageOf(const std::string& command) {
 
 CommandResult Automation::WriteOutput(const std::string& file, std::string_view text) {
     // Outputs go only where the caller has made room: a missing folder is most likely a typo, and making
-    // one anywhere on the machine on a script's word is not this command's business.
-    const std::filesystem::path target(file);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::error_code ec;
-    if (file.empty() || !target.has_filename() || !std::filesystem::is_directory(folder, ec)) {
-        return CommandResult::Fail("can't write " + file + ": no folder '" + folder.string() + "'");
-    }
-    if (std::filesystem::is_directory(target, ec)) {
-        return CommandResult::Fail("can't write " + file + ": it is a folder");
-    }
-    if (!Files::WriteAtomic(file, text)) {
-        return CommandResult::Fail("can't write " + file);
+    // one, or replacing a device or FIFO, anywhere on the machine on a script's word is not this command's
+    // business.
+    std::string error;
+    if (!Files::WriteOutput(file, text, error)) {
+        return CommandResult::Fail("can't write " + file + ": " + error);
     }
     return CommandResult::Ok();
 }
