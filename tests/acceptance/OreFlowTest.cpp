@@ -140,7 +140,7 @@ TEST(OreFlowTest, AnOresBuriedStateIsTheSameBeforeAQuitAndAfterTheNextStart) {
         const std::string data = dir.File("data");
         std::string first = std::string(kToCore) + "look-at 0 0 2.5\n";
         for (int i = 0; i < digs; ++i) {
-            first += "tap 1735 380\nseconds 1\n";
+            first += "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig\nseconds 1\n";
         }
         first += "seconds 2\ndump-scene " + dir.File("before.json") + "\n";
         dir.Write("first.txt", first);
