@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 
 #include "PhysicsTestUtil.h"
 #include "engine/core/World.h"
@@ -228,4 +229,112 @@ TEST_F(Queries, MeshColliderHitsBothSidesAndCanBeSolidInside) {
     mesh->RemovePart(7);
     EXPECT_FALSE(Physics::Raycast({20.5f, 1, 20.5f}, {0, -1, 0}, 2.0f));
     EXPECT_TRUE(Physics::Raycast({1, 2, 1}, {0, -1, 0}, 5.0f));
+}
+
+TEST_F(Queries, AColliderMadeAtAPlaceIsThereForTheQueriesOfThatFrame) {
+    Object* model = Box("Model", {0, 0, 0}, Vector3(1.0f));
+    Steps(1);
+    std::array<Collider*, 4> found{};
+    // This frame's transforms are read in by the first query; the copies made after it are already
+    // where they were made, not where the model stands.
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.4f), found), 1);
+    Object* a = Instantiate(*model, {10, 0, 0}, Quaternion(1, 0, 0, 0));
+    Object* b = Instantiate(*model, {0, 0, 10}, Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.4f), found), 1);
+    ASSERT_EQ(Physics::OverlapBoxNonAlloc({10, 0, 0}, Vector3(0.4f), found), 1);
+    EXPECT_EQ(&found[0]->gameObject(), a);
+    ASSERT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 10}, Vector3(0.4f), found), 1);
+    EXPECT_EQ(&found[0]->gameObject(), b);
+}
+
+TEST_F(Queries, AChangeStampTellsWhetherARegionOnALayerChanged) {
+    const Quaternion none(1, 0, 0, 0);
+    Object* ground = Box("Ground", {0, 0, 0}, Vector3(2.0f), Layers::Terrain);
+    Box("Far", {20, 0, 0}, Vector3(1.0f), Layers::Terrain);
+    Steps(1);
+    // Whether the region around `at` on the terrain layer changed since `stamp`.
+    const auto changed = [&](uint64_t stamp, const Vector3& at) {
+        return Physics::GeometryChangedSince(stamp, at, Vector3(0.5f), none, 1u << Layers::Terrain);
+    };
+    uint64_t stamp = Physics::GeometryStamp();
+    Steps(3);
+    EXPECT_FALSE(changed(stamp, {0, 1.2f, 0})) << "nothing moved";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vector3 at;
+        bool expected;
+    };
+    Object* other = nullptr;
+    const Case cases[] = {
+        {"a collider on another layer",
+         [&] {
+             other = Box("Crate", {0, 1, 0}, Vector3(0.5f), Layers::Default);
+         },
+         {0, 1.2f, 0},
+         false},
+        {"that collider removed", [&] { DestroyImmediate(other); }, {0, 1.2f, 0}, false},
+        {"a terrain collider far away",
+         [&] {
+             Box("Rock", {10, 0, 0}, Vector3(1.0f), Layers::Terrain);
+         },
+         {0, 1.2f, 0},
+         false},
+        {"a terrain collider added here",
+         [&] {
+             Box("Step", {1, 1, 0}, Vector3(1.0f), Layers::Terrain);
+         },
+         {0, 1.2f, 0},
+         true},
+        {"the ground moved away (its old place)",
+         [&] {
+             ground->transform().SetPosition({0, -10, 0});
+         },
+         {0, 1.2f, 0},
+         true},
+        {"the ground moved (its new place)",
+         [&] {
+             ground->transform().SetPosition({0, -5, 0});
+         },
+         {0, -4.5f, 0},
+         true},
+        {"the ground's collider disabled",
+         [&] { ground->GetComponent<BoxCollider>()->SetEnabled(false); },
+         {0, -4.5f, 0},
+         true},
+        {"the trigger policy", [] { Physics::SetQueriesHitTriggers(true); }, {50, 50, 50}, true},
+    };
+    for (const Case& c : cases) {
+        stamp = Physics::GeometryStamp();
+        c.change();
+        // A moved transform is read in with the next frame's, as queries see it.
+        Steps(1);
+        EXPECT_EQ(changed(stamp, c.at), c.expected) << c.what;
+    }
+    Physics::SetQueriesHitTriggers(false);
+
+    // A stamp older than every change kept counts as changed anywhere.
+    stamp = Physics::GeometryStamp();
+    Object* mover = Box("Mover", {30, 0, 0}, Vector3(0.2f), Layers::Default);
+    for (int i = 0; i < 600; ++i) {
+        mover->transform().SetPosition({30, 0, float(i % 2)});
+        Physics::SyncTransforms();
+    }
+    EXPECT_TRUE(changed(stamp, {-30, 50, 0}));
+}
+
+TEST_F(Queries, AStillColliderIsNotReadAgainButAMovedParentMovesItsChild) {
+    Object* parent = Make("Parent", {0, 0, 0});
+    Object* child = Box("Child", {0, 0, 0}, Vector3(1.0f));
+    child->transform().SetParent(&parent->transform());
+    Steps(2);
+    std::array<Collider*, 2> found{};
+    parent->transform().SetPosition({5, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({5, 0, 0}, Vector3(0.2f), found), 1) << "moved with its parent";
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.2f), found), 0);
+    parent->transform().SetLocalScale({3, 3, 3});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({6.2f, 0, 0}, Vector3(0.2f), found), 1) << "grown with its parent";
 }
