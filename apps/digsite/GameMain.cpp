@@ -11,6 +11,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/NetworkSettings.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Font.h"
 
@@ -40,8 +42,6 @@ bool OpenWindow(Engine::Application& app) {
         Engine::Debug::LogWarning("No window (" + error + "): running headless");
         return false;
     }
-    // Texts are measured with the font they are drawn with.
-    Engine::UI::Font::SetUseFontFiles(true);
     return true;
 }
 } // namespace
@@ -56,6 +56,9 @@ std::string UsageText() {
            "  --scene NAME        the scene to open first (default StartScene)\n"
            "  --language CODE     the device language (default from LC_ALL/LANG, else en)\n"
            "  --frames N          quit after N frames\n"
+           "  --network FILE      the outside services' addresses (default content/Services/Network.json)\n"
+           "  --reachability N    the network reachability: 0 none, 1 carrier, 2 local network (default: the\n"
+           "                      device's)\n"
            "  --help              this text\n";
 }
 
@@ -87,6 +90,17 @@ bool ParseOptions(const std::vector<std::string>& args, GameOptions& o, std::str
             if (!NeedValue(args, i, o.language, error)) {
                 return false;
             }
+        } else if (a == "--network") {
+            if (!NeedValue(args, i, o.networkFile, error)) {
+                return false;
+            }
+        } else if (a == "--reachability") {
+            long n = -1;
+            if (!NeedValue(args, i, v, error) || !Engine::ScriptRunner::ParseInt(v, n) || n < 0 || n > 2) {
+                error = "--reachability needs 0, 1 or 2";
+                return false;
+            }
+            o.reachability = static_cast<int>(n);
         } else if (a == "--fixed-dt") {
             double dt = 0;
             if (!NeedValue(args, i, v, error) || !Engine::ScriptRunner::ParseFloat(v, dt) || dt <= 0 || dt > 1) {
@@ -129,6 +143,17 @@ int RunGame(const GameOptions& options) {
     appOptions.language = options.language;
     appOptions.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : (options.script.empty() ? 0 : 1.0 / 60.0);
     Engine::Application app(appOptions);
+    if (!options.networkFile.empty()) {
+        Engine::Net::NetworkSettings::UseFile(options.networkFile);
+    }
+    // Read now, so a refused address is reported at the start of the run.
+    (void)Engine::Net::NetworkSettings::Current();
+    if (options.reachability >= 0) {
+        Engine::Net::Reachability::Set(options.reachability);
+    }
+    // Texts are measured with the font files they are drawn with, headless or in a window, so a headless
+    // run lays its texts out (and its screenshots show them) as a window does.
+    Engine::UI::Font::SetUseFontFiles(true);
     const bool windowed = !options.headless && OpenWindow(app);
 
     int exitCode = 0;

@@ -13,6 +13,10 @@ struct GameOptions {
     std::string script;
     std::string scene = "StartScene";
     std::string language;
+    // The outside services' addresses in place of content/Services/Network.json.
+    std::string networkFile;
+    // 0, 1 or 2: the network reachability for this run; -1: the device's.
+    int reachability = -1;
     double fixedDt = 0;
     long frames = -1;
 };

@@ -63,14 +63,20 @@ void ContentCatalogue::EnsureRead() {
 }
 
 void ContentCatalogue::ReadFolder(const std::string& folder) {
+    std::map<std::string, Entry, std::less<>> entries;
+    std::set<std::string, std::less<>> refused;
     for (const std::string& name : Files::List(folder)) {
         if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) {
-            ReadFile(Files::Join(folder, name));
+            ReadFile(Files::Join(folder, name), entries, refused);
         }
+    }
+    for (auto& [key, entry] : entries) {
+        m_Entries[key] = std::move(entry);
     }
 }
 
-void ContentCatalogue::ReadFile(const std::string& path) {
+void ContentCatalogue::ReadFile(const std::string& path, std::map<std::string, Entry, std::less<>>& into,
+                                std::set<std::string, std::less<>>& refused) {
     Json doc;
     std::string error;
     if (!SceneFile::ReadJson(path, doc, error)) {
@@ -104,7 +110,20 @@ void ContentCatalogue::ReadFile(const std::string& path) {
                             "relative names)");
             continue;
         }
-        m_Entries[key] = std::move(entry);
+        if (refused.count(key) != 0) {
+            Debug::LogError("[Catalogue] " + path + ": entry '" + key + "' refused: the key is given twice");
+            continue;
+        }
+        if (auto given = into.find(key); given != into.end()) {
+            // Which of the two the game would use depends on the order the files are read in: neither.
+            Debug::LogError("[Catalogue] " + path + ": entry '" + key +
+                            "' refused: the key is given twice (also in " + given->second.source + ")");
+            into.erase(given);
+            refused.insert(key);
+            continue;
+        }
+        entry.source = path;
+        into.emplace(key, std::move(entry));
     }
 }
 
@@ -122,7 +141,7 @@ bool ContentCatalogue::Contains(std::string_view key) {
 }
 
 void ContentCatalogue::Add(std::string key, std::string file, AssetKind kind) {
-    m_Added[std::move(key)] = Entry{std::move(file), kind};
+    m_Added[std::move(key)] = Entry{std::move(file), kind, {}};
 }
 
 int ContentCatalogue::HoldCount(std::string_view key) const {

@@ -14,6 +14,7 @@
 // hold, and the asset leaves the catalogue with its last hold. Shipped content has nothing to download.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     struct Entry {
         std::string file;
         AssetKind kind = AssetKind::Text;
+        std::string source; // the catalogue file that gives it
     };
     struct Held {
         std::shared_ptr<Asset> asset;
@@ -60,8 +62,11 @@ private:
     };
 
     void EnsureRead();
+    // A folder's files are read in name order; a key that two of its entries give is refused (a folder
+    // read later, an overlay, may still give it and wins over an earlier folder).
     void ReadFolder(const std::string& folder);
-    void ReadFile(const std::string& path);
+    void ReadFile(const std::string& path, std::map<std::string, Entry, std::less<>>& into,
+                  std::set<std::string, std::less<>>& refused);
     // Checks the key; logs and answers false when it is refused.
     [[nodiscard]] bool CheckKey(std::string_view key) const;
     void Finish(LoadOperation& operation, const std::string& key, AssetKind kind);

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -41,6 +42,8 @@ bool Need(const std::vector<std::string>& args, size_t min, size_t max, CommandR
 // Longer waits and runs than these are typing errors, and would keep a script busy for ever.
 constexpr double kMaxSeconds = 86400;
 constexpr long kMaxFrames = 10'000'000;
+// The largest screen side a script may ask for (the offscreen renderer's limit).
+constexpr long kMaxScreenSide = 8192;
 
 // A duration: a number of seconds from 0 to a day.
 bool SecondsArg(const std::string& text, double& out) {
@@ -226,7 +229,7 @@ CommandResult ClickTarget(const std::string& path, IClickTarget*& out) {
     }
     out = FindOn<IClickTarget>(*o);
     if (!out) {
-        return CommandResult::Fail("'" + path + "' can't be clicked");
+        return CommandResult::Fail("'" + path + "' can't be clicked: nothing on it takes a press or a click");
     }
     std::string why;
     if (!out->CanClick(why)) {
@@ -320,6 +323,17 @@ void RegisterAppCommands() {
     });
     AddBuiltin("focus-gained", "focus-gained", [](const auto&, ScriptRunner& r) {
         r.app().SetFocus(true);
+        r.Frame();
+        return CommandResult::Ok();
+    });
+    // As a resized window does: the screen takes the new size and the next frame lays the UI out for it.
+    AddBuiltin("resize", "resize W H", [](const auto& a, ScriptRunner& r) {
+        long w = 0, h = 0;
+        if (a.size() != 2 || !ScriptRunner::ParseInt(a[0], w) || !ScriptRunner::ParseInt(a[1], h) || w < 1 ||
+            h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) {
+            return CommandResult::UsageOf("resize");
+        }
+        Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
         r.Frame();
         return CommandResult::Ok();
     });

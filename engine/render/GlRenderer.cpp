@@ -17,12 +17,14 @@
 #include "engine/render/UIMaterial.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -97,6 +99,9 @@ Renderer* Renderer::GetOffscreen(std::string& error) {
 }
 
 GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
+    // Glyphs are drawn from the font files: texts are measured with them too, so each glyph sits where its
+    // text's layout put it (a program that measures with them from the start sees no change here).
+    UI::Font::SetUseFontFiles(true);
     m_Ok = BuildPrograms();
     if (!m_Ok) {
         return;
@@ -108,18 +113,8 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glGenVertexArrays(1, &m_UiVao);
-    glGenBuffers(1, &m_UiVbo);
-    glBindVertexArray(m_UiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_UiVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(24));
-    glGenBuffers(1, &m_UiEbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_UiEbo);
+    m_ScreenUi.Create();
+    m_WorldUi.Create();
 
     glGenVertexArrays(1, &m_ParticleVao);
     glGenBuffers(1, &m_ParticleVbo);
@@ -138,10 +133,6 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
 
     m_SceneLoaded = SceneManager::sceneLoaded().Connect([this](Scene&, LoadSceneMode) { m_TerrainsDirty = true; });
     m_SceneUnloaded = SceneManager::sceneUnloaded().Connect([this](Scene&) { m_TerrainsDirty = true; });
-    m_UiVerts.reserve(1 << 14);
-    m_UiIndices.reserve(1 << 15);
-    m_UiUploadedVerts.reserve(1 << 14);
-    m_UiUploadedIndices.reserve(1 << 15);
     glUseProgram(m_Lit.id);
     glUniform1i(m_Lit.tex, 0);
     // The UI program's constant uniforms, and the starting values m_UiUniforms records.
@@ -151,8 +142,9 @@ GlRenderer::GlRenderer() : m_Atlases(std::make_unique<TextAtlases>()) {
     glUniform1i(m_Ui.mode, 0);
     glUniform1f(m_Ui.darken, 0);
     glUniform2f(m_Ui.spot, 0, 0);
+    glUniform1i(m_Ui.inWorld, 0);
     glUseProgram(0);
-    m_UiBatches.reserve(256);
+    m_WorldCanvases.reserve(64);
     m_LightOrder.reserve(64);
     glGenBuffers(1, &m_InstanceVbo);
     m_InstanceKeys.reserve(1024);
@@ -198,6 +190,8 @@ bool GlRenderer::BuildPrograms() {
     Locate(u, u.darken, "uDarken");
     Locate(u, u.spot, "uSpot");
     Locate(u, u.spotRadius, "uSpotRadius");
+    Locate(u, u.world, "uWorld");
+    Locate(u, u.inWorld, "uInWorld");
     ParticleProgram& p = m_Particle;
     Locate(p, p.viewProj, "uViewProj");
     Locate(p, p.right, "uRight");
@@ -343,6 +337,8 @@ void GlRenderer::RenderFrame(int width, int height, bool offscreen) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The UI's graphics once for both passes: the canvases in the world, then those on the screen.
+    UI::UISystem::GraphicsInDrawOrder(m_UiGraphics);
     if (camera) {
         DrawWorld(*camera, width, height);
     } else {

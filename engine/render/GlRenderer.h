@@ -57,7 +57,7 @@ struct LitProgram {
 
 struct UiProgram {
     GLuint id = 0;
-    GLint screen = -1, tex = -1, mode = -1, darken = -1, spot = -1, spotRadius = -1;
+    GLint screen = -1, tex = -1, mode = -1, darken = -1, spot = -1, spotRadius = -1, world = -1, inWorld = -1;
 };
 
 struct ParticleProgram {
@@ -142,6 +142,27 @@ struct UiBatch {
     GLsizei sw = 0, sh = 0;
     float darken = 0;
     Vector2 spot{0, 0};
+    int canvas = -1; // a canvas in the world (an index of the frame's world canvases), or the screen
+};
+
+// One set of UI triangles with its GPU buffers: the screen's, or the world-space canvases'. What the
+// buffers hold is kept, so a UI that stands still is not uploaded again.
+struct UiBuffers {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    std::vector<UiVertex> verts, uploadedVerts;
+    std::vector<uint32_t> indices, uploadedIndices;
+    std::vector<UiBatch> batches;
+    void Create();
+    void Clear();
+};
+
+// A world-space canvas in this frame's view.
+struct WorldCanvas {
+    const UI::Canvas* canvas = nullptr;
+    Matrix4x4 clip{1};       // canvas units to clip space
+    float depth = 0;         // of its centre, in front of the camera
+    float pixelsPerUnit = 0; // screen pixels per canvas unit there
+    bool drawn = false;      // false when out of view or too small to see
 };
 
 class GlRenderer final : public Renderer {
@@ -178,6 +199,11 @@ private:
                                     float pixelsPerUnit);
     void DrawTerrain(const Camera& camera, const Matrix4x4& viewProj);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProj);
+    // The world-space canvases, in the scene's depth (seen where nothing nearer hides them), far ones first.
+    void DrawWorldUi(const Camera& camera, const Matrix4x4& viewProj, int width, int height);
+    // The index of a root world-space canvas in this frame's list (added on first sight), or -1 when it
+    // is not drawn.
+    int WorldCanvasIndex(const UI::Canvas& root, const Camera& camera, const Matrix4x4& viewProj);
 
     // Terrain chunks.
     struct ChunkGpu {
@@ -210,12 +236,15 @@ private:
 
     // UI pass.
     void DrawUi(int width, int height);
-    void FlushUi(int width, int height);
-    void AppendGraphic(const UI::Graphic& graphic);
-    void AppendText(const UI::Text& text, const UI::Affine2& toScreen, const Color& tint);
+    void FlushUi(UiBuffers& buffers, int width, int height);
+    // Adds a graphic to m_UiOut when it is drawn there: on the screen, or (`canvas` >= 0) on that world
+    // canvas.
+    void AppendGraphic(const UI::Graphic& graphic, int canvas);
+    // `pixelScale`: screen pixels per unit of the text's space, which picks the glyph atlas.
+    void AppendText(const UI::Text& text, const UI::Affine2& toScreen, const Color& tint, float pixelScale);
     void AppendSliced(const UI::Graphic& graphic, const UI::Affine2& toScreen, const Color& tint);
     void AddUiQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
-    void UploadUi();
+    void UploadUi(UiBuffers& buffers);
     void BeginBatch(GLuint texture, int mode, const Material* material);
     [[nodiscard]] bool ClipFor(const Object& object, Rect& clip);
     [[nodiscard]] const UI::Canvas* UiCanvasOf(const Object& object);
@@ -251,18 +280,22 @@ private:
     std::vector<float> m_ChunkScratch;
     std::vector<uint32_t> m_FlatIndices;
 
-    GLuint m_UiVao = 0, m_UiVbo = 0, m_UiEbo = 0;
-    // This frame's UI triangles (indexed), and what the buffers on the GPU hold.
-    std::vector<UiVertex> m_UiVerts, m_UiUploadedVerts;
-    std::vector<uint32_t> m_UiIndices, m_UiUploadedIndices;
+    // This frame's UI triangles (indexed) on the screen and in the world; m_UiOut is the set being filled.
+    UiBuffers m_ScreenUi, m_WorldUi;
+    UiBuffers* m_UiOut = &m_ScreenUi;
+    // The canvas the graphic being added belongs to (-1: the screen).
+    int m_BatchCanvas = -1;
+    std::vector<WorldCanvas> m_WorldCanvases;
     // The UI program's uniforms as last set (a program keeps them between frames).
     struct UiUniforms {
         int width = -1, height = -1;
         int mode = 0;
         float darken = 0;
         Vector2 spot{0, 0};
+        int inWorld = 0;
+        int canvas = -1; // whose matrix uWorld holds, within a world flush
     } m_UiUniforms;
-    std::vector<UiBatch> m_UiBatches;
+    // Every drawn graphic of this frame, back to front.
     std::vector<UI::Graphic*> m_UiGraphics;
     // Component types seen by the passes and the kinds each is (a type's kinds never change).
     std::vector<std::pair<const std::type_info*, uint32_t>> m_Kinds;

@@ -147,12 +147,15 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUV;
 uniform vec2 uScreen;
+// A canvas in the world: aPos is in its units, uWorld takes them to clip space.
+uniform int uInWorld;
+uniform mat4 uWorld;
 out vec4 vColor;
 out vec2 vUV;
 void main() {
     vColor = aColor;
     vUV = aUV;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uInWorld == 1 ? uWorld * vec4(aPos, 0.0, 1.0) : vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 

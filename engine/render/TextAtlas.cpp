@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderUtil.h"
+#include "engine/ui/Font.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -26,10 +26,11 @@ struct Range {
     int first;
     int count;
 };
-// Latin, Latin-1 and Cyrillic: the languages the game ships.
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x400, 0x60}, {0x2010, 0x20}};
-constexpr int kRangeCount = 4;
-constexpr int kGlyphs = 95 + 96 + 0x60 + 0x20;
+// Latin, Latin-1 and Cyrillic: the languages the game ships; dashes, quotes and the ellipsis; the arrows
+// its texts point with ("8 → 11 m").
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x400, 0x60}, {0x2010, 0x20}, {0x2190, 0x10}};
+constexpr int kRangeCount = 5;
+constexpr int kGlyphs = 95 + 96 + 0x60 + 0x20 + 0x10;
 } // namespace
 
 struct TextAtlases::Atlas {
@@ -43,35 +44,44 @@ struct TextAtlases::Atlas {
 TextAtlases::TextAtlases() = default;
 TextAtlases::~TextAtlases() = default;
 
-const std::vector<unsigned char>* TextAtlases::FontData(bool bold) {
-    const size_t i = bold ? 1 : 0;
-    if (!m_FontTried[i]) {
-        m_FontTried[i] = true;
-        const std::string name = bold ? "DejaVuSans-Bold" : "DejaVuSans";
-        std::string why;
-        auto text = ReadContentFile("Fonts/" + name + ".ttf", 32u << 20, why);
-        if (!text) {
-            text = ReadRegularFile("/usr/share/fonts/truetype/dejavu/" + name + ".ttf", 32u << 20, why);
-        }
-        if (!text || text->size() < 12) {
-            Debug::LogError("Font " + name + " not found: texts are not drawn");
-        } else {
-            m_Fonts[i].assign(text->begin(), text->end());
+TextAtlases::Face& TextAtlases::FaceOf(const UI::Font& font) {
+    for (const auto& face : m_Faces) {
+        if (face->name == font.name()) {
+            if (face->bytes[0].empty() && !font.data().empty()) {
+                // Found since it was first asked for (font files were switched on later).
+                face->bytes = {font.data(false), font.data(true)};
+            }
+            return *face;
         }
     }
-    return m_Fonts[i].empty() ? nullptr : &m_Fonts[i];
+    auto face = std::make_unique<Face>();
+    face->name = font.name();
+    face->bytes[0] = font.data(false);
+    face->bytes[1] = font.data(true);
+    if (face->bytes[0].empty()) {
+        Debug::LogError("Font " + Printable(font.name()) +
+                        " has no file to draw from: its texts are not drawn");
+    }
+    m_Faces.push_back(std::move(face));
+    return *m_Faces.back();
 }
 
-const TextAtlases::Atlas* TextAtlases::Get(bool bold, int pixelSize) {
+const TextAtlases::Atlas* TextAtlases::Get(const UI::Font& font, bool bold, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 6, 96);
-    auto key = std::make_pair(bold, pixelSize);
-    if (auto it = m_Atlases.find(key); it != m_Atlases.end()) {
-        return it->second.get();
-    }
-    const std::vector<unsigned char>* font = FontData(bold);
-    if (!font) {
+    Face& face = FaceOf(font);
+    const std::vector<unsigned char>& bytes = face.bytes[bold ? 1 : 0];
+    if (bytes.size() < 12) {
         return nullptr;
     }
+    const auto key = std::make_pair(bold, pixelSize);
+    auto it = face.atlases.find(key);
+    if (it == face.atlases.end()) {
+        it = face.atlases.emplace(key, Bake(bytes, pixelSize)).first;
+    }
+    return it->second.get();
+}
+
+std::unique_ptr<TextAtlases::Atlas> TextAtlases::Bake(const std::vector<unsigned char>& font, int pixelSize) {
     auto atlas = std::make_unique<Atlas>();
     atlas->size = pixelSize;
     atlas->side = pixelSize > 40 ? 2048 : (pixelSize > 20 ? 1024 : 512);
@@ -91,11 +101,11 @@ const TextAtlases::Atlas* TextAtlases::Get(bool bold, int pixelSize) {
     }
     if (ok) {
         // Glyphs missing from the font pack as empty boxes; the atlas is still usable.
-        stbtt_PackFontRanges(&pack, font->data(), 0, ranges, kRangeCount);
+        stbtt_PackFontRanges(&pack, font.data(), 0, ranges, kRangeCount);
         stbtt_PackEnd(&pack);
     }
     stbtt_fontinfo info;
-    if (ok && stbtt_InitFont(&info, font->data(), stbtt_GetFontOffsetForIndex(font->data(), 0))) {
+    if (ok && stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
         atlas->ascent = static_cast<float>(ascent) * stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
@@ -111,13 +121,14 @@ const TextAtlases::Atlas* TextAtlases::Get(bool bold, int pixelSize) {
     // Coverage reads as white with alpha, so glyphs draw with the images' shader and batch with them.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    const Atlas* result = atlas.get();
-    m_Atlases.emplace(key, std::move(atlas));
-    return result;
+    return atlas;
 }
 
 GLuint TextAtlases::Texture(const Atlas& atlas) { return atlas.texture; }
 float TextAtlases::Ascent(const Atlas& atlas) { return atlas.ascent; }
+int TextAtlases::Size(const Atlas& atlas) {
+    return atlas.size;
+}
 
 bool TextAtlases::Quad(const Atlas& atlas, char32_t cp, GlyphQuad& out) {
     int offset = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Glyph atlases of the UI fonts (DejaVu Sans regular and bold), one per pixel size, baked with
-// stb_truetype on first use (internal to engine/render).
+// Glyph atlases of the UI's fonts, one per face and pixel size, baked with stb_truetype on first use from
+// the bytes the texts were measured with (internal to engine/render).
 #include <array>
 #include <map>
 #include <memory>
@@ -8,6 +8,10 @@
 #include <vector>
 
 #include <GL/glew.h>
+
+namespace Engine::UI {
+class Font;
+}
 
 namespace Engine::Render {
 
@@ -23,18 +27,26 @@ public:
     TextAtlases();
     ~TextAtlases();
     struct Atlas;
-    // The atlas of a style at a pixel size (clamped to 6..96); null when the font file is missing.
-    [[nodiscard]] const Atlas* Get(bool bold, int pixelSize);
+    // The atlas of a font's face at a pixel size (clamped to 6..96); null (logged once) when the font has
+    // no file to draw from.
+    [[nodiscard]] const Atlas* Get(const UI::Font& font, bool bold, int pixelSize);
     [[nodiscard]] static GLuint Texture(const Atlas& atlas);
     [[nodiscard]] static float Ascent(const Atlas& atlas);
+    // The pixel size the atlas was baked at.
+    [[nodiscard]] static int Size(const Atlas& atlas);
     // False for a code point the atlas doesn't hold (drawn as nothing).
     [[nodiscard]] static bool Quad(const Atlas& atlas, char32_t codePoint, GlyphQuad& out);
 
 private:
-    [[nodiscard]] const std::vector<unsigned char>* FontData(bool bold);
-    std::array<std::vector<unsigned char>, 2> m_Fonts;
-    std::array<bool, 2> m_FontTried{false, false};
-    std::map<std::pair<bool, int>, std::unique_ptr<Atlas>> m_Atlases;
+    // One font's faces (regular and bold, copied from the font) and their atlases.
+    struct Face {
+        std::string name;
+        std::array<std::vector<unsigned char>, 2> bytes;
+        std::map<std::pair<bool, int>, std::unique_ptr<Atlas>> atlases;
+    };
+    [[nodiscard]] Face& FaceOf(const UI::Font& font);
+    [[nodiscard]] static std::unique_ptr<Atlas> Bake(const std::vector<unsigned char>& font, int pixelSize);
+    std::vector<std::unique_ptr<Face>> m_Faces;
 };
 
 } // namespace Engine::Render

@@ -1,5 +1,7 @@
 // The UI pass: every drawn graphic back to front in screen pixels, batched by texture, shader and clip
-// rectangle. Glyphs come from the atlases; masks and scroll views clip with the scissor rectangle.
+// rectangle. Glyphs come from the atlases; masks and scroll views clip with the scissor rectangle. The
+// canvases in the world go through the same building, in their own units, into their own buffers
+// (WorldUiPass.cpp draws them).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -70,7 +72,50 @@ UI::VertexHelper& Scratch() {
     static UI::VertexHelper mesh;
     return mesh;
 }
+
+// The pixel size of the atlas a text is drawn from. On the screen, the size it shows at; in the world,
+// where the size changes with every step, the next of a few sizes above it (a glyph is never magnified
+// more than a little, and walking up to a sign bakes no atlas per step).
+int AtlasPixels(float pixels, bool inWorld) {
+    if (!inWorld) {
+        return static_cast<int>(std::lround(pixels));
+    }
+    constexpr int kSteps[] = {8, 12, 16, 24, 32, 48, 64, 96};
+    for (const int step : kSteps) {
+        if (pixels <= static_cast<float>(step)) {
+            return step;
+        }
+    }
+    return kSteps[std::size(kSteps) - 1];
+}
 } // namespace
+
+void UiBuffers::Create() {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(24));
+    glGenBuffers(1, &ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glBindVertexArray(0);
+    verts.reserve(1 << 14);
+    indices.reserve(1 << 15);
+    uploadedVerts.reserve(1 << 14);
+    uploadedIndices.reserve(1 << 15);
+    batches.reserve(256);
+}
+
+void UiBuffers::Clear() {
+    verts.clear();
+    indices.clear();
+    batches.clear();
+}
 
 // The graphic's nearest enabled canvas, as the UI finds it, without building lists.
 const UI::Canvas* GlRenderer::UiCanvasOf(const Object& object) {
@@ -126,11 +171,13 @@ void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) 
     const Vector4 spot = material ? material->GetVector("_SpotPosition") : Vector4(0);
     const GLint sx = static_cast<GLint>(std::floor(m_Clip.x)), sy = static_cast<GLint>(std::floor(m_Clip.y));
     const auto sw = static_cast<GLsizei>(std::ceil(m_Clip.width)), sh = static_cast<GLsizei>(std::ceil(m_Clip.height));
-    if (!m_UiBatches.empty()) {
-        UiBatch& b = m_UiBatches.back();
+    auto& batches = m_UiOut->batches;
+    if (!batches.empty()) {
+        UiBatch& b = batches.back();
         const bool sameClip = b.scissor == m_Clipped && (!m_Clipped || (b.sx == sx && b.sy == sy && b.sw == sw && b.sh == sh));
         const bool sameTexture = b.texture == texture || texture == 0 || b.texture == 0;
-        if (sameTexture && b.mode == mode && sameClip && b.darken == darken && b.spot == Vector2(spot.x, spot.y)) {
+        if (sameTexture && b.mode == mode && sameClip && b.darken == darken &&
+            b.spot == Vector2(spot.x, spot.y) && b.canvas == m_BatchCanvas) {
             if (b.texture == 0) {
                 b.texture = texture;
             }
@@ -138,7 +185,7 @@ void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) 
         }
     }
     UiBatch b;
-    b.first = static_cast<GLint>(m_UiIndices.size());
+    b.first = static_cast<GLint>(m_UiOut->indices.size());
     b.texture = texture;
     b.mode = mode;
     b.scissor = m_Clipped;
@@ -148,20 +195,22 @@ void GlRenderer::BeginBatch(GLuint texture, int mode, const Material* material) 
     b.sh = sh;
     b.darken = darken;
     b.spot = {spot.x, spot.y};
-    m_UiBatches.push_back(b);
+    b.canvas = m_BatchCanvas;
+    batches.push_back(b);
 }
 
 // Two triangles, (a, b, c) and (a, c, d), sharing their corners.
 void GlRenderer::AddUiQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
-    const size_t v = m_UiVerts.size(), i = m_UiIndices.size();
+    UiBuffers& out = *m_UiOut;
+    const size_t v = out.verts.size(), i = out.indices.size();
     const auto base = static_cast<uint32_t>(v);
-    m_UiVerts.resize(v + 4);
-    m_UiIndices.resize(i + 6);
-    UiVertex* vs = &m_UiVerts[v];
+    out.verts.resize(v + 4);
+    out.indices.resize(i + 6);
+    UiVertex* vs = &out.verts[v];
     vs[0] = a, vs[1] = b, vs[2] = c, vs[3] = d;
-    uint32_t* is = &m_UiIndices[i];
+    uint32_t* is = &out.indices[i];
     is[0] = base, is[1] = base + 1, is[2] = base + 2, is[3] = base, is[4] = base + 2, is[5] = base + 3;
-    m_UiBatches.back().count += 6;
+    out.batches.back().count += 6;
 }
 
 void GlRenderer::AppendSliced(const UI::Graphic& graphic, const UI::Affine2& m, const Color& tint) {
@@ -189,12 +238,12 @@ void GlRenderer::AppendSliced(const UI::Graphic& graphic, const UI::Affine2& m, 
 }
 
 // Glyphs placed as the text's own layout places its cells, so what is drawn matches what was measured.
-void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Color& tint) {
+void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Color& tint, float scale) {
     const Rect r = text.rectTransform()->rect();
     const UI::TextLayout& lines = text.layout();
     const auto font = UI::Font::Get(text.font());
-    const bool bold = text.fontStyle() == UI::FontStyle::Bold || text.fontStyle() == UI::FontStyle::BoldAndItalic;
-    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const bool bold =
+        text.fontStyle() == UI::FontStyle::Bold || text.fontStyle() == UI::FontStyle::BoldAndItalic;
     if (!(scale > 1e-6f) || !std::isfinite(scale)) {
         return;
     }
@@ -210,19 +259,21 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
             const float size = run.size > 0 ? run.size : static_cast<float>(text.resolvedFontSize());
             const bool runBold = bold || run.bold;
             const Color color = run.color ? *run.color : text.color();
-            const TextAtlases::Atlas* atlas = m_Atlases->Get(runBold, static_cast<int>(std::lround(size * scale)));
+            const TextAtlases::Atlas* atlas =
+                m_Atlases->Get(*font, runBold, AtlasPixels(size * scale, m_BatchCanvas >= 0));
             if (!atlas) {
                 return;
             }
             BeginBatch(TextAtlases::Texture(*atlas), 0, nullptr);
-            const float px = 1.0f / scale;
+            // Atlas pixels in the text's units: the atlas may be baked smaller or larger than drawn.
+            const float px = size / static_cast<float>(TextAtlases::Size(*atlas));
             const float baseline = y - TextAtlases::Ascent(*atlas) * px;
             for (size_t i = 0; i < piece.text.size();) {
                 const char32_t cp = NextCodePoint(piece.text, i);
                 const float advance = font->Advance(cp, size, runBold);
                 GlyphQuad g;
                 if (cp != U' ' && TextAtlases::Quad(*atlas, cp, g)) {
-                    // Centre the glyph in its measured cell (the cells are fixed-width when headless).
+                    // Centre the glyph in its measured cell (the atlas's advance is rounded to its pixels).
                     const float ox = x + (advance - g.advance * px) * 0.5f;
                     const Vector2 p0{ox + g.x0 * px, baseline + g.y0 * px}, p1{ox + g.x1 * px, baseline + g.y1 * px};
                     const UiVertex a = MakeVertex(m, p0, color, tint, {g.u0, g.v0});
@@ -238,15 +289,11 @@ void GlRenderer::AppendText(const UI::Text& text, const UI::Affine2& m, const Co
     }
 }
 
-void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
-    const Object& object = graphic.gameObject();
+void GlRenderer::AppendGraphic(const UI::Graphic& graphic, int canvas) {
+    m_BatchCanvas = canvas;
     const UI::RectTransform* rt = graphic.rectTransform();
-    const UI::Canvas* canvas = UiCanvasOf(object);
-    if (!rt || !canvas || !graphic.isActiveAndEnabled() || !object.activeInHierarchy()) {
-        return;
-    }
-    const UI::Canvas* root = canvas->rootCanvas();
-    if (!root || root->renderMode() == UI::RenderMode::WorldSpace) {
+    const Object& object = graphic.gameObject();
+    if (!rt || !graphic.isActiveAndEnabled() || !object.activeInHierarchy()) {
         return;
     }
     const uint32_t kinds = Kinds(object);
@@ -263,14 +310,20 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     if (tint.a <= 0) {
         return;
     }
-    m_Clipped = ClipFor(object, m_Clip);
+    // A canvas in the world is not clipped: the scissor rectangle is the screen's.
+    const bool inWorld = canvas >= 0;
+    m_Clipped = !inWorld && ClipFor(object, m_Clip);
     if (m_Clipped && (m_Clip.width <= 0 || m_Clip.height <= 0)) {
         return;
     }
     const UI::Affine2& m = rt->localToWorld();
     const uint32_t own = KindsOf(graphic);
     if (own & kTextKind) {
-        AppendText(*dynamic_cast<const UI::Text*>(&graphic), m, tint);
+        float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+        if (inWorld) {
+            scale *= m_WorldCanvases[static_cast<size_t>(canvas)].pixelsPerUnit;
+        }
+        AppendText(*dynamic_cast<const UI::Text*>(&graphic), m, tint, scale);
         return;
     }
     GLuint texture = m_White;
@@ -279,7 +332,8 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     if (const UIMaterial* um = kinds & kMaterialKind ? object.GetComponent<UIMaterial>() : nullptr;
         um && um->isActiveAndEnabled() && um->materialIfAny()) {
         material = um->materialIfAny();
-        mode = material->shader() == "UI/DarkenWithSpot" ? 2 : 0;
+        // The darkening overlay is a screen effect.
+        mode = !inWorld && material->shader() == "UI/DarkenWithSpot" ? 2 : 0;
         texture = TextureFor(material->texture());
     }
     const auto* image = own & kImageKind ? dynamic_cast<const UI::Image*>(&graphic) : nullptr;
@@ -298,9 +352,10 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
     }
     UI::VertexHelper& mesh = Scratch();
     graphic.BuildMesh(mesh);
-    const auto base = static_cast<uint32_t>(m_UiVerts.size());
+    UiBuffers& out = *m_UiOut;
+    const auto base = static_cast<uint32_t>(out.verts.size());
     for (const UI::UIVertex& src : mesh.vertices) {
-        m_UiVerts.push_back(MakeVertex(m, {src.position.x, src.position.y}, src.color, tint,
+        out.verts.push_back(MakeVertex(m, {src.position.x, src.position.y}, src.color, tint,
                                        plain ? Vector2(-1, -1) : src.uv));
     }
     // Triangles up to the first that names a vertex the mesh lacks.
@@ -309,47 +364,52 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic) {
         if (a >= mesh.vertices.size() || b >= mesh.vertices.size() || c >= mesh.vertices.size()) {
             return;
         }
-        m_UiIndices.insert(m_UiIndices.end(), {base + a, base + b, base + c});
-        m_UiBatches.back().count += 3;
+        out.indices.insert(out.indices.end(), {base + a, base + b, base + c});
+        out.batches.back().count += 3;
     }
 }
 
 void GlRenderer::DrawUi(int width, int height) {
-    m_UiVerts.clear();
-    m_UiIndices.clear();
-    m_UiBatches.clear();
-    UI::UISystem::GraphicsInDrawOrder(m_UiGraphics);
+    m_UiOut = &m_ScreenUi;
+    m_ScreenUi.Clear();
     for (UI::Graphic* g : m_UiGraphics) {
-        AppendGraphic(*g);
+        const UI::Canvas* canvas = UiCanvasOf(g->gameObject());
+        const UI::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+        if (root && root->renderMode() != UI::RenderMode::WorldSpace) {
+            AppendGraphic(*g, -1);
+        }
     }
-    FlushUi(width, height);
+    glDisable(GL_DEPTH_TEST);
+    FlushUi(m_ScreenUi, width, height);
 }
 
 // The UI's buffers are uploaded only when what they hold changed since the last upload: a still UI
 // draws from the buffers already on the GPU.
-void GlRenderer::UploadUi() {
-    const bool same = m_UiVerts.size() == m_UiUploadedVerts.size() && m_UiIndices.size() == m_UiUploadedIndices.size() &&
-                      std::memcmp(m_UiVerts.data(), m_UiUploadedVerts.data(), m_UiVerts.size() * sizeof(UiVertex)) == 0 &&
-                      std::memcmp(m_UiIndices.data(), m_UiUploadedIndices.data(), m_UiIndices.size() * 4) == 0;
+void GlRenderer::UploadUi(UiBuffers& ui) {
+    const bool same =
+        ui.verts.size() == ui.uploadedVerts.size() && ui.indices.size() == ui.uploadedIndices.size() &&
+        std::memcmp(ui.verts.data(), ui.uploadedVerts.data(), ui.verts.size() * sizeof(UiVertex)) == 0 &&
+        std::memcmp(ui.indices.data(), ui.uploadedIndices.data(), ui.indices.size() * 4) == 0;
     if (same) {
         return;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m_UiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_UiVerts.size() * sizeof(UiVertex)), m_UiVerts.data(),
-                 GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_UiIndices.size() * 4), m_UiIndices.data(),
+    glBindBuffer(GL_ARRAY_BUFFER, ui.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.verts.size() * sizeof(UiVertex)),
+                 ui.verts.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * 4), ui.indices.data(),
                  GL_DYNAMIC_DRAW);
     // What was uploaded is kept to compare the next frame with; the other pair is refilled then.
-    m_UiVerts.swap(m_UiUploadedVerts);
-    m_UiIndices.swap(m_UiUploadedIndices);
+    ui.verts.swap(ui.uploadedVerts);
+    ui.indices.swap(ui.uploadedIndices);
     ++m_Stats.uiUploads;
 }
 
-void GlRenderer::FlushUi(int width, int height) {
-    if (m_UiIndices.empty()) {
+// Draws one set of UI triangles; the depth state is the caller's (none on the screen, the scene's in the
+// world).
+void GlRenderer::FlushUi(UiBuffers& ui, int width, int height) {
+    if (ui.indices.empty()) {
         return;
     }
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -360,16 +420,26 @@ void GlRenderer::FlushUi(int width, int height) {
         u.width = width;
         u.height = height;
     }
+    const int inWorld = &ui == &m_WorldUi ? 1 : 0;
+    if (u.inWorld != inWorld) {
+        glUniform1i(m_Ui.inWorld, u.inWorld = inWorld);
+    }
+    u.canvas = -1;
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(m_UiVao);
-    UploadUi();
+    glBindVertexArray(ui.vao);
+    UploadUi(ui);
     GLuint bound = 0;
     bool scissor = false;
     GLint sx = 0, sy = 0;
     GLsizei sw = -1, sh = -1;
-    for (const UiBatch& b : m_UiBatches) {
+    for (const UiBatch& b : ui.batches) {
         if (b.count == 0) {
             continue;
+        }
+        if (b.canvas >= 0 && b.canvas != u.canvas) {
+            u.canvas = b.canvas;
+            glUniformMatrix4fv(m_Ui.world, 1, GL_FALSE,
+                               glm::value_ptr(m_WorldCanvases[static_cast<size_t>(b.canvas)].clip));
         }
         if (b.scissor != scissor) {
             (scissor = b.scissor) ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);

@@ -1,8 +1,9 @@
 // The world pass: the main camera's frustum, the frame's lights, opaque then transparent mesh renderers,
-// the terrain chunks and the particles.
+// the terrain chunks, the particles and the canvases placed in the world.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -14,6 +15,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine::Render {
 
@@ -174,7 +178,6 @@ void GlRenderer::PickLights(const Vector3& centre, float radius, uint32_t out[2]
 }
 
 void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
-    (void)width;
     m_FrameHeight = height;
     const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const Vector3 camPos = camera.transform().position();
@@ -198,6 +201,7 @@ void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
     glDepthMask(GL_FALSE);
     DrawMeshes(camera, viewProj, true);
     DrawParticles(camera, viewProj);
+    DrawWorldUi(camera, viewProj, width, height);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
@@ -321,6 +325,86 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
         }
     }
     DrawInstances(!transparent);
+}
+
+} // namespace Engine::Render
+
+namespace Engine::Render {
+
+int GlRenderer::WorldCanvasIndex(const UI::Canvas& root, const Camera& camera, const Matrix4x4& viewProj) {
+    for (size_t i = 0; i < m_WorldCanvases.size(); ++i) {
+        if (m_WorldCanvases[i].canvas == &root) {
+            return m_WorldCanvases[i].drawn ? static_cast<int>(i) : -1;
+        }
+    }
+    WorldCanvas& w = m_WorldCanvases.emplace_back();
+    w.canvas = &root;
+    const Object& object = root.gameObject();
+    const UI::RectTransform* rt = UI::RectTransform::Of(object);
+    if (!rt || !camera.Sees(object.layer())) {
+        return -1;
+    }
+    const Matrix4x4 model = object.transform().localToWorldMatrix();
+    const Rect r = rt->rect();
+    Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (const Vector2 corner :
+         {Vector2(r.x, r.y), Vector2(r.xMax(), r.y), Vector2(r.x, r.yMax()), Vector2(r.xMax(), r.yMax())}) {
+        const Vector3 p(model * Vector4(corner, 0, 1));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const Vector3 centre(model * Vector4(r.center(), 0, 1));
+    const float depth = (camera.worldToCameraMatrix() * Vector4(centre, 1)).z;
+    // Canvas units to world units: the plane's scale along its own axes.
+    const float unit = std::sqrt(glm::length(Vector3(model[0])) * glm::length(Vector3(model[1])));
+    if (!Finite(lo) || !Finite(hi) || !std::isfinite(unit) || !(unit > 0) ||
+        !Frustum(viewProj).Visible(lo, hi)) {
+        return -1;
+    }
+    // Screen pixels per world unit at unit distance, as the mesh pass's level of detail counts them.
+    const float pixelsPerUnit =
+        std::abs(camera.projectionMatrix()[1][1]) * 0.5f * static_cast<float>(m_FrameHeight);
+    w.depth = depth;
+    // A canvas the camera stands in is drawn with glyphs as sharp as they get.
+    w.pixelsPerUnit = unit * pixelsPerUnit / std::max(depth, camera.nearClipPlane());
+    w.clip = viewProj * model;
+    w.drawn = true;
+    return static_cast<int>(m_WorldCanvases.size() - 1);
+}
+
+void GlRenderer::DrawWorldUi(const Camera& camera, const Matrix4x4& viewProj, int width, int height) {
+    m_WorldCanvases.clear();
+    m_UiOut = &m_WorldUi;
+    m_WorldUi.Clear();
+    for (UI::Graphic* g : m_UiGraphics) {
+        const UI::Canvas* canvas = UiCanvasOf(g->gameObject());
+        const UI::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+        if (!root || root->renderMode() != UI::RenderMode::WorldSpace) {
+            continue;
+        }
+        if (const int index = WorldCanvasIndex(*root, camera, viewProj); index >= 0) {
+            AppendGraphic(*g, index);
+        }
+    }
+    m_UiOut = &m_ScreenUi;
+    if (m_WorldUi.indices.empty()) {
+        return;
+    }
+    // Nothing of a canvas writes depth, so canvases go back to front; each keeps its own drawing order.
+    auto& batches = m_WorldUi.batches;
+    std::sort(batches.begin(), batches.end(), [this](const UiBatch& a, const UiBatch& b) {
+        const float da = m_WorldCanvases[static_cast<size_t>(a.canvas)].depth;
+        const float db = m_WorldCanvases[static_cast<size_t>(b.canvas)].depth;
+        return da != db ? da > db : (a.canvas != b.canvas ? a.canvas < b.canvas : a.first < b.first);
+    });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    // A canvas laid on a surface shows in front of it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    FlushUi(m_WorldUi, width, height);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 } // namespace Engine::Render

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/ui/FontCheck.h"
+#include "engine/ui/UISystem.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -60,29 +61,55 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
 
 Font::~Font() = default;
 
-std::shared_ptr<const Font> Font::FromData(std::string name, std::vector<unsigned char> data,
-                                           std::string_view source) {
-    std::shared_ptr<Font> font(new Font());
-    font->m_Name = std::move(name);
+std::unique_ptr<Font::Info> Font::LoadFace(std::vector<unsigned char>& data, std::string& why) {
     auto info = std::make_unique<Info>();
-    const std::string why =
-        CheckFontTables(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    why = CheckFontTables(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     if (!why.empty() || !stbtt_InitFont(&info->info, data.data(), 0)) {
-        Debug::LogError("[Font] '" + Files::Printable(source) + "' is not a TrueType font (" +
-                        (why.empty() ? std::string("unreadable tables") : why) +
-                        "); measuring with fixed advances");
-        return font;
+        if (why.empty()) {
+            why = "unreadable tables";
+        }
+        return nullptr;
     }
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info->info, &ascent, &descent, &gap);
     info->unitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&info->info, 1.0f);
     info->lineGapEm = static_cast<float>(ascent - descent + gap) / info->unitsPerEm;
+    return info;
+}
+
+std::shared_ptr<const Font> Font::FromData(std::string name, std::vector<unsigned char> data,
+                                           std::string_view source) {
+    return Make(std::move(name), std::move(data), source);
+}
+
+std::shared_ptr<Font> Font::Make(std::string name, std::vector<unsigned char> data, std::string_view source) {
+    std::shared_ptr<Font> font(new Font());
+    font->m_Name = std::move(name);
+    // stb keeps a pointer into the bytes: they move into the font first, and live there from then on.
     font->m_Data = std::move(data);
-    // stb keeps a pointer into the bytes: they live in the font from here on.
-    info->info.data = font->m_Data.data();
-    font->m_Info = std::move(info);
+    std::string why;
+    font->m_Info = LoadFace(font->m_Data, why);
+    if (!font->m_Info) {
+        Debug::LogError("[Font] '" + Files::Printable(source) + "' is not a TrueType font (" + why +
+                        "); measuring with fixed advances");
+        font->m_Data.clear();
+    }
     return font;
 }
+
+namespace {
+// The file of the font `name`: the content's, else the system's DejaVu folder's.
+std::optional<std::string> FindFontFile(const std::string& name) {
+    std::optional<std::string> path = Paths::FindContent("Fonts/" + name + ".ttf");
+    if (!path) {
+        const std::string system = "/usr/share/fonts/truetype/dejavu/" + name + ".ttf";
+        if (name.find('/') == std::string::npos && std::filesystem::exists(system)) {
+            path = system;
+        }
+    }
+    return path;
+}
+} // namespace
 
 std::shared_ptr<const Font> Font::Get(std::string_view requested) {
     const std::string name = requested.empty() ? std::string("DejaVuSans") : std::string(requested);
@@ -94,15 +121,20 @@ std::shared_ptr<const Font> Font::Get(std::string_view requested) {
     font->m_Name = name;
     if (s.useFiles) {
         std::vector<unsigned char> data;
-        std::optional<std::string> path = Paths::FindContent("Fonts/" + name + ".ttf");
-        if (!path) {
-            const std::string system = "/usr/share/fonts/truetype/dejavu/" + name + ".ttf";
-            if (name.find('/') == std::string::npos && std::filesystem::exists(system)) {
-                path = system;
-            }
-        }
+        const std::optional<std::string> path = FindFontFile(name);
         if (path && ReadFile(*path, data)) {
-            auto loaded = FromData(name, std::move(data), *path);
+            std::shared_ptr<Font> loaded = Make(name, std::move(data), *path);
+            // The bold face is optional: without one, bold is drawn and measured from the regular face.
+            const std::optional<std::string> boldPath = FindFontFile(name + "-Bold");
+            std::string why;
+            if (loaded->m_Info && boldPath && ReadFile(*boldPath, loaded->m_BoldData)) {
+                loaded->m_BoldInfo = LoadFace(loaded->m_BoldData, why);
+                if (!loaded->m_BoldInfo) {
+                    Debug::LogError("[Font] '" + Files::Printable(*boldPath) + "' is not a TrueType font (" +
+                                    why + "); bold texts use the regular face");
+                    loaded->m_BoldData.clear();
+                }
+            }
             s.fonts[name] = loaded;
             return loaded;
         }
@@ -116,6 +148,8 @@ void Font::SetUseFontFiles(bool use) {
     if (S().useFiles != use) {
         S().useFiles = use;
         S().fonts.clear();
+        // Every text measures anew (each keeps the choice its layout was made with); layouts follow.
+        UISystem::MarkDirty();
     }
 }
 
@@ -127,20 +161,25 @@ void Font::Clear() {
     S().fonts.clear();
 }
 
+const std::vector<unsigned char>& Font::data(bool bold) const {
+    return bold && m_BoldInfo ? m_BoldData : m_Data;
+}
+
 float Font::Advance(char32_t codePoint, float size, bool bold) const {
     if (!m_Info) {
         return size * (bold ? FixedBoldAdvance : FixedAdvance);
     }
+    const Info& face = bold && m_BoldInfo ? *m_BoldInfo : *m_Info;
     int advance = 0, bearing = 0;
     // A character map may name glyphs the font doesn't have; those measure as the missing glyph.
-    int glyph = codePoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(&m_Info->info, static_cast<int>(codePoint));
-    if (glyph < 0 || glyph >= m_Info->info.numGlyphs) {
+    int glyph = codePoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(&face.info, static_cast<int>(codePoint));
+    if (glyph < 0 || glyph >= face.info.numGlyphs) {
         glyph = 0;
     }
-    stbtt_GetGlyphHMetrics(&m_Info->info, glyph, &advance, &bearing);
-    const float width = static_cast<float>(advance) / m_Info->unitsPerEm * size;
+    stbtt_GetGlyphHMetrics(&face.info, glyph, &advance, &bearing);
+    const float width = static_cast<float>(advance) / face.unitsPerEm * size;
     // No bold face is loaded: a synthetic bold is a little wider.
-    return bold ? width * 1.1f : width;
+    return bold && !m_BoldInfo ? width * 1.1f : width;
 }
 
 float Font::LineHeight(float size) const {

@@ -1,9 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
-#include <vector>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -21,6 +22,11 @@ DIGSITE_TYPE(Engine::UI::Image, "Engine.UI.Image")
     .Field("m_PreserveAspect", &Engine::UI::Image::m_PreserveAspect);
 
 namespace Engine::UI {
+
+namespace {
+// A full turn in steps of 2 degrees, both ends, and the rectangle's four corners.
+constexpr size_t kMaxRadialAngles = 181 + 4;
+} // namespace
 
 void Image::SetSprite(SpritePtr sprite) {
     m_Sprite = std::move(sprite);
@@ -97,39 +103,41 @@ void Image::PopulateMesh(VertexHelper& mesh) const {
 }
 
 void Image::PopulateFilled(VertexHelper& mesh, const Rect& r) const {
-    if (m_FillAmount <= 0) {
+    // The field may come from a scene file as it stands: what is filled is 0..1 of the rectangle.
+    const float fill = std::isnan(m_FillAmount) ? 0.0f : std::clamp(m_FillAmount, 0.0f, 1.0f);
+    if (fill <= 0) {
         return;
     }
     Vector2 min(r.x, r.y), max(r.x + r.width, r.y + r.height);
     Vector2 uvMin(0, 0), uvMax(1, 1);
     if (m_FillMethod == FillMethod::Horizontal) {
         if (m_FillOrigin == 1) {
-            min.x = max.x - r.width * m_FillAmount;
-            uvMin.x = 1 - m_FillAmount;
+            min.x = max.x - r.width * fill;
+            uvMin.x = 1 - fill;
         } else {
-            max.x = min.x + r.width * m_FillAmount;
-            uvMax.x = m_FillAmount;
+            max.x = min.x + r.width * fill;
+            uvMax.x = fill;
         }
         mesh.AddQuad(min, max, m_Color, uvMin, uvMax);
         return;
     }
     if (m_FillMethod == FillMethod::Vertical) {
         if (m_FillOrigin == 1) {
-            min.y = max.y - r.height * m_FillAmount;
-            uvMin.y = 1 - m_FillAmount;
+            min.y = max.y - r.height * fill;
+            uvMin.y = 1 - fill;
         } else {
-            max.y = min.y + r.height * m_FillAmount;
-            uvMax.y = m_FillAmount;
+            max.y = min.y + r.height * fill;
+            uvMax.y = fill;
         }
         mesh.AddQuad(min, max, m_Color, uvMin, uvMax);
         return;
     }
-    PopulateRadial(mesh, r);
+    PopulateRadial(mesh, r, fill);
 }
 
 // A fan around the fill's centre that sweeps `fillAmount` of the full angle from the origin, clipped to
 // the rectangle: the pie is cut into slices thin enough that the rectangle's boundary is followed.
-void Image::PopulateRadial(VertexHelper& mesh, const Rect& r) const {
+void Image::PopulateRadial(VertexHelper& mesh, const Rect& r, float fill) const {
     const Vector2 lo(r.x, r.y), hi(r.x + r.width, r.y + r.height);
     float sweep = 0, start = 0;
     Vector2 center;
@@ -169,9 +177,9 @@ void Image::PopulateRadial(VertexHelper& mesh, const Rect& r) const {
         break;
     }
     }
-    const float total = sweep * m_FillAmount;
+    const float total = sweep * fill;
     const float direction = m_FillClockwise ? -1.0f : 1.0f;
-    const int segments = std::max(1, static_cast<int>(std::ceil(total / 2.0f)));
+    const int segments = std::clamp(static_cast<int>(std::ceil(total / 2.0f)), 1, 180);
     const auto centerIndex = static_cast<uint32_t>(mesh.vertices.size());
     auto uvOf = [&](Vector2 p) {
         return Vector2(r.width > 0 ? (p.x - lo.x) / r.width : 0, r.height > 0 ? (p.y - lo.y) / r.height : 0);
@@ -194,10 +202,12 @@ void Image::PopulateRadial(VertexHelper& mesh, const Rect& r) const {
         }
         return center + d * std::max(t, 0.0f);
     };
-    // Going round, the rim passes through the rectangle's corners: put them in so the area is exact.
-    std::vector<float> angles;
+    // Going round, the rim passes through the rectangle's corners: put them in so the area is exact. At
+    // most 181 steps of 2 degrees and 4 corners: a fixed buffer, as this runs for every frame drawn.
+    std::array<float, kMaxRadialAngles> angles{};
+    size_t count = 0;
     for (int i = 0; i <= segments; ++i) {
-        angles.push_back(start + direction * total * static_cast<float>(i) / static_cast<float>(segments));
+        angles[count++] = start + direction * total * static_cast<float>(i) / static_cast<float>(segments);
     }
     for (const Vector2 corner : {lo, Vector2(hi.x, lo.y), hi, Vector2(lo.x, hi.y)}) {
         const Vector2 d = corner - center;
@@ -209,14 +219,14 @@ void Image::PopulateRadial(VertexHelper& mesh, const Rect& r) const {
         for (int k = -2; k <= 2; ++k) {
             const float candidate = a + 360.0f * static_cast<float>(k);
             const float along = (candidate - start) * direction;
-            if (along > 1e-3f && along < total - 1e-3f) {
-                angles.push_back(candidate);
+            if (along > 1e-3f && along < total - 1e-3f && count < angles.size()) {
+                angles[count++] = candidate;
             }
         }
     }
-    std::sort(angles.begin(), angles.end(),
+    std::sort(angles.begin(), angles.begin() + static_cast<std::ptrdiff_t>(count),
               [&](float x, float y) { return (x - start) * direction < (y - start) * direction; });
-    for (size_t i = 0; i < angles.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const Vector2 p = rim(angles[i]);
         mesh.AddVert(p, m_Color, uvOf(p));
         if (i > 0) {

@@ -42,7 +42,7 @@ protected:
 
 private:
     void PopulateFilled(VertexHelper& mesh, const Rect& r) const;
-    void PopulateRadial(VertexHelper& mesh, const Rect& r) const;
+    void PopulateRadial(VertexHelper& mesh, const Rect& r, float fill) const;
 
     SpritePtr m_Sprite;
     ImageType m_Type = ImageType::Simple;

@@ -42,8 +42,9 @@ public:
 
     // The rectangle in the object's own space (pivot at the origin), as of the last layout.
     [[nodiscard]] Rect rect() const { return m_Rect; }
-    // The rectangle's corners in world space (screen pixels under a screen-space canvas), as of the last
-    // layout: lower-left, upper-left, upper-right, lower-right.
+    // The rectangle's corners in world space, as of the last layout: screen pixels under a screen-space
+    // canvas, the canvas's own plane and units under a world-space one (whose transform places that plane
+    // in the world). Lower-left, upper-left, upper-right, lower-right.
     void GetWorldCorners(Vector3 corners[4]) const;
     // The bounds of the world corners.
     [[nodiscard]] Rect worldRect() const { return m_WorldRect; }

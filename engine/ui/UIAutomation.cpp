@@ -1,6 +1,8 @@
 // The automation commands that work on the UI: "click" and "hold" press an element through the event
-// system at the centre of the part of its rectangle on the screen, so an element that is covered, or under a canvas group that lets
-// pointers through, can't be clicked by a script either; "dump-ui" writes the UI with its rectangles.
+// system at the centre of the part of its rectangle on the screen, as a finger would, so an element that
+// is covered, or under a canvas group that lets pointers through, can't be clicked by a script either.
+// Buttons that act on release (a click) and those that act on press and on release alike are pressed
+// the same way. "dump-ui" writes the UI with its rectangles.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -38,6 +40,13 @@ IClickTarget* ClickTargetOn(Object& o) {
     return nullptr;
 }
 
+// The object a press on `hit` goes to, as the event system picks it: the first one upwards that takes a
+// press, else the first that takes a click.
+Object* PressedBy(Object* hit) {
+    Object* pressed = ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit);
+    return pressed ? pressed : ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+}
+
 std::string Number(float v) {
     return Engine::ToString(v);
 }
@@ -52,9 +61,10 @@ CommandResult Prepare(const std::string& path, Press& press) {
     }
     press.object = o;
     press.target = ClickTargetOn(*o);
-    const bool handler = ExecuteEvents::CanHandle<IPointerClickHandler>(*o);
+    const bool handler = ExecuteEvents::CanHandle<IPointerDownHandler>(*o) ||
+                         ExecuteEvents::CanHandle<IPointerClickHandler>(*o);
     if (!press.target && !handler) {
-        return CommandResult::Fail("'" + path + "' can't be clicked");
+        return CommandResult::Fail("'" + path + "' can't be clicked: nothing on it takes a press or a click");
     }
     if (press.target) {
         std::string why;
@@ -91,8 +101,7 @@ CommandResult Prepare(const std::string& path, Press& press) {
         return CommandResult::Fail("'" + path + "' can't be reached" + at + ": off screen");
     }
     const RaycastResult hit = UISystem::Raycast(press.point);
-    Object* reached = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject.Get());
-    if (reached != o) {
+    if (PressedBy(hit.gameObject.Get()) != o) {
         if (!hit.isValid()) {
             return CommandResult::Fail("'" + path + "' can't be reached" + at +
                                        ": no UI element takes pointers there");

@@ -131,11 +131,6 @@ Affine2 LocalAffine(const Transform& t) {
     return Affine2{r[0][0] * s.x, r[0][1] * s.x, r[1][0] * s.y, r[1][1] * s.y, p.x, p.y};
 }
 
-Affine2 WorldAffine(const Transform& t) {
-    const Matrix4x4 m = t.localToWorldMatrix();
-    return Affine2{m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
-}
-
 Rect Bounds(const Affine2& m, const Rect& r) {
     const Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
                           m.Apply({r.x + r.width, r.y + r.height})};
@@ -291,10 +286,12 @@ void LayoutRoot(Tree& tree) {
             }
         }
     } else {
+        // A canvas in the world lays out in its own plane, in its own units; its transform places that
+        // plane in the world (a renderer's business), so moving it needs no new layout.
         const Vector2 size = rt ? rt->sizeDelta() : Vector2(0, 0);
         const Vector2 pivot = rt ? rt->pivot() : Vector2(0.5f, 0.5f);
         root.localRect = Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-        root.world = WorldAffine(object->transform());
+        root.world = Affine2{};
     }
     if (rt) {
         rt->SetResolved(root.localRect, root.world);
@@ -452,10 +449,6 @@ bool Unchanged(const Tree& tree) {
     if (!tree.laidOut || !canvas || tree.screenWidth != Screen::width() ||
         tree.screenHeight != Screen::height() || tree.mode != canvas->renderMode() ||
         tree.sortingOrder != canvas->sortingOrder() || tree.scaleFactor != canvas->scaleFactor()) {
-        return false;
-    }
-    if (tree.mode == RenderMode::WorldSpace) {
-        // Its place follows every transform above it: always laid out again.
         return false;
     }
     const auto& nodes = tree.nodes;

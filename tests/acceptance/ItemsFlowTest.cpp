@@ -96,7 +96,7 @@ TEST(ItemsFlowTest, ABoughtBombBlowsUpABarrierStoneForGood) {
     // Buy at the stand with the HUD's action button, then throw with the G key at the stone ahead; once the
     // frozen stick is removed (3 s after the blast), step into the cavity.
     dir.Write("play.txt", std::string(kToCoreAgain) + "dump-scene " + dir.File("before.json") +
-                              "\nlook-at -3 0.6 2\ntap 1735 380\nseconds 0.5\nteleport -8 0.5 1\nseconds 0.5\nlook-at -8 0.5 8\nkey g 0.1\n"
+                              "\nlook-at -3 0.6 2\ntap 1728 216\nseconds 0.5\nteleport -8 0.5 1\nseconds 0.5\nlook-at -8 0.5 8\nkey g 0.1\n"
                               "seconds 4\ndump-scene " +
                               dir.File("blown.json") + "\nseconds 3\nteleport -8 0.5 6.5\nseconds 2\ndump-scene " +
                               dir.File("fell.json") + "\nfocus-lost\n");

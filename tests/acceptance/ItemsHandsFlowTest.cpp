@@ -61,14 +61,14 @@ TEST(ItemsHandsFlowTest, TheOwnedDrillIsHeldAndTheToolSwitchTradesItForTheBestSh
     const std::string data = dir.File("data");
     ASSERT_TRUE(Engine::Files::EnsureDirectory(data + "/Data"));
     ASSERT_TRUE(Engine::Files::WriteAtomic(data + "/Data/DataQuit.json", ShovelSave(5)));
-    // The switch stands left of the bomb button; each tap toggles the drill mode, and the shovel's refresh
+    // The switch stands left of the dynamite button; each tap toggles the drill mode, and the shovel's refresh
     // shows the model of the new level: the best shovel (4), then the drill (5) again. A tool key shows its
     // shovel model over the drill until the next refresh.
     dir.Write("play.txt", std::string(kToCore) + ExpectHeld("Basic") + std::string("expect-inactive ") +
-                              kShovels + "\ntap 1375 380\nseconds 0.5\n" + ExpectHeld("Diamond") +
-                              "tap 1375 380\nseconds 0.5\n" + ExpectHeld("Basic") +
+                              kShovels + "\ntap 1378 406\nseconds 0.5\n" + ExpectHeld("Diamond") +
+                              "tap 1378 406\nseconds 0.5\n" + ExpectHeld("Basic") +
                               "key 2 0.1\nseconds 0.2\n" + ExpectHeld("Iron") +
-                              "tap 1375 380\nseconds 0.5\n" + ExpectHeld("Diamond") + "focus-lost\n");
+                              "tap 1378 406\nseconds 0.5\n" + ExpectHeld("Diamond") + "focus-lost\n");
     const ProgramRun play = RunGame("--headless --data-dir " + data + " --script " + dir.File("play.txt"));
     EXPECT_EQ(play.status, 0) << play.output;
 }

@@ -85,7 +85,7 @@ wait-log "postInit stage: Core init stage" 20
 teleport 0 0.05 -2
 look-at 0 0.75 -6
 seconds 0.5
-tap 1735 380
+tap 1728 216
 wait-active PopupCanvas/SafeArea/LocationBuyWindow 5
 click PopupCanvas/SafeArea/LocationBuyWindow/Panel/Buy
 wait-scene Location2 30

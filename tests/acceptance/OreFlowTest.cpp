@@ -45,7 +45,7 @@ TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
     // dig button takes an uncovered piece it aims at.
     std::string dig = std::string(kToCore) + "teleport 6 0.5 6\nseconds 0.5\n";
     for (int i = 0; i < 14; ++i) {
-        dig += "look-at 6 -8 6.05\ntap 1735 380\nseconds 1\n";
+        dig += "look-at 6 -8 6.05\ntap 1728 216\nseconds 1\n";
     }
     dig += "focus-lost\n";
     dir.Write("dig.txt", dig);
@@ -67,7 +67,7 @@ TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
 
     // At the station: use it with the dig button, then sell (before the first sale there is no ad offer).
     dir.Write("sell.txt", std::string(kToCoreAgain) + "teleport 3 0.5 -0.6\nseconds 0.5\nlook-at 3 0.7 -2\n" +
-                              "tap 1735 380\nseconds 0.5\nwait-active PopupCanvas/SafeArea/SellOresWindow 5\n" +
+                              "tap 1728 216\nseconds 0.5\nwait-active PopupCanvas/SafeArea/SellOresWindow 5\n" +
                               "click PopupCanvas/SafeArea/SellOresWindow/Sell\nseconds 0.5\nexpect-text " +
                               kGoldLabel + " " + after + "\nfocus-lost\n");
     const ProgramRun second = RunGame("--headless --data-dir " + data + " --script " + dir.File("sell.txt"));

@@ -70,7 +70,7 @@ TEST(PlayerFlowTest, WalkLookDownAndDigThenTheHoleAndTheBatteryOutliveARestart) 
     std::string play = std::string(kToCore) + "dump-scene " + dir.File("start.json") + "\nkey w 3\nseconds 0.5\n" +
                        "dump-scene " + dir.File("walked.json") + "\nlook-at 0 0 9.9\n";
     for (int i = 0; i < 5; ++i) {
-        play += "tap 1735 380\nseconds 1\n";
+        play += "tap 1728 216\nseconds 1\n";
     }
     play += "key w 0.6\nseconds 1.5\ndump-scene " + dir.File("dug.json") + "\nfocus-lost\n";
     dir.Write("play.txt", play);

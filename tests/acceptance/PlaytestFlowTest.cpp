@@ -27,7 +27,7 @@ using Acceptance::RunGame;
 using Testing::ProgramRun;
 
 // The dig button of the HUD, at the centre of its rectangle (screen pixels from the lower left).
-const char* kDigTap = "tap 1735 380\n";
+const char* kDigTap = "tap 1728 216\n";
 
 ProgramRun Play(const Testing::TempDir& dir, const std::string& data, const std::string& name,
                 const std::string& script) {

@@ -32,8 +32,8 @@ struct Point {
 
 // Screen pixels from the lower left: the HUD's buttons (dig, dynamite, bag, flag, flashlight, jump, jetpack,
 // sell, upgrade, shop, settings) and the buttons of the windows they open (close, exit, buy, revive, die).
-const std::vector<Point> kHud = {{1735, 380}, {1555, 380}, {1735, 560}, {1555, 560}, {1375, 200}, {1555, 200},
-                                 {1735, 200}, {1475, 760}, {1705, 760}, {1745, 840}, {1735, 1000}};
+const std::vector<Point> kHud = {{1728, 216}, {1553, 406}, {1553, 586}, {1728, 586}, {1378, 216}, {1728, 406},
+                                 {1553, 216}, {1378, 586}, {1465, 990}, {1625, 990}, {1785, 990}};
 const std::vector<Point> kWindows = {{1340, 870}, {960, 190},  {1840, 1010}, {1380, 940}, {1120, 460},
                                      {800, 460},  {1290, 810}, {1290, 660},  {1290, 510}, {1290, 360},
                                      {1290, 210}, {690, 770},  {825, 440},   {790, 140},  {1130, 140}};

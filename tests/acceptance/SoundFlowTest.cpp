@@ -53,7 +53,7 @@ TEST(SoundFlowTest, MusicAmbientLandingAndAPurchasePlayTheirSoundsAndTheSettings
     // First run: dig a little so the battery is no longer full.
     std::string dig = std::string(kToCore) + "look-at 0 0 1.5\n";
     for (int i = 0; i < 3; ++i) {
-        dig += "tap 1735 380\nseconds 1\n";
+        dig += "tap 1728 216\nseconds 1\n";
     }
     dir.Write("dig.txt", dig + "focus-lost\n");
     const ProgramRun first = RunGame(data, dir.File("dig.txt"));
@@ -85,7 +85,7 @@ TEST(SoundFlowTest, MusicAmbientLandingAndAPurchasePlayTheirSoundsAndTheSettings
         }
     }
     dir.Write("data/Data/DataQuit.json", save.dump(2));
-    dir.Write("buy.txt", std::string(kToCoreAgain) + "look-at 3 0.6 2\nseconds 0.5\ntap 1735 380\nseconds 1\nfocus-lost\n");
+    dir.Write("buy.txt", std::string(kToCoreAgain) + "look-at 3 0.6 2\nseconds 0.5\ntap 1728 216\nseconds 1\nfocus-lost\n");
     const ProgramRun second = RunGame(data, dir.File("buy.txt"));
     ASSERT_EQ(second.status, 0) << second.output;
     const std::vector<std::string> bought = Plays(second.output);
@@ -113,8 +113,8 @@ TEST(SoundFlowTest, MusicAmbientLandingAndAPurchasePlayTheirSoundsAndTheSettings
     ASSERT_TRUE(hurt) << "no HealthSave record";
     dir.Write("data/Data/DataQuit.json", save.dump(2));
     dir.Write("shop.txt", std::string(kToCoreAgain) +
-                              "teleport 1.5 0.05 3.5\nlook-at 3 0.6 5\nseconds 0.5\ntap 1735 380\nseconds 1\n"
-                              "teleport -1.5 0.05 1.5\nlook-at -3 0.6 2\nseconds 0.5\ntap 1735 380\nseconds 1\n"
+                              "teleport 1.5 0.05 3.5\nlook-at 3 0.6 5\nseconds 0.5\ntap 1728 216\nseconds 1\n"
+                              "teleport -1.5 0.05 1.5\nlook-at -3 0.6 2\nseconds 0.5\ntap 1728 216\nseconds 1\n"
                               "focus-lost\n");
     const ProgramRun third = RunGame(data, dir.File("shop.txt"));
     ASSERT_EQ(third.status, 0) << third.output;

@@ -82,10 +82,10 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
                           "seconds 0.5\n"
                           "expect-active MainCanvas/SafeArea/TutorialHint2\n"
                           "expect-active PopupCanvas/TutorialOverlay\n"
-                          "tap 1735 380\n"
+                          "tap 1728 216\n"
                           "seconds 1\n"
                           "expect-inactive MainCanvas/SafeArea/TutorialHint2\n"
-                          "tap 1735 380\n"
+                          "tap 1728 216\n"
                           "seconds 3\n"
                           // Step 2's overlay has faded: the same sky, undarkened.
                           "expect-inactive PopupCanvas/TutorialOverlay\n"

@@ -46,7 +46,7 @@ double PlayerHeight(const std::string& dumpFile) {
 std::string Script(const Testing::TempDir& dir, bool buy) {
     std::string s = kToCore;
     if (buy) {
-        s += "teleport -4 0.05 -1.6\nlook-at -4 1 -4\nseconds 0.5\ntap 1735 380\n"
+        s += "teleport -4 0.05 -1.6\nlook-at -4 1 -4\nseconds 0.5\ntap 1728 216\n"
              "wait-active PopupCanvas/SafeArea/UpgradeWindow 5\nseconds 1\n"
              "dump-ui " + dir.File("window.json") + "\n"
              "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Rows/UpgradeElement1/Buy/Button\nseconds 0.5\n"
@@ -55,7 +55,7 @@ std::string Script(const Testing::TempDir& dir, bool buy) {
     }
     s += "teleport 6 0.05 4.4\nlook-at 6 0 5.3\nseconds 0.5\n";
     for (int i = 0; i < 4; ++i) {
-        s += "tap 1735 380\nseconds 1\n";
+        s += "tap 1728 216\nseconds 1\n";
     }
     s += "teleport 6 0.5 5.3\nseconds 2\ndump-scene " + dir.File("dug.json") + "\nfocus-lost\n";
     return s;

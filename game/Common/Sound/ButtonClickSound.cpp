@@ -15,12 +15,23 @@ DIGSITE_TYPE(Common::Sound::OpenWindowTrigger, "Common.Sound.OpenWindowTrigger")
 namespace Common::Sound {
 
 void ButtonClickSound::Start() {
-    auto* button = GetComponent<Engine::UI::Button>();
-    if (!button) {
-        Engine::Debug::LogError("ButtonClickSound >>> no button on " + gameObject().name());
+    if (auto* button = GetComponent<Engine::UI::Button>()) {
+        m_Click = button->onClick().AddListener([this] { SoundController::Instance().PlaySound(soundName, 1, 1); });
         return;
     }
-    m_Click = button->onClick().AddListener([this] { SoundController::Instance().PlaySound(soundName, 1, 1); });
+    for (const auto& c : gameObject().components()) {
+        if (c.get() != this && dynamic_cast<Engine::UI::IPointerDownHandler*>(c.get())) {
+            m_OnPress = true;
+            return;
+        }
+    }
+    Engine::Debug::LogError("ButtonClickSound >>> no button on " + gameObject().name());
+}
+
+void ButtonClickSound::OnPointerDown(Engine::UI::PointerEventData&) {
+    if (m_OnPress) {
+        SoundController::Instance().PlaySound(soundName, 1, 1);
+    }
 }
 
 void OpenWindowTrigger::OnEnable() { TemplateEvents::EventManager::Trigger<OnOpenWindow>(); }

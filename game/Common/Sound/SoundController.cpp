@@ -207,7 +207,7 @@ void SoundController::PlaySound(const std::string& name, float volume, float pit
     if (!node) {
         return; // the pool logged why
     }
-    m_PlayingSound.emplace(name, SoundCachedData(Now(), clip->length(), name, node, false));
+    m_PlayingSound.emplace(name, SoundCachedData(Now(), clip->length(), name, node, false, volume));
     node->PlayOnes(clip, m_SoundData->m_PreferredSoundVolume * volume, pitch);
 }
 
@@ -231,7 +231,7 @@ void SoundController::PlayLoopSound(const std::string& name, float time, float v
     if (!node) {
         return;
     }
-    m_PlayingSound.emplace(name, SoundCachedData(Now(), time, name, node, true));
+    m_PlayingSound.emplace(name, SoundCachedData(Now(), time, name, node, true, volume));
     node->PlayLoop(clip, m_SoundData->m_PreferredSoundVolume * volume, time, pitch);
 }
 
@@ -346,10 +346,25 @@ void SoundController::AtSoundVolumeChange(float value) {
         Engine::Debug::LogError("SoundController >>> sound volume refused: not a number");
         return;
     }
+    const float old = m_SoundData->m_PreferredSoundVolume;
     m_SoundData->m_PreferredSoundVolume = value;
     m_SoundData->m_PreferredSoundVerticalVolume = value;
     if (VerticalSoundNode* ambient = VerticalSoundNode::Instance()) {
         ambient->SetVolume(m_SoundData->m_EnableSound ? value : 0.0f);
+    }
+    // What plays now follows at once: a running loop would otherwise keep its old gain for its lifetime.
+    for (auto& [name, data] : m_PlayingSound) {
+        SoundNode* n = data.Node.Get();
+        if (!n) {
+            continue;
+        }
+        auto& source = n->Source();
+        if (!data.IsStopping) {
+            source.SetVolume(std::max(0.0f, value * data.Volume));
+        } else if (old > 0) {
+            // A fade keeps its progress: the same share of the new volume.
+            source.SetVolume(std::max(0.0f, source.volume() * value / old));
+        }
     }
 }
 

@@ -32,14 +32,16 @@ namespace Common::Sound {
 
 // One playing effect.
 struct SoundCachedData {
-    SoundCachedData(double started, float length, std::string name, SoundNode* node, bool isDefaultPauseEnable)
+    SoundCachedData(double started, float length, std::string name, SoundNode* node,
+                    bool isDefaultPauseEnable, float volume = 1)
         : Started(started), Length(length), Name(std::move(name)), Node(node),
-          IsDefaultPauseEnable(isDefaultPauseEnable) {}
+          IsDefaultPauseEnable(isDefaultPauseEnable), Volume(volume) {}
     double Started;    // seconds of real time since start-up
     float Length;      // the clip's length, or the loop's requested time; shortened by a pause
     std::string Name;
     Engine::Ref<SoundNode> Node;
     bool IsDefaultPauseEnable; // loops only
+    float Volume;              // the caller's volume; the voice plays at it times the preferred volume
     bool IsStopping = false;
     float StoppingSpeed = 0;
 };

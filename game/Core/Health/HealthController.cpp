@@ -248,6 +248,11 @@ void HealthController::OnLavaEnter() {
 }
 
 void HealthController::OnLavaExit() {
+    // The movement raises the exit on every frame on terrain: only an exit from lava ends the lava tint,
+    // or each grounded frame would cut a hit flash short before it shows.
+    if (!m_IsLavaEnter) {
+        return;
+    }
     m_IsLavaEnter = false;
     m_Tint.LavaEnd();
 }

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] int32_t Price() const { return m_Price; }
     [[nodiscard]] const std::string& CostText() const { return m_CostText; }
     [[nodiscard]] bool IsLavaEnter() const { return m_IsLavaEnter; }
+    // The full-screen tint of hits and lava (its view comes from the HUD at Init).
+    [[nodiscard]] HealthDamageTint& DamageTint() { return m_Tint; }
     // The debug menu's reset: full health.
     void CheatReset();
     // Takes `damage` unless the deathbed is open; at 0 the deathbed opens for the reason "health".

@@ -21,7 +21,8 @@ DIGSITE_TYPE(Trevik::MobileButton, "Trevik.MobileButton")
     .Field("m_DisabledColor", &MobileButton::m_DisabledColor)
     .Field("m_TransitionDuration", &MobileButton::m_TransitionDuration)
     .Field("m_ButtonMode", &MobileButton::m_ButtonMode)
-    .Field("m_IsInteractable", &MobileButton::m_IsInteractable);
+    .Field("m_IsInteractable", &MobileButton::m_IsInteractable)
+    .Implements<Engine::IClickTarget>();
 DIGSITE_TYPE(Trevik::Joystick, "Trevik.Joystick")
     .Field("m_JoystickMode", &Joystick::m_JoystickMode)
     .Field("m_HandleRectTransform", &Joystick::m_HandleRectTransform)

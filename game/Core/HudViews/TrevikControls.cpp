@@ -84,6 +84,26 @@ void MobileButton::PointerUp() {
     StartTransition(m_OnReleasedTransition);
 }
 
+bool MobileButton::CanClick(std::string& why) const {
+    if (!m_IsInteractable) {
+        why = "the button is not interactable";
+    }
+    return m_IsInteractable;
+}
+
+void MobileButton::Click() {
+    PointerDown();
+    PointerUp();
+}
+
+void MobileButton::Press(bool down) {
+    if (down) {
+        PointerDown();
+    } else {
+        PointerUp();
+    }
+}
+
 void MobileButton::StartTransition(const Engine::Color& target) {
     // A reversal mid-way takes as long as the part already done.
     m_TransitionLeft = m_TransitionDuration - m_TransitionTimeElapse;
@@ -210,7 +230,9 @@ void Joystick::OnChangeSettings() {
         }
     }
     if (m_JoystickTouchAreaImage) {
-        m_JoystickTouchAreaImage->gameObject().SetActive(m_JoystickMode != JoystickMode::Fixed);
+        // The image alone: it often sits on the joystick's own object, which must stay active (a fixed stick
+        // then takes the thumb on its ring).
+        m_JoystickTouchAreaImage->SetEnabled(m_JoystickMode != JoystickMode::Fixed);
     }
 }
 

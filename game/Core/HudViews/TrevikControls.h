@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Automation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -22,7 +23,8 @@ enum class ButtonMode : int32_t { SingleTap = 0, Toggle = 1, PressAndRelease = 2
 
 class MobileButton final : public Engine::Component,
                            public Engine::UI::IPointerDownHandler,
-                           public Engine::UI::IPointerUpHandler {
+                           public Engine::UI::IPointerUpHandler,
+                           public Engine::IClickTarget {
 public:
     using Listener = std::function<void()>;
 
@@ -34,6 +36,10 @@ public:
     // Presses and releases without a pointer (keys, scripts).
     void PointerDown();
     void PointerUp();
+    // Scripts: refused while not interactable; otherwise a press and a release, as a finger gives.
+    [[nodiscard]] bool CanClick(std::string& why) const override;
+    void Click() override;
+    void Press(bool down) override;
 
     void AddClickListener(Listener l) { m_OnClicked.push_back(std::move(l)); }
     void RemoveClickAllListeners() { m_OnClicked.clear(); }

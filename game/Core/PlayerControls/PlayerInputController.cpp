@@ -188,13 +188,15 @@ void PlayerInputController::Subscribe() {
     if (block->Flashlight) {
         block->Flashlight->AddClickListener([player] { if (player) { player->ToggleFlashlight(); } });
     }
+    // Held buttons: the press starts, the release stops (a flip on each would undo the jetpack's own stop
+    // at its height on the release, and lift the player again).
     if (block->Jump) {
-        block->Jump->AddButtonPressListener([player] { if (player) { player->ToggleJumping(); } });
-        block->Jump->AddButtonReleaseListener([player] { if (player) { player->ToggleJumping(); } });
+        block->Jump->AddButtonPressListener([player] { if (player) { player->SetJumping(true); } });
+        block->Jump->AddButtonReleaseListener([player] { if (player) { player->SetJumping(false); } });
     }
     if (block->Jetpack) {
-        block->Jetpack->AddButtonPressListener([player] { if (player) { player->ToggleJetpack(); } });
-        block->Jetpack->AddButtonReleaseListener([player] { if (player) { player->ToggleJetpack(); } });
+        block->Jetpack->AddButtonPressListener([player] { if (player) { player->SetJetpack(true); } });
+        block->Jetpack->AddButtonReleaseListener([player] { if (player) { player->SetJetpack(false); } });
     }
     if (block->Inventory) {
         block->Inventory->AddClickListener([player] {
@@ -220,6 +222,14 @@ void PlayerInputController::Unsubscribe() {
         if (button) {
             button->RemoveButtonPressAllListeners();
             button->RemoveButtonReleaseAllListeners();
+        }
+    }
+    // The release of a button held now can't arrive any more: let go of it here, or the player would
+    // keep jumping or flying behind the window.
+    if (auto* player = m_MovementController.Get()) {
+        player->SetJumping(false);
+        if (player->IsJetpackEnabled()) {
+            player->SetJetpack(false);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Localization/Runtime/CSVParser.h"
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -103,7 +104,17 @@ bool WriteJsonFile(const std::string& path, const std::string& json) {
     return Engine::Files::WriteAtomic(path, json);
 }
 
-SystemLanguage LanguageFromEnvironment() {
+// The device language: the command line's --language, else the environment's, else English.
+SystemLanguage LanguageOfDevice() {
+    if (const auto* app = Engine::Application::Current(); app && !app->options().language.empty()) {
+        const std::string& chosen = app->options().language;
+        const SystemLanguage language = SystemLanguageFromLocale(chosen);
+        if (language != SystemLanguage::Unknown) {
+            return language;
+        }
+        Engine::Debug::LogWarning("[Translation Manager]: unknown language '" +
+                                  Engine::Files::Printable(chosen) + "' given: the environment's is used");
+    }
     for (const char* name : {"LC_ALL", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value) {
@@ -415,7 +426,7 @@ void TranslationManager::SetSystemLanguage(SystemLanguage language) {
 SystemLanguage TranslationManager::SystemLanguageOfDevice() {
     auto& s = S();
     if (!s.systemLanguage) {
-        s.systemLanguage = LanguageFromEnvironment();
+        s.systemLanguage = LanguageOfDevice();
     }
     return *s.systemLanguage;
 }

@@ -328,14 +328,17 @@ void MovementController::CheckRaycast() {
 }
 
 void MovementController::ToggleJetpack() {
-    const bool wasOn = m_IsJetpackEnabled;
-    m_IsJetpackEnabled = !m_IsJetpackEnabled;
-    if (wasOn) {
-        if (m_JetpackRoutineStarted) {
-            StopCoroutine(m_JetpackCoroutine);
-            m_JetpackRoutineStarted = false;
-        }
-    } else {
+    SetJetpack(!m_IsJetpackEnabled);
+}
+
+void MovementController::SetJetpack(bool held) {
+    if (m_JetpackRoutineStarted) {
+        // A routine left from a thrust that ended by itself, or the one of this thrust.
+        StopCoroutine(m_JetpackCoroutine);
+        m_JetpackRoutineStarted = false;
+    }
+    m_IsJetpackEnabled = held;
+    if (held) {
         m_JetpackCoroutine = StartCoroutine(DrainCoroutine(true));
         m_JetpackRoutineStarted = true;
     }

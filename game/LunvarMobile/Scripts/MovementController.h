@@ -106,8 +106,13 @@ public:
 
     // --- buttons ---
     void ToggleJumping() { Input_Jump = !Input_Jump; }
+    // The jump button's press (true) and release (false).
     void SetJumping(bool held) { Input_Jump = held; }
     void ToggleJetpack();
+    // The jetpack button's press (true: thrust and its battery drain start) and release (false: both
+    // stop). A jetpack that switched itself off at its height stays off until the next press.
+    void SetJetpack(bool held);
+    [[nodiscard]] bool IsJetpackEnabled() const { return m_IsJetpackEnabled; }
     void ToggleFlashlight();
     void Bomb();
     void Lamp();

@@ -164,6 +164,30 @@ TEST_F(CatalogueTest, CatalogueEntriesNamingUnsafeFilesAreDropped) {
     EXPECT_TRUE(app.log().Contains("entry 'Evil' refused", LogType::Error));
 }
 
+// A key that two files of one catalogue folder give is refused with both files named: which of the two a
+// load would use depended on the order the files are read in. A third giving stays refused.
+TEST_F(CatalogueTest, AKeyGivenTwiceInOneFolderIsALoadErrorAndNeitherEntryIsUsed) {
+    app.AddContent("Catalogue/Aa.json", R"({"assets": {"Twice": {"file": "Config/Health.json", "kind": "text"},
+                                                       "Thrice": {"file": "Config/Health.json", "kind": "text"}}})");
+    app.AddContent("Catalogue/Zz.json", R"({"assets": {"Twice": {"file": "Config/Other.json", "kind": "text"},
+                                                       "Thrice": {"file": "Config/Other.json", "kind": "text"},
+                                                       "Once": {"file": "Config/Health.json", "kind": "text"}}})");
+    app.AddContent("Catalogue/Zzz.json", R"({"assets": {"Thrice": {"file": "Config/Health.json"}}})");
+    catalogue().Reset();
+    app.log().Clear();
+    EXPECT_TRUE(catalogue().Contains("Once"));
+    EXPECT_TRUE(catalogue().Contains("Config/Health")) << "the other entries of the folder stay";
+    for (const char* key : {"Twice", "Thrice"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(catalogue().Contains(key));
+        EXPECT_EQ(catalogue().LoadSync(key, AssetKind::Text), nullptr);
+    }
+    const std::string twice = "Zz.json: entry 'Twice' refused: the key is given twice (also in ";
+    EXPECT_TRUE(app.log().Contains(twice, LogType::Error));
+    EXPECT_TRUE(app.log().Contains("Aa.json)", LogType::Error)) << "both files are named";
+    EXPECT_TRUE(app.log().Contains("Zzz.json: entry 'Thrice' refused: the key is given twice", LogType::Error));
+}
+
 TEST_F(CatalogueTest, TemplatesInstantiateByKeyAndSpritesNameTheirFile) {
     Object* clone = catalogue().Instantiate("Player/Probe");
     ASSERT_NE(clone, nullptr);

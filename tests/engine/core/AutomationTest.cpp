@@ -7,6 +7,7 @@
 #include "HeadlessApp.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 
@@ -85,6 +86,12 @@ TEST(AutomationTest, CommandsDriveTheGameAndReportFailures) {
         {"set-date 1.2.2027 10:00:00", ""},
         {"set-date 31.2.2027 10:00:00", "not a date"},
         {"screenshot out.png", "no renderer"},
+        {"resize 1280", "usage: resize W H"},
+        {"resize 0 720", "usage: resize W H"},
+        {"resize 1280 -720", "usage: resize W H"},
+        {"resize 9000 720", "usage: resize W H"},
+        {"resize 12.5 720", "usage: resize W H"},
+        {"resize 1280 720", ""},
     };
     for (const auto& c : cases) {
         const std::string failure = app.Command(c.line);
@@ -94,6 +101,9 @@ TEST(AutomationTest, CommandsDriveTheGameAndReportFailures) {
             EXPECT_NE(failure.find(c.failure), std::string::npos) << c.line << " -> " << failure;
         }
     }
+    EXPECT_EQ(Engine::Screen::width(), 1280);
+    EXPECT_EQ(Engine::Screen::height(), 720);
+    Engine::Screen::SetSize(1920, 1080);
     EXPECT_EQ(Engine::WallClock::Now().ToString(), "1.2.2027 10:00:00");
     EXPECT_EQ(app.Command("advance-clock 90"), "");
     EXPECT_EQ(Engine::WallClock::Now().ToString(), "1.2.2027 10:01:30");

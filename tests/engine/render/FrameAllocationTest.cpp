@@ -50,6 +50,22 @@ TEST_F(RenderTest, AWarmFrameAllocatesNothing) {
     UI::RectTransform::Ensure(*label).SetSizeDelta({180, 40});
     auto* text = label->AddComponent<UI::Text>();
     text->SetText("Gold: <b>1200</b> <color=#ff0000>hot</color>");
+    // A dial filled round its centre, rebuilt every frame.
+    Object* dial = Object::Create("Dial", canvas);
+    UI::RectTransform::Ensure(*dial).SetSizeDelta({60, 60});
+    auto* fill = dial->AddComponent<UI::Image>();
+    fill->SetType(UI::ImageType::Filled);
+    fill->SetFillMethod(UI::FillMethod::Radial360);
+    fill->SetFillAmount(0.7f);
+    // A price sign standing in the world.
+    Object* sign = Object::Create("Sign");
+    sign->transform().SetPosition({0, 2, -4});
+    sign->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    UI::RectTransform::Ensure(*sign).SetSizeDelta({200, 100});
+    sign->AddComponent<UI::Canvas>()->SetRenderMode(UI::RenderMode::WorldSpace);
+    Object* price = Object::Create("Price", sign);
+    UI::RectTransform::Ensure(*price).SetSizeDelta({200, 100});
+    price->AddComponent<UI::Text>()->SetText("100$");
     app.Frames(10);
     // A hole where chunks meet: the flat ground around it is drawn in one call, the dug chunks in their own.
     terrain->Carve({0, 0, 0}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, 4.0f);
@@ -67,8 +83,8 @@ TEST_F(RenderTest, AWarmFrameAllocatesNothing) {
         allocations = counting.count();
     }
     EXPECT_EQ(allocations, 0u);
-    // The flat ground, at least four dug chunks, two meshes, the particles and the UI.
-    EXPECT_GT(r->stats().drawCalls, 8);
+    // The flat ground, at least four dug chunks, two meshes, the particles, the sign and the UI.
+    EXPECT_GT(r->stats().drawCalls, 9);
 }
 
 } // namespace

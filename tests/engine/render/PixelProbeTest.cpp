@@ -15,6 +15,7 @@
 #include "engine/terrain/TerrainRuntime.h"
 #include "engine/terrain/VoxelTerrain.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -99,6 +100,48 @@ TEST_F(RenderTest, TextLabelPutsGlyphPixelsInsideItsRectAndNoneOutside) {
     }
     EXPECT_GT(inside, 150);
     EXPECT_EQ(outside, 0);
+}
+
+// Glyphs are drawn where the text's layout measured them, with the font file's advances: a row of wide
+// letters spans its measured width and several times a row of narrow ones.
+TEST_F(RenderTest, GlyphsSitWhereTheLayoutPutThemWithTheFontsOwnAdvances) {
+    UI::Canvas* canvas = MakeCanvas();
+    struct Row {
+        const char* text;
+        Rect rect;
+        UI::Text* label = nullptr;
+        int left = kWidth, right = -1;
+    };
+    Row rows[] = {{"WWWWWW", {20, 150, 280, 40}}, {"iiiiii", {20, 60, 280, 40}}};
+    for (Row& row : rows) {
+        row.label = MakeRect(&canvas->gameObject(), row.rect)->AddComponent<UI::Text>();
+        row.label->SetText(row.text);
+        row.label->SetFontSize(24);
+        row.label->SetColor({1, 1, 1, 1});
+        row.label->SetAlignment(UI::TextAnchor::MiddleLeft);
+    }
+    app.Frames(1);
+    const Pixels p = Capture();
+    // The renderer measures with the faces it draws with.
+    EXPECT_TRUE(UI::Font::UseFontFiles());
+    for (Row& row : rows) {
+        for (int y = static_cast<int>(row.rect.y); y < static_cast<int>(row.rect.yMax()); ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Color c = p.At(x, y);
+                if (c.r + c.g + c.b > 1.5f) {
+                    row.left = std::min(row.left, x);
+                    row.right = std::max(row.right, x);
+                }
+            }
+        }
+        ASSERT_FALSE(row.label->layout().lines.empty()) << row.text;
+        const float measured = row.label->layout().lines[0].width;
+        const float start = row.rect.x;
+        // Side bearings leave a few pixels between the ink and the cell's edges.
+        EXPECT_NEAR(static_cast<float>(row.left), start, 4.0f) << row.text;
+        EXPECT_NEAR(static_cast<float>(row.right), start + measured, 6.0f) << row.text;
+    }
+    EXPECT_GT(rows[0].right - rows[0].left, 3 * (rows[1].right - rows[1].left));
 }
 
 // A best-fit label grows its glyphs to its rectangle's width and still keeps them all inside it.

@@ -94,6 +94,43 @@ TEST_F(FontFileTest, CutAndSpoiledFontsAreRefusedOrMeasureSafely) {
     }
 }
 
+// "<name>-Bold.ttf" beside a font is its bold face: bold texts measure (and are drawn) from it; a bold file
+// that is no font leaves bold to the regular face, wider by a tenth, with a line.
+TEST_F(FontFileTest, ABoldFileBesideAFontIsItsBoldFace) {
+    const std::string regular = ShippedFont();
+    const std::string bold =
+        Engine::Files::ReadText("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf").value_or("");
+    if (regular.empty() || bold.empty()) {
+        GTEST_SKIP() << "no DejaVu fonts on this machine";
+    }
+    struct Case {
+        const char* name;
+        std::string boldBytes;
+        bool hasBold;
+    };
+    const Case cases[] = {
+        {"WithBold", bold, true}, {"SpoiltBold", "not a font", false}, {"NoBold", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.AddContent(std::string("Fonts/") + c.name + ".ttf", regular);
+        if (!c.boldBytes.empty()) {
+            app.AddContent(std::string("Fonts/") + c.name + "-Bold.ttf", c.boldBytes);
+        }
+        const auto font = Font::Get(c.name);
+        ASSERT_FALSE(font->isFixedAdvance());
+        EXPECT_EQ(font->hasBoldFace(), c.hasBold);
+        EXPECT_EQ(font->data(true).size(), c.hasBold ? bold.size() : regular.size());
+        const float plain = font->Advance(U'm', 20, false), heavy = font->Advance(U'm', 20, true);
+        if (c.hasBold) {
+            EXPECT_GT(heavy, plain);
+            EXPECT_GT(std::fabs(heavy - plain * 1.1f), 0.2f) << "measured from the bold face, not widened";
+        } else {
+            EXPECT_FLOAT_EQ(heavy, plain * 1.1f);
+        }
+    }
+    EXPECT_TRUE(app.log().Contains("SpoiltBold-Bold.ttf' is not a TrueType font"));
+}
+
 TEST_F(FontFileTest, ThingsThatAreNoFileGiveTheFixedAdvancesAtOnce) {
     int n = 0;
     for (const auto& place : Testing::Hostile::Places()) {

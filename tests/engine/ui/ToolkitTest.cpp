@@ -169,6 +169,32 @@ TEST_F(FillTest, FilledImagesCoverTheirFractionOfTheRectangle) {
     EXPECT_EQ(image->fillAmount(), 0);
 }
 
+// A scene file's fill amount is taken as it stands: drawing holds it to 0..1 of the rectangle.
+TEST_F(FillTest, FillAmountsFromAFileBeyondTheirRangeFillTheWholeRectangleOrNothing) {
+    struct Case {
+        int method;
+        const char* amount;
+        float area;
+    };
+    const Case cases[] = {{0, "5", 20000}, {4, "1e30", 20000}, {4, "-3", 0}, {2, "2147483647", 20000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("method ") + std::to_string(c.method) + ", amount " + c.amount);
+        app.LoadScene(
+            "UI",
+            std::string(R"({"objects":[{"name":"Canvas","components":[{"type":"Engine.UI.RectTransform"},
+            {"type":"Engine.UI.Canvas"}],"children":[{"name":"Bar","components":[{"type":"Engine.UI.RectTransform",
+            "fields":{"m_SizeDelta":{"x":200,"y":100}}},{"type":"Engine.UI.Image","fields":{"m_Type":3,
+            "m_FillMethod":)") +
+                std::to_string(c.method) + R"(,"m_FillAmount":)" + c.amount + "}}]}]}]}");
+        app.Frames(1);
+        VertexHelper mesh;
+        Engine::Object* bar = app.Find("Canvas/Bar");
+        ASSERT_NE(bar, nullptr);
+        bar->GetComponent<Image>()->BuildMesh(mesh);
+        EXPECT_NEAR(mesh.Area(), c.area, 0.5f);
+    }
+}
+
 class SpriteTest : public Testing::UiTest {};
 
 TEST_F(SpriteTest, SpritesLoadByKeyFromPngFilesAndSceneFieldsNameThem) {

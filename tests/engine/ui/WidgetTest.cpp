@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +16,21 @@
 #include "engine/ui/Toggle.h"
 
 namespace {
+
+// An element that acts on press and on release and takes no click, as the HUD's hold buttons do.
+class PressRecorder final : public Engine::Component,
+                            public Engine::UI::IPointerDownHandler,
+                            public Engine::UI::IPointerUpHandler {
+public:
+    void OnPointerDown(Engine::UI::PointerEventData&) override { Note("down"); }
+    void OnPointerUp(Engine::UI::PointerEventData&) override { Note("up"); }
+    void Note(const char* what) {
+        seen.emplace_back(what);
+        times.push_back(Engine::Time::time());
+    }
+    std::vector<std::string> seen;
+    std::vector<float> times; // game time of each
+};
 
 using Engine::Input;
 using Engine::Object;
@@ -130,6 +146,43 @@ TEST_F(WidgetTest, ScriptsPressThePartOfAnElementOnTheScreen) {
     app.Find("Canvas/Play")->GetComponent<RectTransform>()->SetAnchoredPosition({-950, 0}); // spans x -90 to 110
     EXPECT_EQ(app.Command("click Canvas/Play"), "");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, ScriptsPressAndReleaseElementsThatTakeNoClick) {
+    Object* canvas = app.Find("Canvas");
+    Object* hold = Object::Create("Hold", canvas);
+    RectTransform::Ensure(*hold).SetSizeDelta({100, 100});
+    RectTransform::Ensure(*hold).SetAnchoredPosition({0, 300});
+    hold->AddComponent<Image>();
+    auto* recorder = hold->AddComponent<PressRecorder>();
+    // The press lands on the face inside it and goes up to the element, as a finger's would.
+    Object* face = Object::Create("Face", hold);
+    RectTransform::Ensure(*face).SetSizeDelta({100, 100});
+    face->AddComponent<Image>();
+    app.Frames(1);
+
+    EXPECT_EQ(app.Command("click Canvas/Hold"), "");
+    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"down", "up"}));
+    EXPECT_EQ(recorder->times[0], recorder->times[1]);
+    recorder->seen.clear();
+    recorder->times.clear();
+    EXPECT_EQ(app.Command("hold Canvas/Hold 0.25"), "");
+    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"down", "up"}));
+    // Held down for the time asked, then let go.
+    EXPECT_NEAR(recorder->times[1] - recorder->times[0], 0.25f, 1e-3f);
+
+    // Nothing on the face takes pointers: scripts can't press it by its own path.
+    EXPECT_EQ(app.Command("click Canvas/Hold/Face"),
+              "'Canvas/Hold/Face' can't be clicked: nothing on it takes a press or a click");
+    // A child that takes presses over a button gets the press, so the button is never clicked.
+    Object* grab = Object::Create("Grab", app.Find("Canvas/Play"));
+    RectTransform::Ensure(*grab).SetSizeDelta({200, 80});
+    grab->AddComponent<Image>();
+    grab->AddComponent<PressRecorder>();
+    app.Frames(1);
+    EXPECT_EQ(app.Command("click Canvas/Play"),
+              "'Canvas/Play' is covered by 'Canvas/Play/Grab' at (660, 540)");
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(WidgetTest, TouchesPressAndClickTheElementUnderThem) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Common/ResourceManager/DestroyStrategy/CommonDestroyStrategy.h"
 #include "Common/ResourceManager/UnloadStrategy/DefaultUnloadStrategy.h"
 #include "HeadlessApp.h"
+#include "engine/assets/ContentCatalogue.h"
 #include "engine/core/Paths.h"
 
 namespace {
@@ -162,6 +164,25 @@ TEST_F(IconKeysTest, EverySpriteEntryOfTheCatalogueIsAnImage) {
         }
     }
     EXPECT_GT(sprites, 30);
+}
+
+// The shipped catalogue reads without an error: every key is given once, every entry names a file.
+TEST_F(IconKeysTest, TheShippedCatalogueGivesEveryKeyOnce) {
+    std::map<std::string, std::string> seen;
+    for (const auto& [name, json] : Files("Catalogue")) {
+        const Json assets = json.value("assets", Json::object());
+        for (const auto& [key, entry] : assets.items()) {
+            const auto [at, fresh] = seen.emplace(key, name);
+            EXPECT_TRUE(fresh) << "\"" << key << "\" is given by " << at->second << " and " << name;
+            EXPECT_TRUE(fs::is_regular_file(fs::path(Engine::Paths::ContentRoot()) / entry.value("file", "")))
+                << name << ": \"" << key << "\" names " << entry.value("file", "");
+        }
+    }
+    EXPECT_GT(seen.size(), 50u);
+    Engine::Assets::ContentCatalogue::Instance().Reset();
+    app.log().Clear();
+    EXPECT_TRUE(Engine::Assets::ContentCatalogue::Instance().Contains("Config/Health"));
+    EXPECT_FALSE(app.log().Contains("[Catalogue]", Engine::LogType::Error));
 }
 
 } // namespace

@@ -260,3 +260,77 @@ TEST_F(TranslationTest, TableIndexers) {
 }
 
 } // namespace
+
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+
+namespace {
+
+// Sets an environment variable for the scope (unset when `value` is null), and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_Name(name) {
+        if (const char* old = std::getenv(name)) {
+            m_Old = old;
+        }
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (m_Old) {
+            ::setenv(m_Name, m_Old->c_str(), 1);
+        } else {
+            ::unsetenv(m_Name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Old;
+};
+
+// The device language: the command line's --language wins over LC_ALL and LANG; an unknown one gives way
+// to them with a warning.
+TEST_F(TranslationTest, TheLanguageOptionWinsOverTheEnvironment) {
+    struct Case {
+        const char* option;
+        const char* lcAll;
+        const char* lang;
+        SystemLanguage device;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"", nullptr, "ru_RU.UTF-8", SystemLanguage::Russian, false},
+        {"ru", nullptr, "en_US.UTF-8", SystemLanguage::Russian, false},
+        {"ru", "en_GB.UTF-8", "en_US.UTF-8", SystemLanguage::Russian, false},
+        {"en", "ru_RU.UTF-8", nullptr, SystemLanguage::English, false},
+        {"ru_RU", nullptr, nullptr, SystemLanguage::Russian, false},
+        {"xx", nullptr, "ru_RU.UTF-8", SystemLanguage::Russian, true},
+        {"\x1b[31m", nullptr, nullptr, SystemLanguage::English, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("--language '") + c.option + "'");
+        const ScopedEnv lcAll("LC_ALL", c.lcAll);
+        const ScopedEnv lang("LANG", c.lang);
+        Engine::ApplicationOptions options;
+        options.dataPath = m_Data.path();
+        options.language = c.option;
+        Engine::Application app(options);
+        TM::Reset();
+        TM::SetAlwaysUseDeviceLanguage(true); // as in the game
+        m_Log.Clear();
+        EXPECT_EQ(TM::SystemLanguageOfDevice(), c.device);
+        EXPECT_EQ(m_Log.Contains("unknown language", Engine::LogType::Warning), c.warned);
+        EXPECT_FALSE(m_Log.Contains("\x1b")) << "the option is logged printable";
+        TM::Initialize(nullptr, SerializeConfig{{SystemLanguage::English, SystemLanguage::Russian}});
+        EXPECT_EQ(TM::CurrentLanguage(), c.device);
+    }
+}
+
+} // namespace

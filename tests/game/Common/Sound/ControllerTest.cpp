@@ -10,6 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -214,6 +215,35 @@ TEST_F(ControllerTest, SwitchingSoundOffStopsLoopsAndSilencesTheAmbientWhileMusi
     EXPECT_FLOAT_EQ(ambient->Source().volume(), 0.3f) << "0.5 x 0.6 x the coefficient 1";
 }
 
+// The effects slider reaches what plays: a running loop and a one-shot take the new volume times their own
+// at once (0 silences them), and a fading voice keeps its share of the fade.
+TEST_F(ControllerTest, AVolumeChangeReachesTheVoicesThatPlay) {
+    Start();
+    sound->PlayLoopSound("13_drill", 60, 0.8f, 1);
+    sound->PlaySound("5_sell", 0.5f, 1);
+    ASSERT_NE(Node("13_drill"), nullptr);
+    ASSERT_NE(Node("5_sell"), nullptr);
+    EXPECT_FLOAT_EQ(Node("13_drill")->Source().volume(), 0.8f);
+    struct Case {
+        float volume;
+        float loop, shot;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{0.5f, 0.4f, 0.25f}, Case{1, 0.8f, 0.5f}}) {
+        bus.TriggerEvent<SoundVolumeChange, float>(c.volume);
+        EXPECT_FLOAT_EQ(Node("13_drill")->Source().volume(), c.loop) << c.volume;
+        EXPECT_FLOAT_EQ(Node("5_sell")->Source().volume(), c.shot) << c.volume;
+    }
+    sound->Stop("13_drill", 0.1f);
+    app.Frames(1);
+    const float fading = Node("13_drill")->Source().volume();
+    EXPECT_LT(fading, 0.8f);
+    bus.TriggerEvent<SoundVolumeChange, float>(0.5f);
+    EXPECT_FLOAT_EQ(Node("13_drill")->Source().volume(), fading * 0.5f) << "the fade goes on from half";
+    bus.TriggerEvent<SoundVolumeChange, float>(0);
+    app.Frames(1);
+    EXPECT_EQ(Node("13_drill"), nullptr) << "a silenced fade ends";
+}
+
 TEST_F(ControllerTest, MusicSwitchAndVolumeSetThePlaylistGain) {
     Start();
     MusicNode* music = MusicNode::Instance();
@@ -312,6 +342,34 @@ TEST_F(ControllerTest, AClickSoundPlaysTapAndAnOpenedWindowRaisesItsSignal) {
     window->SetActive(false);
     window->SetActive(true);
     EXPECT_EQ(opened, 2);
+}
+
+// An on-screen button that acts on press, as the HUD's do.
+class PressButton final : public Engine::Component, public Engine::UI::IPointerDownHandler {
+public:
+    void OnPointerDown(Engine::UI::PointerEventData&) override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(ControllerTest, BesideAButtonThatActsOnPressTheClickSoundPlaysOnEveryPress) {
+    Start();
+    app.LoadScene("Ui", R"({"objects":[{"name":"Hud"},{"name":"Label"}]})");
+    Engine::Object* hud = app.Find("Hud");
+    auto* button = hud->AddComponent<PressButton>();
+    hud->AddComponent<ButtonClickSound>();
+    // Nothing there takes a press: the sound says so once and stays silent.
+    app.Find("Label")->AddComponent<ButtonClickSound>();
+    app.Frames(1);
+    EXPECT_TRUE(app.log().Contains("ButtonClickSound >>> no button on Label", Engine::LogType::Error));
+    EXPECT_FALSE(app.log().Contains("ButtonClickSound >>> no button on Hud", Engine::LogType::Error));
+    Engine::UI::PointerEventData press;
+    for (Engine::Object* target : {hud, hud, app.Find("Label")}) {
+        Engine::UI::ExecuteEvents::Execute<Engine::UI::IPointerDownHandler>(
+            target, press, &Engine::UI::IPointerDownHandler::OnPointerDown);
+        app.Frames(40);
+    }
+    EXPECT_EQ(button->presses, 2);
+    EXPECT_EQ(Count("Sounds/tap"), 2u);
 }
 
 } // namespace

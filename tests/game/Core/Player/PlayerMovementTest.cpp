@@ -196,3 +196,51 @@ TEST(PlayerMovementTest, ABrokenBobSpeedOrCurveMovesNothing) {
 }
 
 } // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "Core/Tutorial/View/TutorialView.h"
+#include "engine/core/Paths.h"
+
+namespace {
+
+// The shipped first location's garage and its tutorial step: a player who walks up to the garage from the
+// respawn point steps into the step's trigger.
+TEST(PlayerMovementTest, WalkingUpToTheShippedGarageEntersItsTutorialTrigger) {
+    const auto scene = nlohmann::ordered_json::parse(
+        Engine::Paths::ReadContent("Scenes/CoreScene.json").value_or(""), nullptr, false);
+    ASSERT_TRUE(scene.is_object());
+    std::string pieces;
+    for (const auto& o : scene["objects"]) {
+        if (o.value("name", "") == "UpgradeGarage") {
+            pieces += "," + o.dump();
+        }
+        for (const auto& child : o.value("children", nlohmann::ordered_json::array())) {
+            if (child.value("name", "") == "Footstep3") {
+                pieces += "," + child.dump();
+            }
+        }
+    }
+    PlayerFixture f(pieces);
+    auto* garage = f.app().Find("UpgradeGarage");
+    auto* step = f.app().Find("Footstep3");
+    ASSERT_NE(garage, nullptr);
+    ASSERT_NE(step, nullptr);
+    auto* trigger = step->GetComponent<Core::Tutorial::View::TutorialTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    int entered = 0;
+    Engine::ScopedConnection c = trigger->Enter.Connect([&entered] { ++entered; });
+
+    // From the respawn point, facing the garage, the stick pushed forward until the garage stops the player.
+    f.Teleport({0, 0.05f, 0});
+    const Vector3 to = garage->transform().position() - f.player().transform().position();
+    f.player().transform().SetEulerAngles({0, glm::degrees(std::atan2(to.x, to.z)), 0});
+    f.joystick = {0, 1};
+    f.app().Seconds(4);
+    const Vector3 at = f.player().transform().position();
+    EXPECT_LT(glm::length(Vector3(at.x, 0, at.z) - Vector3(to.x, 0, to.z)), 2.0f)
+        << "the player reached the garage";
+    EXPECT_EQ(entered, 1) << "and stepped into the garage's tutorial trigger";
+}
+
+} // namespace

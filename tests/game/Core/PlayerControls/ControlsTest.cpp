@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -163,6 +166,77 @@ TEST(MobileButtonTest, ModesChooseWhatPressAndReleaseRaise) {
     button->PointerDown();
     button->PointerUp();
     EXPECT_EQ(seen, std::vector<std::string>{"release"});
+}
+
+// Scripts press the HUD's buttons through the event system, as a finger does, in every mode.
+TEST(MobileButtonTest, ScriptsClickAndHoldItAsAFingerWould) {
+    Testing::HeadlessApp app;
+    const char* scene = R"({"objects":[{"name":"Hud","components":[{"type":"Engine.UI.RectTransform"},
+        {"type":"Engine.UI.Canvas"}],"children":[
+        {"name":"B","components":[{"type":"Engine.UI.RectTransform","fields":{"m_SizeDelta":{"x":100,"y":100}}},
+          {"type":"Engine.UI.Image"},{"type":"Trevik.MobileButton"}]}]}]})";
+    // What the button raised, each with the frame it came in.
+    std::vector<std::pair<std::string, int64_t>> seen;
+    Trevik::MobileButton* button = nullptr;
+    const auto load = [&](Trevik::ButtonMode mode) {
+        app.LoadScene("B", scene);
+        app.Frames(1);
+        button = app.Find("Hud/B")->GetComponent<Trevik::MobileButton>();
+        button->m_ButtonMode = mode;
+        button->OnChangeSettings();
+        seen.clear();
+        const auto note = [&seen](const char* what) {
+            return [&seen, what] { seen.emplace_back(what, Engine::Time::frameCount()); };
+        };
+        button->AddClickListener(note("click"));
+        button->AddButtonPressListener(note("press"));
+        button->AddButtonReleaseListener(note("release"));
+    };
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& [what, frame] : seen) {
+            out.push_back(what);
+        }
+        return out;
+    };
+    using Names = std::vector<std::string>;
+
+    load(Trevik::ButtonMode::PressAndRelease);
+    ASSERT_EQ(app.Command("hold Hud/B 0.5"), "");
+    ASSERT_EQ(names(), (Names{"press", "release"}));
+    // Released half a second (30 frames) after the press.
+    EXPECT_EQ(seen[1].second - seen[0].second, 30);
+    seen.clear();
+    ASSERT_EQ(app.Command("click Hud/B"), "");
+    ASSERT_EQ(names(), (Names{"press", "release"}));
+    EXPECT_EQ(seen[0].second, seen[1].second);
+
+    load(Trevik::ButtonMode::SingleTap);
+    ASSERT_EQ(app.Command("click Hud/B"), "");
+    EXPECT_EQ(names(), Names{"click"});
+
+    struct Failure {
+        std::function<void()> change;
+        const char* text;
+    };
+    const Failure failures[] = {
+        {[&] { button->SetInteractable(false); },
+         "'Hud/B' is not interactable: the button is not interactable"},
+        {[&] {
+             Engine::Object* cover = Engine::Object::Create("Cover", app.Find("Hud"));
+             Engine::UI::RectTransform::Ensure(*cover).SetSizeDelta({300, 300});
+             cover->AddComponent<Engine::UI::Image>();
+         },
+         "'Hud/B' is covered by 'Hud/Cover' at (960, 540)"},
+    };
+    for (const Failure& f : failures) {
+        load(Trevik::ButtonMode::PressAndRelease);
+        f.change();
+        for (const char* line : {"click Hud/B", "hold Hud/B 0.1"}) {
+            EXPECT_EQ(app.Command(line), f.text) << line;
+        }
+        EXPECT_TRUE(seen.empty()) << f.text;
+    }
 }
 
 // ---------------- the look ----------------
@@ -352,8 +426,9 @@ TEST(PlayerInputTest, WindowsUnbindTheButtonsAndStopThePlayerUntilTheStackEmptie
     guard->NotifyOnStackChanged(StackOperationInfo("Push", "UI/Ore/Inventory/Window", 1));
     EXPECT_FALSE(player.IsMovementEnabled);
     EXPECT_EQ(dig->ClickListenerCount(), 0u);
-    jump->PointerUp();  // the release is no longer bound: the jump stays set
-    EXPECT_TRUE(player.Input_Jump);
+    EXPECT_FALSE(player.Input_Jump) << "the release can't come any more: the held jump is let go";
+    jump->PointerUp();
+    EXPECT_FALSE(player.Input_Jump);
     guard->NotifyOnStackChanged(StackOperationInfo("Push", "UI/Treasure/Window", 2));
     guard->NotifyOnStackChanged(StackOperationInfo("Pop", "UI/Ore/Inventory/Window", 1));
     EXPECT_FALSE(player.IsMovementEnabled);
@@ -362,7 +437,9 @@ TEST(PlayerInputTest, WindowsUnbindTheButtonsAndStopThePlayerUntilTheStackEmptie
     EXPECT_TRUE(player.IsMovementEnabled);
     EXPECT_EQ(jump->PressListenerCount(), 1u);
     EXPECT_EQ(dig->ClickListenerCount(), 1u);
-    jump->PointerDown();  // the press toggles: the jump clears
+    jump->PointerDown();  // a press after the window jumps, a release stops
+    EXPECT_TRUE(player.Input_Jump);
+    jump->PointerUp();
     EXPECT_FALSE(player.Input_Jump);
 }
 

@@ -66,7 +66,7 @@ protected:
         bus.Init();
         app.LoadScene("Popup", TemplateScene());
         app.Frames(1);
-        view = app.Find("SettingsWindow")->GetComponent<SettingsView>();
+        view = app.Find("SettingsPopup")->GetComponent<SettingsView>();
         const TemplateEvents::Listener me(&listener);
         bus.Subscribe<SoundChangeSignal, bool>(me, [this](const bool& v) { sounds.push_back(v); });
         bus.Subscribe<MusicChangeSignal, bool>(me, [this](const bool& v) { musics.push_back(v); });

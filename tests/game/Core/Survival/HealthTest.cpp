@@ -7,11 +7,15 @@
 #include <limits>
 
 #include "Core/Barrier/Signals/LavaSignals.h"
+#include "Core/HudViews/HudViews.h"
 #include "Core/Items/Signals/ItemSignals.h"
 #include "Core/Locations/Signals/OnLocationChange.h"
 #include "Core/PlayerDead/DeathbedAdsWindow.h"
 #include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
 #include "SurvivalFixture.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -110,6 +114,46 @@ TEST_F(HealthTest, LavaTicksAtEntryThenEverySecondAndAQuickReentryNeverDoubles) 
     bus.TriggerEvent<Core::Barrier::OnLavaEnter>();
     EXPECT_EQ(health->Health(), 30);
     bus.TriggerEvent<Core::Barrier::OnLavaExit>();
+}
+
+// The tint of a hit shows while the player stands on terrain, where the movement reports a lava exit on
+// every frame: it reaches the hit colour and goes back to rest. Only a real exit from lava ends the pulse.
+TEST_F(HealthTest, TheHitFlashShowsOnTheGroundAndOnlyLeavingLavaEndsThePulse) {
+    auto* tint = Engine::Object::Create("Tint");
+    tint->AddComponent<Engine::UI::RectTransform>();
+    auto* image = tint->AddComponent<Engine::UI::Image>();
+    image->SetColor({1, 1, 1, 0});
+    auto* view = tint->AddComponent<Core::Health::HealthDamageView>();
+    view->m_Image = Engine::Ref<Engine::UI::Image>(image);
+    view->m_CloseColor = {1, 1, 1, 0};
+    view->m_ShowColor = {1, 0, 0, 0.5f};
+    view->m_AdditionalLavaColor = {1, 0.5f, 0, 0.3f};
+    Start(100, 0);
+    health->DamageTint().SetView(view);
+    // Frames on the ground: a lava exit each, as the movement reports them; returns the highest alpha.
+    const auto grounded = [&](double seconds) {
+        float top = 0;
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            bus.TriggerEvent<Core::Barrier::OnLavaExit>();
+            app.Frames(1);
+            top = std::max(top, image->color().a);
+        }
+        return top;
+    };
+    bus.TriggerEvent<Trevik::Lunvar::OnFloatingEnd, float>(6);
+    EXPECT_NEAR(grounded(0.25), 0.5f, 0.02f) << "the flash reaches its colour's alpha";
+    grounded(0.3);
+    EXPECT_NEAR(image->color().a, 0, 0.01f) << "and goes back to rest";
+    bus.TriggerEvent<Core::Items::OnBombDamage>();
+    EXPECT_NEAR(grounded(0.25), 0.5f, 0.02f) << "a blast flashes the same";
+
+    bus.TriggerEvent<Core::Barrier::OnLavaEnter>();
+    app.Seconds(1.5);
+    EXPECT_GT(image->color().a, 0.2f) << "the lava pulse runs";
+    bus.TriggerEvent<Core::Barrier::OnLavaExit>(); // off the lava
+    grounded(0.3);
+    EXPECT_NEAR(image->color().a, 0, 0.01f) << "leaving lava ends the pulse";
+    EXPECT_FALSE(health->IsLavaEnter());
 }
 
 TEST_F(HealthTest, RefillPriceTableAndPurchase) {

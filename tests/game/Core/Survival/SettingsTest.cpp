@@ -20,6 +20,7 @@
 #include "Core/Haptic/HapticController.h"
 #include "Core/Ore/Data/Events/OreSignals.h"
 #include "Core/PlayerControls/CameraLook.h"
+#include "Core/PlayerPosition/ResetPlayerPositionButton.h"
 #include "HeadlessApp.h"
 #include "LunvarMobile/Scripts/Signals/PlayerSignals.h"
 #include "engine/services/HapticsSdk.h"
@@ -191,6 +192,26 @@ TEST_F(SettingsTest, HapticsPlayOnlyWhileVibrationIsOn) {
     hapticSave.isEnabled = false;
     Start();
     EXPECT_FALSE(window->VibrationToggle->isOn());
+}
+
+// The shipped window's position-reset button has a free face and an ad face, one shown at a time, and the
+// ad face says so.
+TEST_F(SettingsTest, TheResetButtonShowsItsAdFaceWhileAResetNeedsAnAd) {
+    Start();
+    auto* reset = settings->GetResetButton();
+    ASSERT_NE(reset, nullptr);
+    ASSERT_TRUE(reset->m_FreeView) << "the free face";
+    ASSERT_TRUE(reset->m_AdsView) << "the ad face";
+    for (const bool ad : {true, false, true}) {
+        reset->SetView(ad);
+        EXPECT_EQ(reset->m_AdsView->activeInHierarchy(), ad);
+        EXPECT_EQ(reset->m_FreeView->activeInHierarchy(), !ad);
+    }
+    bool saysAd = false;
+    for (auto* text : reset->m_AdsView->GetComponentsInChildren<Engine::UI::Text>(true)) {
+        saysAd = saysAd || text->text() == "AD";
+    }
+    EXPECT_TRUE(saysAd);
 }
 
 } // namespace
