@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -406,18 +404,11 @@ CommandResult CommandResult::UsageOf(const std::string& command) {
 
 CommandResult Automation::WriteOutput(const std::string& file, std::string_view text) {
     // Outputs go only where the caller has made room: a missing folder is most likely a typo, and making
-    // one anywhere on the machine on a script's word is not this command's business.
-    const std::filesystem::path target(file);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::error_code ec;
-    if (file.empty() || !target.has_filename() || !std::filesystem::is_directory(folder, ec)) {
-        return CommandResult::Fail("can't write " + file + ": no folder '" + folder.string() + "'");
-    }
-    if (std::filesystem::is_directory(target, ec)) {
-        return CommandResult::Fail("can't write " + file + ": it is a folder");
-    }
-    if (!Files::WriteAtomic(file, text)) {
-        return CommandResult::Fail("can't write " + file);
+    // one, or replacing a device or FIFO, anywhere on the machine on a script's word is not this command's
+    // business.
+    std::string error;
+    if (!Files::WriteOutput(file, text, error)) {
+        return CommandResult::Fail("can't write " + file + ": " + error);
     }
     return CommandResult::Ok();
 }

@@ -52,7 +52,8 @@ public:
     [[nodiscard]] static const CommandHandler* Find(const std::string& name);
     [[nodiscard]] static std::vector<std::string> Names();
     [[nodiscard]] static std::string Usage(const std::string& name);
-    // Writes a command's output file; fails, writing nothing, when its folder does not exist.
+    // Writes a command's output file (Files::WriteOutput); fails, writing nothing, when its folder does not
+    // exist or something other than a regular file stands at its name.
     [[nodiscard]] static CommandResult WriteOutput(const std::string& file, std::string_view text);
     // Splits a line into words; "double quotes" keep spaces.
     [[nodiscard]] static std::vector<std::string> Split(const std::string& line);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -84,20 +85,64 @@ std::optional<std::string> ReadAll(int fd, size_t expected, size_t cap) {
     return std::nullopt;
 }
 
-} // namespace
+// What stands at a name, for a reason given to the user: "a FIFO", "a link", ...
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISLNK(mode)) {
+        return "a link";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return S_ISREG(mode) ? "a regular file" : "not a regular file";
+}
 
-bool Files::WriteAtomic(const std::string& path, std::string_view data) {
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+// Why an output may not replace what stands at `path`; empty for a new name or a regular file.
+std::string OutputRefusal(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return errno == ENOENT ? std::string()
+                               : std::string("it can't be looked at: ") + std::strerror(errno);
+    }
+    return S_ISREG(st.st_mode) ? std::string() : "it is " + KindOf(st.st_mode);
+}
+
+// Writes `data` to a fresh temporary beside `path`, flushes it and renames it over `path` when `refusal`
+// (asked again just before the rename) has nothing against it, then syncs the folder. On failure nothing
+// of the write is left and `error` says why.
+bool ReplaceWith(const std::string& path, const fs::path& folder, std::string_view data, std::string& error,
+                 const std::function<std::string()>& refusal) {
     std::string tmp;
     const int fd = CreateTemporary(path, tmp);
     if (fd < 0) {
+        error = std::string("can't make a temporary file: ") + std::strerror(errno);
         return false;
     }
-    const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        error = std::string("can't write it: ") + std::strerror(written ? errno : writeErrno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (refusal) {
+        error = refusal();
+        if (!error.empty()) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = errno == EISDIR ? "it is a folder" : std::string("can't replace it: ") + std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
     }
@@ -109,9 +154,40 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data) {
     return true;
 }
 
+fs::path FolderOf(const std::string& path) {
+    const fs::path target(path);
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+} // namespace
+
+bool Files::WriteAtomic(const std::string& path, std::string_view data) {
+    const fs::path folder = FolderOf(path);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::string error;
+    return ReplaceWith(path, folder, data, error, {});
+}
+
+bool Files::WriteOutput(const std::string& path, std::string_view data, std::string& error) {
+    const fs::path folder = FolderOf(path);
+    std::error_code ec;
+    if (path.empty() || !fs::path(path).has_filename() || !fs::is_directory(folder, ec)) {
+        error = "no folder '" + folder.string() + "'";
+        return false;
+    }
+    error = OutputRefusal(path);
+    if (!error.empty()) {
+        return false;
+    }
+    // Asked again before the rename: the write takes a while, and something may have been put there
+    // meanwhile.
+    return ReplaceWith(path, folder, data, error, [&path] { return OutputRefusal(path); });
+}
+
 int Files::RemoveLeftTemporaries(const std::string& path) {
     const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(path);
     const std::string prefix = target.filename().string() + ".tmp.";
     int removed = 0;
     for (const std::string& name : List(folder.string())) {
@@ -286,6 +362,91 @@ std::string Files::Printable(std::string_view text) {
         }
     }
     return out;
+}
+
+Files::Appender::Appender(std::string path) : Appender(std::move(path), Options{}) {}
+
+Files::Appender::Appender(std::string path, Options options)
+    : m_Path(std::move(path)), m_Options(std::move(options)) {}
+
+Files::Appender::~Appender() {
+    if (m_Fd >= 0) {
+        ::close(m_Fd);
+    }
+}
+
+bool Files::Appender::Append(std::string_view text) {
+    if (m_Failed || (m_Fd < 0 && !Open())) {
+        return false;
+    }
+    if (m_Options.maxSize > 0 && m_Size > 0 && m_Size + text.size() > m_Options.maxSize && !Rotate()) {
+        return false;
+    }
+    if (!WriteAll(m_Fd, text)) {
+        GiveUp(std::string("can't be written: ") + std::strerror(errno));
+        return false;
+    }
+    m_Size += text.size();
+    return true;
+}
+
+bool Files::Appender::Open() {
+    // Looked at first, so a device is never even opened (opening some has effects of its own) ...
+    struct stat st {};
+    if (::lstat(m_Path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        GiveUp("is " + KindOf(st.st_mode));
+        return false;
+    }
+    // ... and checked again on what was opened: O_NOFOLLOW refuses a link put there meanwhile, O_NONBLOCK
+    // keeps a FIFO from waiting for a reader.
+    const int fd = ::open(
+        m_Path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            GiveUp("is a link");
+        } else if (errno == ENXIO) {
+            GiveUp("is a FIFO");
+        } else {
+            GiveUp(std::string("can't be opened: ") + std::strerror(errno));
+        }
+        return false;
+    }
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+        ::close(fd);
+        GiveUp(statted && S_ISREG(st.st_mode)
+                   ? "has other names (hard links)"
+                   : "is " + (statted ? KindOf(st.st_mode) : "not a regular file"));
+        return false;
+    }
+    m_Fd = fd;
+    m_Size = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+bool Files::Appender::Rotate() {
+    ::close(m_Fd);
+    m_Fd = -1;
+    const std::string older = m_Path + ".1";
+    if (::rename(m_Path.c_str(), older.c_str()) != 0) {
+        GiveUp("can't be moved to " + Printable(older) + ": " + std::strerror(errno));
+        return false;
+    }
+    return Open();
+}
+
+void Files::Appender::GiveUp(const std::string& why) {
+    if (m_Fd >= 0) {
+        ::close(m_Fd);
+        m_Fd = -1;
+    }
+    m_Failed = true;
+    const std::string line = Describe(m_Path) + " " + why + "; it is not written";
+    if (m_Options.report) {
+        m_Options.report(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
 }
 
 } // namespace Engine

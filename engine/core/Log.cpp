@@ -1,10 +1,11 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Demangle.h"
+#include "engine/core/Files.h"
 
 namespace Engine {
 
@@ -13,7 +14,7 @@ struct LogState {
     std::recursive_mutex mutex;
     Event<const std::string&, const std::string&, LogType> event;
     std::string folder;
-    std::ofstream file;
+    std::unique_ptr<Files::Appender> file;
     bool stderrEnabled = true;
 };
 LogState& State() {
@@ -46,12 +47,12 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     if (s.stderrEnabled) {
         std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), msg.c_str());
     }
-    if (s.file.is_open()) {
-        s.file << '[' << LogTypeName(type) << "] " << msg << '\n';
+    if (s.file) {
+        std::string line = std::string("[") + LogTypeName(type) + "] " + msg + '\n';
         if (!stack.empty()) {
-            s.file << stack << '\n';
+            line += stack + '\n';
         }
-        s.file.flush();
+        (void)s.file->Append(line);
     }
     s.event.Invoke(msg, stack, type);
 }
@@ -70,15 +71,15 @@ void Debug::LogException(std::string_view message) { Write(LogType::Exception, m
 
 Event<const std::string&, const std::string&, LogType>& Debug::LogMessageReceived() { return State().event; }
 
-void Debug::SetLogFolder(const std::string& folder) {
+void Debug::SetLogFolder(const std::string& folder, uint64_t maxSize) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) {
-        s.file.close();
-    }
+    s.file.reset();
     s.folder = folder;
     if (!folder.empty()) {
-        s.file.open(folder + "/log.txt", std::ios::out | std::ios::app);
+        // The appender tells on stderr why it can't keep the file; the game goes on without it.
+        s.file = std::make_unique<Files::Appender>(Files::Join(folder, "log.txt"),
+                                                   Files::Appender::Options{maxSize, {}});
     }
 }
 

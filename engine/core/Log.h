@@ -1,6 +1,7 @@
 #pragma once
 // The engine's logger. Every line goes to stderr, to "log.txt" in the data folder (once a data folder
 // is set) and to the log-message event that the in-game console and tests listen to.
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -35,8 +36,12 @@ public:
     // Message, stack text, level. Called on the thread that logged; handlers must be quick.
     static Event<const std::string&, const std::string&, LogType>& LogMessageReceived();
 
-    // Where "log.txt" goes; empty turns the file off.
-    static void SetLogFolder(const std::string& folder);
+    // "log.txt" grows to this size, then it is moved to "log.txt.1" (replacing the older one) and begun
+    // again.
+    static constexpr uint64_t kLogFileLimit = uint64_t{8} << 20;
+    // Where "log.txt" goes; empty turns the file off. Only a regular file there is written (see
+    // Files::Appender): a link, FIFO or device is told once on stderr and the log goes on without the file.
+    static void SetLogFolder(const std::string& folder, uint64_t maxSize = kLogFileLimit);
     // Lines below this level are not echoed to stderr (they still reach the event and the file).
     static void SetStderrEnabled(bool enabled);
 };

@@ -285,9 +285,35 @@ GLuint GlRenderer::TextureFor(const std::string& key, bool isPath) {
     if (auto it = m_Textures.find(key); it != m_Textures.end()) {
         return it->second;
     }
-    GLuint tex = m_White;
     std::string why;
     const auto bytes = isPath ? ReadRegularFile(key, 64u << 20, why) : ReadContentFile(key, 64u << 20, why);
+    const GLuint tex = UploadTexture(key, bytes, why);
+    m_Textures.emplace(key, tex);
+    return tex;
+}
+
+GLuint GlRenderer::TextureFor(const UI::SpritePixels& pixels) {
+    if (auto it = m_PixelTextures.find(pixels.id); it != m_PixelTextures.end()) {
+        if (pixels.released) {
+            if (it->second != m_White) {
+                glDeleteTextures(1, &it->second);
+            }
+            m_PixelTextures.erase(it);
+            return m_White;
+        }
+        return it->second;
+    }
+    if (pixels.released) {
+        return m_White;
+    }
+    const GLuint tex = UploadTexture("sprite image " + std::to_string(pixels.id), pixels.png, "");
+    m_PixelTextures.emplace(pixels.id, tex);
+    return tex;
+}
+
+GLuint GlRenderer::UploadTexture(const std::string& key, const std::optional<std::string>& bytes,
+                                 const std::string& why) {
+    GLuint tex = m_White;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = nullptr;
     if (bytes && bytes->size() < (1u << 30) &&
@@ -317,7 +343,6 @@ GLuint GlRenderer::TextureFor(const std::string& key, bool isPath) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
-    m_Textures.emplace(key, tex);
     return tex;
 }
 

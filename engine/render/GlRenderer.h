@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/terrain/TerrainTypes.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 class Object;
@@ -185,6 +187,12 @@ private:
     // A content texture by key ("Textures/Crate.png"), or with `isPath` an image file found by other means
     // (a sprite's); the white texture when empty or unreadable.
     GLuint TextureFor(const std::string& key, bool isPath = false);
+    // The texture of an image held in memory (a bundle's sprite), decoded once; its texture is freed
+    // when the image is released.
+    GLuint TextureFor(const UI::SpritePixels& pixels);
+    // Decodes PNG bytes into a texture, the white one (and an error line naming `key`) when they are no
+    // image.
+    GLuint UploadTexture(const std::string& key, const std::optional<std::string>& bytes, const std::string& why);
 
     // World pass.
     void DrawWorld(const Camera& camera, int width, int height);
@@ -266,6 +274,7 @@ private:
     int m_FrameHeight = 720;
     std::unordered_map<const Mesh*, std::pair<MeshPtr, GpuMesh>> m_Meshes;
     std::unordered_map<std::string, GLuint> m_Textures;
+    std::unordered_map<uint64_t, GLuint> m_PixelTextures;
     std::vector<std::unique_ptr<TerrainGpu>> m_Terrains;
     bool m_TerrainsDirty = true;
     ScopedConnection m_SceneLoaded, m_SceneUnloaded;

@@ -52,8 +52,10 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
         error = "can't encode the PNG";
         return false;
     }
-    if (!Files::WriteAtomic(path, png)) {
-        error = "can't write " + path;
+    // The same rules as every output a script names: a new name or a regular file, in a folder that exists.
+    std::string why;
+    if (!Files::WriteOutput(path, png, why)) {
+        error = "can't write " + path + ": " + why;
         return false;
     }
     return true;

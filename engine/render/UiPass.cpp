@@ -337,7 +337,13 @@ void GlRenderer::AppendGraphic(const UI::Graphic& graphic, int canvas) {
         texture = TextureFor(material->texture());
     }
     const auto* image = own & kImageKind ? dynamic_cast<const UI::Image*>(&graphic) : nullptr;
-    if (image && image->sprite() && !image->sprite()->file.empty()) {
+    if (image && image->sprite() && image->sprite()->pixels) {
+        // A sprite whose bundle was unloaded with its objects draws nothing.
+        texture = TextureFor(*image->sprite()->pixels);
+        if (image->sprite()->pixels->released) {
+            return;
+        }
+    } else if (image && image->sprite() && !image->sprite()->file.empty()) {
         texture = TextureFor(image->sprite()->file, true);
     } else if (const auto* raw = own & kRawImageKind ? dynamic_cast<const UI::RawImage*>(&graphic) : nullptr;
                raw && !raw->texture().empty()) {

@@ -1,13 +1,37 @@
 #include "engine/terrain/TerrainSaver.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace Engine::Terrain {
 
+namespace {
+// The files the savers of this process write: a temporary beside one of them may be a write under way.
+struct WrittenPaths {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+};
+WrittenPaths& Written() {
+    static WrittenPaths written;
+    return written;
+}
+} // namespace
+
 TerrainSaver::TerrainSaver(std::string path, TerrainFileShape shape)
-    : m_Path(std::move(path)), m_Shape(shape) {}
+    : m_Path(std::move(path)), m_Shape(shape) {
+    WrittenPaths& written = Written();
+    std::lock_guard lock(written.mutex);
+    if (std::find(written.paths.begin(), written.paths.end(), m_Path) == written.paths.end()) {
+        if (const int left = Files::RemoveLeftTemporaries(m_Path); left > 0) {
+            Debug::LogWarning("[Terrain] Removed " + std::to_string(left) + " unfinished save(s) of " +
+                              Files::Printable(m_Path));
+        }
+    }
+    written.paths.push_back(m_Path);
+}
 
 TerrainSaver::~TerrainSaver() {
     {
@@ -18,6 +42,9 @@ TerrainSaver::~TerrainSaver() {
     if (m_Thread.joinable()) {
         m_Thread.join();
     }
+    WrittenPaths& written = Written();
+    std::lock_guard lock(written.mutex);
+    written.paths.erase(std::find(written.paths.begin(), written.paths.end(), m_Path));
 }
 
 void TerrainSaver::Save(std::vector<ChunkSnapshot> changed) {

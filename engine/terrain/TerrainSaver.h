@@ -16,6 +16,8 @@ namespace Engine::Terrain {
 
 class TerrainSaver {
 public:
+    // The temporary files a killed process left beside `path` (each as large as the file) are removed,
+    // unless another saver of this process writes that file now.
     TerrainSaver(std::string path, TerrainFileShape shape);
     // Finishes the save in progress and any queued one.
     ~TerrainSaver();

@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <set>
@@ -30,11 +31,15 @@ SpriteStore& S() {
 bool Sprites::ReadPngSize(const std::string& path, int& width, int& height) {
     // A regular file only, checked on the open file: a FIFO at the name must not block the frame.
     const auto bytes = Files::ReadText(path);
+    return bytes && PngSize(*bytes, width, height);
+}
+
+bool Sprites::PngSize(std::string_view bytes, int& width, int& height) {
     unsigned char header[24];
-    if (!bytes || bytes->size() < sizeof header) {
+    if (bytes.size() < sizeof header) {
         return false;
     }
-    std::memcpy(header, bytes->data(), sizeof header);
+    std::memcpy(header, bytes.data(), sizeof header);
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (int i = 0; i < 8; ++i) {
         if (header[i] != signature[i]) {
@@ -55,6 +60,11 @@ bool Sprites::ReadPngSize(const std::string& path, int& width, int& height) {
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+uint64_t SpritePixels::NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1);
 }
 
 SpritePtr Sprites::Load(std::string_view key) {

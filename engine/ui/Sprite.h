@@ -3,6 +3,7 @@
 //
 // Sprites::Load("Icons/Gold") looks for the content file "Icons/Gold.png", then "Sprites/Icons/Gold.png",
 // and reads the image size from the file's header. Code (and tests) may register sprites directly.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +13,23 @@
 
 namespace Engine::UI {
 
+// The encoded image of a sprite that has no file (one loaded from a content bundle); the renderer decodes
+// it. Its owner sets `released` (and drops the bytes) when the sprite's source is unloaded with the
+// objects loaded from it: such a sprite then draws nothing.
+struct SpritePixels {
+    // Unique for the life of the process: the renderer's key for the decoded texture.
+    uint64_t id = 0;
+    std::string png;
+    bool released = false;
+    [[nodiscard]] static uint64_t NextId();
+};
+
 struct Sprite {
     std::string key;
     // The path of the image file the sprite comes from, empty for registered sprites.
     std::string file;
+    // The image itself, for a sprite that has no file.
+    std::shared_ptr<SpritePixels> pixels;
     // The sprite's rectangle in its texture, in pixels.
     Rect rect;
     // The pivot as a fraction of the rectangle.
@@ -40,6 +54,8 @@ public:
     static void Clear();
     // Reads the width and height of a PNG file from its header.
     [[nodiscard]] static bool ReadPngSize(const std::string& path, int& width, int& height);
+    // The same for PNG bytes in memory: false unless they start with a PNG signature and a sane header.
+    [[nodiscard]] static bool PngSize(std::string_view bytes, int& width, int& height);
 };
 
 } // namespace Engine::UI

@@ -1,7 +1,9 @@
 #pragma once
 // What the acceptance stories share: running the real program (DIGSITE_BINARY, set per story), the
-// scripts that bring a first and a later run into the first location, and reading one record of a save.
+// scripts that bring a first and a later run into the first location, reading and editing one record of a
+// save, and reading the player, objects and UI elements out of dump-scene and dump-ui files.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,62 @@ inline bool EditRecord(const std::string& saveFile, const std::string& name, con
         return Engine::Files::WriteAtomic(saveFile, save.dump(2));
     }
     return false;
+}
+
+// The player's feet in a dump-scene file; null when there is none.
+inline nlohmann::json PlayerAt(const std::string& dumpFile) {
+    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
+    for (const auto& scene : dump.is_array() ? dump : nlohmann::json::array()) {
+        for (const auto& o : scene.value("objects", nlohmann::json::array())) {
+            if (o.value("name", "") == "Player") {
+                return o["position"];
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Every element at `path` in a dump-ui file (a path may repeat across scenes and siblings).
+inline std::vector<nlohmann::json> Elements(const std::string& dumpFile, const std::string& path) {
+    std::vector<nlohmann::json> out;
+    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
+    std::vector<nlohmann::json> open;
+    for (const auto& canvas : dump.is_array() ? dump : nlohmann::json::array()) {
+        open.push_back(canvas.value("root", nlohmann::json::object()));
+    }
+    while (!open.empty()) {
+        const nlohmann::json element = open.back();
+        open.pop_back();
+        if (element.value("path", "") == path) {
+            out.push_back(element);
+        }
+        for (const auto& child : element.value("children", nlohmann::json::array())) {
+            open.push_back(child);
+        }
+    }
+    return out;
+}
+
+// The object at `path` in a dump-scene file (the first found in any scene); null when there is none.
+inline nlohmann::json SceneObject(const std::string& dumpFile, const std::string& path) {
+    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
+    std::vector<nlohmann::json> open;
+    for (const auto& scene : dump.is_array() ? dump : nlohmann::json::array()) {
+        for (const auto& o : scene.value("objects", nlohmann::json::array())) {
+            open.push_back(o);
+        }
+    }
+    while (!open.empty()) {
+        nlohmann::json o = open.back();
+        open.pop_back();
+        if (o.value("path", "") == path) {
+            return o;
+        }
+        for (const auto& child : o.value("children", nlohmann::json::array())) {
+            open.push_back(child);
+        }
+    }
+    return nullptr;
 }
 
 // A player past the tutorial: a first run writes the save, then the tutorial is marked done and `records`

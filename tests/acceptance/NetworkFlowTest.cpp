@@ -1,9 +1,17 @@
-// The real program and the network: its options for the outside services and the reachability.
+// The real program and the network: its options for the outside services and the reachability, the
+// no-internet window as a player meets it, and the CSV download tool against an outside HTTP peer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
+#define STB_IMAGE_IMPLEMENTATION
 #include "FlowSupport.h"
+#include "ScreenCheck.h"
 #include "TempDir.h"
 
 namespace {
@@ -31,6 +39,163 @@ TEST(NetworkFlowTest, TheNetworkOptionsAreCheckedAndTakeEffect) {
     const Testing::ProgramRun usage =
         Acceptance::RunGame("--headless --data-dir " + dir.File("data") + " --script " + dir.File("bad.txt"));
     EXPECT_EQ(usage.status, 2) << usage.output;
+}
+
+// The window in the test scene: on the screen, its texts readable, the button's caption inside it.
+void CheckWindow(const std::string& dumpFile, const std::string& shotFile, int w, int h,
+                 const std::string& caption) {
+    const std::string at = " at " + std::to_string(w) + "x" + std::to_string(h);
+    const ScreenCheck::Dump dump(dumpFile);
+    const ScreenCheck::Picture picture(shotFile);
+    ASSERT_EQ(picture.width(), w) << at;
+    const ScreenCheck::Box screen{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    const auto* window = dump.Find("Canvas/Root/NoInternetWindow");
+    ASSERT_NE(window, nullptr) << at;
+    EXPECT_TRUE(window->rect.Within(screen)) << ScreenCheck::Describe(window->rect) << at;
+    const auto* button = dump.Find("Canvas/Root/NoInternetWindow/Button");
+    const auto* label = dump.Find("Canvas/Root/NoInternetWindow/Button/Label");
+    ASSERT_TRUE(button && label) << at;
+    EXPECT_EQ(label->text, caption) << at;
+    EXPECT_TRUE(label->rect.Within(button->rect)) << at;
+    EXPECT_TRUE(button->rect.Within(window->rect)) << at;
+    const auto texts = ScreenCheck::TextContrasts(dump, picture, "Canvas/Root/NoInternetWindow");
+    EXPECT_EQ(texts.size(), 3u) << at;
+    for (const auto& t : texts) {
+        EXPECT_GE(t.range, 45) << t.path << " '" << t.text << "' can't be read" << at;
+    }
+}
+
+TEST(NetworkFlowTest, TheNoInternetWindowRetriesOrOnlyCloses) {
+    Testing::TempDir dir("digsite-nointernet");
+    const std::string script = "wait-log \"NoInternetController preloaded\" 5\n"
+                               "no-internet-window retry\n"
+                               "seconds 1\n"
+                               "screenshot " +
+                               dir.File("retry.png") +
+                               "\n"
+                               "dump-ui " +
+                               dir.File("retry.json") +
+                               "\n"
+                               "click Canvas/Root/NoInternetWindow/Button\n"
+                               "wait-log \"NoInternetController: retry pressed\" 2\n"
+                               "seconds 1\n"
+                               "expect-inactive Canvas/Root/NoInternetWindow\n"
+                               "resize 1280 720\n"
+                               "no-internet-window ok\n"
+                               "seconds 1\n"
+                               "screenshot " +
+                               dir.File("ok.png") +
+                               "\n"
+                               "dump-ui " +
+                               dir.File("ok.json") +
+                               "\n"
+                               "click Canvas/Root/NoInternetWindow/Button\n"
+                               "seconds 1\n"
+                               "expect-inactive Canvas/Root/NoInternetWindow\n";
+    dir.Write("run.txt", script);
+    const Testing::ProgramRun run =
+        Acceptance::RunGame("--headless --data-dir " + dir.File("data") +
+                            " --scene NoInternetTestScene --script " + dir.File("run.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    CheckWindow(dir.File("retry.json"), dir.File("retry.png"), 1920, 1080, "Retry");
+    CheckWindow(dir.File("ok.json"), dir.File("ok.png"), 1280, 720, "OK");
+    const std::string log = Engine::Files::ReadText(dir.File("data/log.txt")).value_or("");
+    // The ok window's button only closed it.
+    size_t presses = 0;
+    for (size_t at = log.find("retry pressed"); at != std::string::npos;
+         at = log.find("retry pressed", at + 1)) {
+        ++presses;
+    }
+    EXPECT_EQ(presses, 1u);
+}
+
+// `python3 -m http.server` serving `folder` on a free port of 127.0.0.1, stopped by its pid.
+class PythonPeer {
+public:
+    explicit PythonPeer(const std::string& folder) {
+        int out[2];
+        if (pipe(out) != 0) {
+            return;
+        }
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            // Its request lines go to standard error: not into the test's output.
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execlp("timeout", "timeout", "600", "python3", "-u", "-m", "http.server", "0", "--bind",
+                   "127.0.0.1", "--directory", folder.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        m_Out = fdopen(out[0], "r");
+        // "Serving HTTP on 127.0.0.1 port N (http://127.0.0.1:N/) ..."
+        char line[512] = {};
+        if (m_Out && fgets(line, sizeof line, m_Out)) {
+            const std::string first(line);
+            const size_t at = first.find(" port ");
+            if (at != std::string::npos) {
+                m_Port = std::atoi(first.c_str() + at + 6);
+            }
+        }
+    }
+    ~PythonPeer() { Stop(); }
+    void Stop() {
+        if (m_Pid > 0) {
+            kill(m_Pid, SIGTERM);
+            waitpid(m_Pid, nullptr, 0);
+            m_Pid = -1;
+        }
+        if (m_Out) {
+            fclose(m_Out);
+            m_Out = nullptr;
+        }
+    }
+    [[nodiscard]] int port() const { return m_Port; }
+
+private:
+    pid_t m_Pid = -1;
+    FILE* m_Out = nullptr;
+    int m_Port = 0;
+};
+
+TEST(NetworkFlowTest, CsvUpdateStoresATableFromAPeerAndKeepsItOnA404) {
+    Testing::TempDir dir("digsite-csv");
+    const std::string table = "KEY,EN,RU\nhello,Hello,Privet\nbye,Goodbye,Poka\n";
+    dir.Write("served/tables/Balance.csv", table);
+    PythonPeer peer(dir.File("served"));
+    ASSERT_GT(peer.port(), 0);
+    const std::string base = "http://127.0.0.1:" + std::to_string(peer.port()) + "/tables/";
+    dir.Write("config.json", R"({"m_Items":[
+        {"m_Key":"Balance.csv","m_DownloadUrl":")" +
+                                 base + R"(Balance.csv","m_StoragePath":"Tables"},
+        {"m_Key":"Missing.csv","m_DownloadUrl":")" +
+                                 base + R"(Missing.csv","m_StoragePath":"Tables"}]})");
+    const auto run = [&](const std::string& line) {
+        dir.Write("run.txt", line + "\n");
+        return Acceptance::RunGame("--headless --data-dir " + dir.File("data") + " --script " +
+                                   dir.File("run.txt"));
+    };
+    const Testing::ProgramRun stored = run("csv-update " + dir.File("config.json") + " Balance.csv");
+    ASSERT_EQ(stored.status, 0) << stored.output;
+    EXPECT_EQ(Engine::Files::ReadText(dir.File("data/Tables/Balance.csv")).value_or(""), table);
+
+    // The peer's table goes away: the download is a 404, and the stored table stays as it was.
+    ASSERT_TRUE(Engine::Files::Remove(dir.File("served/tables/Balance.csv")));
+    const Testing::ProgramRun kept = run("csv-update " + dir.File("config.json"));
+    EXPECT_EQ(kept.status, 1) << kept.output;
+    EXPECT_NE(kept.output.find("not stored: Balance.csv, Missing.csv"), std::string::npos) << kept.output;
+    EXPECT_EQ(Engine::Files::ReadText(dir.File("data/Tables/Balance.csv")).value_or(""), table);
+    EXPECT_FALSE(Engine::Files::Exists(dir.File("data/Tables/Missing.csv")));
+    const std::string log = Engine::Files::ReadText(dir.File("data/log.txt")).value_or("");
+    EXPECT_NE(
+        log.find(
+            "CSVDownloader >>> [Balance.csv] is kept as it was: ProtocolError: HTTP/1.0 404 File not found"),
+        std::string::npos)
+        << log;
+    peer.Stop();
 }
 
 } // namespace

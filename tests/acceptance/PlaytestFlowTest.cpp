@@ -18,11 +18,13 @@
 namespace {
 
 using Acceptance::EditRecord;
-using Acceptance::Veteran;
+using Acceptance::Elements;
 using Acceptance::kToCore;
 using Acceptance::kToCoreAgain;
+using Acceptance::PlayerAt;
 using Acceptance::Record;
 using Acceptance::RunGame;
+using Acceptance::Veteran;
 
 using Testing::ProgramRun;
 
@@ -33,40 +35,6 @@ ProgramRun Play(const Testing::TempDir& dir, const std::string& data, const std:
                 const std::string& script) {
     dir.Write(name, script);
     return RunGame("--headless --data-dir " + data + " --script " + dir.File(name));
-}
-
-// The player's feet in a dump-scene file; null when there is none.
-nlohmann::json PlayerAt(const std::string& dumpFile) {
-    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
-    for (const auto& scene : dump.is_array() ? dump : nlohmann::json::array()) {
-        for (const auto& o : scene.value("objects", nlohmann::json::array())) {
-            if (o.value("name", "") == "Player") {
-                return o["position"];
-            }
-        }
-    }
-    return nullptr;
-}
-
-// Every element at `path` in a dump-ui file (a path may repeat across scenes and siblings).
-std::vector<nlohmann::json> Elements(const std::string& dumpFile, const std::string& path) {
-    std::vector<nlohmann::json> out;
-    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
-    std::vector<nlohmann::json> open;
-    for (const auto& canvas : dump.is_array() ? dump : nlohmann::json::array()) {
-        open.push_back(canvas.value("root", nlohmann::json::object()));
-    }
-    while (!open.empty()) {
-        const nlohmann::json element = open.back();
-        open.pop_back();
-        if (element.value("path", "") == path) {
-            out.push_back(element);
-        }
-        for (const auto& child : element.value("children", nlohmann::json::array())) {
-            open.push_back(child);
-        }
-    }
-    return out;
 }
 
 TEST(PlaytestFlowTest, TheSettingsButtonIsOnTheScreenAndATapOnItOpensTheSettingsWindow) {

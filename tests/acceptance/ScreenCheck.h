@@ -3,7 +3,6 @@
 // the pixels of a screenshot, to tell whether a text can be read where it stands. A story program that
 // includes this defines STB_IMAGE_IMPLEMENTATION once before it.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -170,25 +169,25 @@ public:
         }
         return hi - lo;
     }
-    // The mean colour (0..255 per channel) of a square of `half` pixels around (x, y) from the lower left.
-    [[nodiscard]] std::array<double, 3> Mean(int cx, int cy, int half) const {
-        std::array<double, 3> sum{0, 0, 0};
+    // How many pixels inside `box` are within `tolerance` of `rgb` (0..255) on every channel.
+    [[nodiscard]] int CountNear(const Box& box, const double (&rgb)[3], double tolerance) const {
+        const int x0 = std::max(0, static_cast<int>(box.x)), y0 = std::max(0, static_cast<int>(box.y));
+        const int x1 = std::min(m_W, static_cast<int>(box.x + box.w)),
+                  y1 = std::min(m_H, static_cast<int>(box.y + box.h));
         int n = 0;
-        for (int y = std::max(0, cy - half); y <= std::min(m_H - 1, cy + half); ++y) {
-            for (int x = std::max(0, cx - half); x <= std::min(m_W - 1, cx + half); ++x) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
                 const size_t i =
                     (static_cast<size_t>(m_H - 1 - y) * static_cast<size_t>(m_W) + static_cast<size_t>(x)) *
                     4;
+                bool near = true;
                 for (int c = 0; c < 3; ++c) {
-                    sum[c] += m_Rgba[i + c];
+                    near = near && std::fabs(m_Rgba[i + c] - rgb[c]) <= tolerance;
                 }
-                ++n;
+                n += near;
             }
         }
-        for (double& s : sum) {
-            s = n ? s / n : 0;
-        }
-        return sum;
+        return n;
     }
 
 private:

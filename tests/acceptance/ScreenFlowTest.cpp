@@ -1,8 +1,12 @@
 // The screen as a player past the tutorial meets it, at 1920x1080, 1280x720 and 960x540 and after the window
 // is resized: the HUD inside the safe area with no two buttons on each other, the dig button under the light
-// of the tutorial's digging step, and every text of the HUD readable on the screenshot.
+// of the tutorial's digging step, and every text of the HUD readable on the screenshot; every window opened,
+// read and closed at 1920x1080 and 1280x720, inside the screen, its title drawn in the title colour and
+// every text on it readable; the daily bonus accepted over the start screen; the price signs in the world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -102,6 +106,182 @@ TEST(ScreenFlowTest, TheHudFitsEverySizeAndFollowsAResizedWindow) {
                  leastRange);
     }
     std::cout << "[ScreenFlowTest] least luminance range of a HUD text: " << leastRange << "\n";
+}
+
+// A window of the first location and how a player opens and closes it.
+struct Window {
+    const char* name;
+    const char* root;
+    const char* title; // below the root
+    const char* titleText;
+    const char* open;  // script lines
+    const char* close; // below the root, clicked
+};
+
+const char* const kPopups = "PopupCanvas/SafeArea/";
+const char* const kDig = "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig\n";
+
+// The treasure comes last: the digs that uncover it change the ground.
+std::vector<Window> CoreWindows() {
+    const std::string dig = kDig;
+    static const std::string garage = "teleport -4 0.05 -1.6\nlook-at -4 1 -4\nseconds 0.5\n" + dig;
+    static const std::string sell = "teleport 3 0.5 -0.6\nlook-at 3 0.7 -2\nseconds 0.5\n" + dig;
+    static const std::string board = "teleport 0 0.05 -2\nlook-at 0 0.75 -6\nseconds 0.5\n" + dig;
+    static const std::string treasure = "teleport 4 0.05 4.2\nseconds 0.5\nlook-at 4 -0.6 6\n" + dig +
+                                        "seconds 0.8\nlook-at 4 -0.6 6\n" + dig;
+    return {
+        {"bag", "OreInventoryWindow", "Title", "Bag",
+         "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Inventory\n", "Close"},
+        {"settings", "SettingsWindow", "Panel/Title", "Settings",
+         "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Settings\n", "Panel/Exit"},
+        {"shop", "ShopWindow", "Title", "Shop", "click MainCanvas/SafeArea/ShopButton\n", "Close"},
+        {"garage", "UpgradeWindow", "Panel/Title", "Garage", garage.c_str(), "Panel/Exit"},
+        {"sell", "SellOresWindow", "Title", "Sell ore", sell.c_str(), "Close"},
+        {"location", "LocationBuyWindow", "Panel/Title", "Next location", board.c_str(), "Panel/Stay"},
+        {"treasure", "FindTreasureWindow", "Panel/Title", "Old coins", treasure.c_str(), "Panel/Take"},
+    };
+}
+
+// The lines that open a window, read its title, take its picture and close it again; the UI after the
+// close goes to "<tag>-closed.json" (a window may be hidden or gone then).
+std::string Visit(const Testing::TempDir& dir, const std::string& root, const Window& w,
+                  const std::string& tag) {
+    const std::string at = root + w.root;
+    return std::string(w.open) + "wait-active " + at + " 5\nseconds 1\nexpect-text " + at + "/" + w.title +
+           " \"" + w.titleText + "\"\nscreenshot " + dir.File(tag + ".png") + "\ndump-ui " +
+           dir.File(tag + ".json") + "\nclick " + at + "/" + w.close + "\nseconds 1\ndump-ui " +
+           dir.File(tag + "-closed.json") + "\n";
+}
+
+// The title's colour of every window (ui_style.TITLE).
+constexpr double kTitle[3] = {255, 209, 77};
+
+// A shown window's rules: inside the screen, its title drawn in the title colour, every text readable; and
+// once closed it is gone from the screen.
+void CheckWindow(const Testing::TempDir& dir, const std::string& tag, const std::string& root,
+                 const std::string& title, const std::string& at, double& leastRange) {
+    const Dump dump(dir.File(tag + ".json")), closed(dir.File(tag + "-closed.json"));
+    const Picture picture(dir.File(tag + ".png"));
+    const Box screen{0, 0, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
+    const auto parts = dump.Under(root);
+    ASSERT_GT(parts.size(), 3u) << root << at;
+    for (const auto* e : parts) {
+        if (e->rect.w > 0 && e->rect.h > 0) {
+            EXPECT_TRUE(e->rect.Within(screen))
+                << e->path << " " << Describe(e->rect) << " leaves the screen" << at;
+        }
+    }
+    const auto* heading = dump.Find(root + "/" + title);
+    EXPECT_EQ(closed.Find(root), nullptr) << root << " is still open after its close button" << at;
+    ASSERT_NE(heading, nullptr) << root << at;
+    EXPECT_GT(picture.CountNear(heading->rect, kTitle, 40), 150)
+        << heading->path << " is not drawn in gold" << at;
+    const auto texts = ScreenCheck::TextContrasts(dump, picture, root);
+    EXPECT_GE(texts.size(), 1u) << root << at;
+    for (const auto& t : texts) {
+        EXPECT_GE(t.range, kLegible) << t.path << " '" << t.text << "'" << at;
+        leastRange = std::min(leastRange, t.range);
+    }
+}
+
+TEST(ScreenFlowTest, EveryWindowOpensIsReadAndClosesAtBothSizes) {
+    Testing::TempDir dir;
+    const std::string data =
+        Veteran(dir, {{"GoldCurrencyData", {{"m_Value", 5000}}}, {"TicketCurrencyData", {{"m_Value", 650}}}});
+    const std::string save = data + "/Data/DataQuit.json";
+    const auto start = Engine::Files::ReadText(save).value_or("");
+    double leastRange = 255;
+    for (const Size& size : {Size{1920, 1080}, Size{1280, 720}}) {
+        ASSERT_TRUE(Engine::Files::WriteAtomic(save, start));
+        const std::string name = SizeName(size);
+        std::string script =
+            "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n" + kToCoreAgain;
+        for (const Window& w : CoreWindows()) {
+            script += Visit(dir, kPopups, w, name + "-" + w.name);
+        }
+        dir.Write(name + ".txt", script + "focus-lost\n");
+        const Testing::ProgramRun run =
+            RunGame("--headless --data-dir " + data + " --script " + dir.File(name + ".txt"));
+        ASSERT_EQ(run.status, 0) << name << "\n" << run.output;
+        for (const Window& w : CoreWindows()) {
+            const std::string tag = name + "-" + w.name;
+            CheckWindow(dir, tag, std::string(kPopups) + w.root, w.title,
+                        " (" + std::string(w.name) + " at " + name + ")", leastRange);
+        }
+    }
+    std::cout << "[ScreenFlowTest] least luminance range of a window text: " << leastRange << "\n";
+}
+
+// A game saved at no health opens the deathbed at start; giving up closes it and the player lives on at 20.
+// A player who has done the first tasks gets the daily bonus (made right under the popup canvas) over the
+// start screen and takes day 1's gold.
+TEST(ScreenFlowTest, TheDeathbedAndTheDailyBonusAreReadAndAnswered) {
+    Testing::TempDir dir;
+    double leastRange = 255;
+    const Window deathbed{"deathbed", "DeathbedWindow", "Title", "Knocked out", "", "Dead"};
+    const std::string dead = Veteran(dir, {{"HealthSave", {{"health", 0}}}});
+    dir.Write("dead.txt", std::string(kToCoreAgain) +
+                              Visit(dir, "MainCanvas/SafeArea/", deathbed, "deathbed") +
+                              "seconds 2\nfocus-lost\n");
+    const Testing::ProgramRun died =
+        RunGame("--headless --data-dir " + dead + " --script " + dir.File("dead.txt"));
+    ASSERT_EQ(died.status, 0) << died.output;
+    CheckWindow(dir, "deathbed", "MainCanvas/SafeArea/DeathbedWindow", "Title", " (deathbed)", leastRange);
+    EXPECT_EQ(Acceptance::Record(dead + "/Data/DataQuit.json", "HealthSave").value("health", -1), 20);
+
+    Testing::TempDir other;
+    const std::string data = Veteran(other, {{"DailyBonusData", {{"m_FirstTasksCompleted", true}}},
+                                             {"LocationsSave", {{"is_meta_scene_loaded", false}}},
+                                             {"GoldCurrencyData", {{"m_Value", 10}}}});
+    const Window bonus{"bonus", "DailyBonusWindow", "Panel/Header", "Weekly reward", "", "Panel/Accept"};
+    other.Write("bonus.txt", "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\n" +
+                                 Visit(other, "PopupCanvas/", bonus, "bonus") + "focus-lost\n");
+    const Testing::ProgramRun took =
+        RunGame("--headless --data-dir " + data + " --script " + other.File("bonus.txt"));
+    ASSERT_EQ(took.status, 0) << took.output;
+    CheckWindow(other, "bonus", std::string("PopupCanvas/") + bonus.root, bonus.title, " (daily bonus)",
+                leastRange);
+    EXPECT_EQ(
+        Acceptance::Record(data + "/Data/DataQuit.json", "GoldCurrencyData").value("m_Value", int64_t{-1}),
+        60)
+        << "day 1 gives 50 gold";
+    std::cout << "[ScreenFlowTest] least luminance range of a deathbed or daily-bonus text: " << leastRange
+              << "\n";
+}
+
+// What the stands and the board of the next location sell, and for how much, on signs in the world: each
+// reads "price" in light letters on its dark plate when the player looks at it from the start.
+TEST(ScreenFlowTest, TheStandsAndTheBoardShowTheirPricesInTheWorld) {
+    Testing::TempDir dir;
+    const std::string data = Veteran(dir, {{"TicketCurrencyData", {{"m_Value", 650}}}});
+    struct Sign {
+        const char* name;
+        const char* text;
+        const char* look; // the sign's centre, where the camera looks
+    };
+    const Sign signs[] = {{"BatteryBuyObject/Sign/Price", "Full", "3 1.55 2"},
+                          {"HealthBuyObject/Sign/Price", "Full", "3 1.55 5"},
+                          {"BombBuyObject/Sign/Price", "100$", "-3 2.05 2"},
+                          {"LocationBoard2/Canvas/Price", "500 tickets", "0 0.75 -5.88"}};
+    std::string script = kToCoreAgain;
+    for (const Sign& s : signs) {
+        script += "expect-text " + std::string(s.name) + " \"" + s.text + "\"\nlook-at " + s.look +
+                  "\nseconds 0.3\nscreenshot " + dir.File("sign" + std::to_string(&s - signs) + ".png") +
+                  "\n";
+    }
+    dir.Write("signs.txt", script + "focus-lost\n");
+    const Testing::ProgramRun run =
+        RunGame("--headless --data-dir " + data + " --script " + dir.File("signs.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The price's light letters (1, 0.96, 0.85) in the middle of the screen, where the sign is.
+    constexpr double kPrice[3] = {255, 245, 217};
+    for (const Sign& s : signs) {
+        const Picture picture(dir.File("sign" + std::to_string(&s - signs) + ".png"));
+        ASSERT_EQ(picture.width(), 1920) << s.name;
+        const Box middle{860, 500, 200, 80};
+        EXPECT_GT(picture.CountNear(middle, kPrice, 40), 100) << s.name << ": no light letters at the middle";
+        EXPECT_GE(picture.LuminanceRange(middle), kLegible) << s.name;
+    }
 }
 
 } // namespace

@@ -12,15 +12,8 @@
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "ScreenCheck.h"
 
 namespace {
 
@@ -65,30 +58,30 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
                           "wait-scene CoreScene 30\n"
                           "wait-log \"postInit stage: Core init stage\" 20\n"
                           "seconds 1.2\n"
-                          "expect-active PopupCanvas/TutorialOverlay\n"
-                          "expect-active MainCanvas/SafeArea/TutorialHint1\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
                           "screenshot " + dark + "\n"
                           // Step 1: walking forward; its hint stays until 3 s after the first move.
                           "key w 2.5\n"
-                          "expect-active MainCanvas/SafeArea/TutorialHint1\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
                           "key w 0.7\n"
                           "seconds 0.3\n"
-                          "expect-inactive MainCanvas/SafeArea/TutorialHint1\n"
-                          "expect-inactive PopupCanvas/TutorialOverlay\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
                           // Step 2: looking at the terrain beside the path (a barrier stone stands ahead)
                           // starts it; the dig button ends it.
-                          "expect-inactive MainCanvas/SafeArea/TutorialHint2\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
                           "look-at 1.5 0 5.8\n"
                           "seconds 0.5\n"
-                          "expect-active MainCanvas/SafeArea/TutorialHint2\n"
-                          "expect-active PopupCanvas/TutorialOverlay\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
                           "tap 1728 216\n"
                           "seconds 1\n"
-                          "expect-inactive MainCanvas/SafeArea/TutorialHint2\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
                           "tap 1728 216\n"
                           "seconds 3\n"
                           // Step 2's overlay has faded: the same sky, undarkened.
-                          "expect-inactive PopupCanvas/TutorialOverlay\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
                           "look-at 0 1.6 40\n"
                           "seconds 0.2\n"
                           "screenshot " + clear + "\n"
@@ -122,6 +115,63 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
     const double spotDuring = during.Brightness(0.13, 0.32);
     EXPECT_GT(spotDuring, 1.8 * during.Brightness(0.13, 0.1)) << "the spot is brighter than the ground below it";
     EXPECT_GT(spotDuring, 1.8 * during.Brightness(0.3, 0.2)) << "and than the ground beside it";
+}
+
+// Steps 1 to 3 at 1920x1080 and 1280x720: the light of the movement step falls on the joystick and that of
+// the digging step on the dig button, each hint beside its control and never over it, and walking into
+// the garage ends step 3. The record keeps the three steps.
+TEST(TutorialFlowTest, TheFirstThreeStepsPointAtTheirControlsAtBothSizes) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{1920, 1080}, Size{1280, 720}}) {
+        Testing::TempDir dir;
+        const std::string at = " at " + std::to_string(size.w) + "x" + std::to_string(size.h);
+        const std::string hud = "MainCanvas/UnsafeOverlayArea/",
+                          block = "MainCanvas/SafeArea/MainWindow/PlayerInputBlock/";
+        dir.Write("play.txt",
+                  "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n" +
+                      Acceptance::kToCore + "seconds 0.2\ndump-ui " + dir.File("move.json") +
+                      "\nkey w 3.2\nseconds 0.3\nexpect-inactive " + hud +
+                      "TutorialHint1\n"
+                      "look-at 1.5 0 5.8\nseconds 0.5\nexpect-active " +
+                      hud + "TutorialHint2\ndump-ui " + dir.File("dig.json") + "\nclick " + block +
+                      "Dig\nseconds 1\nexpect-inactive " + hud +
+                      "TutorialHint2\n"
+                      // Into the garage, through its open side.
+                      "expect-active TutorialFootsteps/Footstep3\nteleport -4 0.05 -1\nseconds 0.5\n"
+                      "look-at -4 1 -4\nkey w 1.5\nseconds 0.5\nexpect-inactive TutorialFootsteps/Footstep3\n"
+                      "focus-lost\n");
+        const Testing::ProgramRun run =
+            Testing::RunProgram(DIGSITE_BINARY, "--headless --data-dir " + dir.File("data") + " --script " +
+                                                    dir.File("play.txt"));
+        ASSERT_EQ(run.status, 0) << at << "\n" << run.output;
+
+        struct Step {
+            const char* dump;
+            const char* hint;
+            const char* control;
+            double x, y; // the step's light, as a share of the screen
+        };
+        const Step steps[] = {
+            {"move.json", "TutorialHint1",
+             "MainCanvas/UnsafeOverlayArea/MainWindowUnsafe/PlayerInput/Joystick/Base", 0.13, 0.32},
+            {"dig.json", "TutorialHint2", "MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig", 0.9, 0.2}};
+        for (const Step& step : steps) {
+            const ScreenCheck::Dump dump(dir.File(step.dump));
+            const auto* control = dump.Find(step.control);
+            const auto* hint = dump.Find(hud + step.hint);
+            ASSERT_NE(control, nullptr) << step.control << at;
+            ASSERT_NE(hint, nullptr) << step.hint << at;
+            EXPECT_TRUE(control->rect.Contains(step.x * size.w, step.y * size.h))
+                << step.control << " " << Describe(control->rect) << " is not under the light" << at;
+            EXPECT_FALSE(hint->rect.Overlaps(control->rect)) << step.hint << " covers its control" << at;
+            EXPECT_NE(dump.Find(hud + "TutorialOverlay"), nullptr) << at;
+        }
+        const auto tutorial = Record(dir.File("data") + "/Data/DataQuit.json", "TutorialSave");
+        ASSERT_TRUE(tutorial.is_object()) << at;
+        EXPECT_EQ(tutorial["completed"], nlohmann::json::parse("[1,2,3]")) << at;
+    }
 }
 
 } // namespace

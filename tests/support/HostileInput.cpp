@@ -3,9 +3,11 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -160,6 +162,54 @@ std::vector<Place> Places() {
              }
          }},
     };
+}
+
+std::vector<Stand> Stands() {
+    namespace fs = std::filesystem;
+    const auto outside = [](const std::string& dir) { return dir + "/outside.txt"; };
+    const auto kept = [outside](const std::string& dir) {
+        std::ifstream in(outside(dir));
+        std::string text;
+        std::getline(in, text);
+        return text == "precious";
+    };
+    std::vector<Stand> out = {
+        {"FIFO", [](const std::string&, const std::string& p) { ::mkfifo(p.c_str(), 0600); },
+         [](const std::string&, const std::string& p) { return fs::is_fifo(fs::symlink_status(p)); },
+         "is a FIFO"},
+        {"link to a file elsewhere",
+         [outside](const std::string& d, const std::string& p) {
+             std::ofstream(outside(d)) << "precious";
+             fs::create_symlink(outside(d), p);
+         },
+         [kept](const std::string& d, const std::string& p) { return fs::is_symlink(p) && kept(d); },
+         "is a link"},
+        {"dangling link",
+         [](const std::string& d, const std::string& p) { fs::create_symlink(d + "/nowhere", p); },
+         [](const std::string& d, const std::string& p) {
+             std::error_code ec;
+             return fs::is_symlink(p) && !fs::exists(fs::symlink_status(d + "/nowhere", ec));
+         },
+         "is a link"},
+        {"link to /dev/null",
+         [](const std::string&, const std::string& p) { fs::create_symlink("/dev/null", p); },
+         [](const std::string&, const std::string& p) { return fs::is_symlink(p); }, "is a link"},
+        {"folder", [](const std::string&, const std::string& p) { fs::create_directories(p); },
+         [](const std::string&, const std::string& p) { return fs::is_directory(fs::symlink_status(p)); },
+         "is a folder"},
+    };
+    if (::geteuid() == 0) {
+        // The null device's numbers, made in the test's own folder: it stands for /dev/full and its kind.
+        out.push_back({"device",
+                       [](const std::string&, const std::string& p) {
+                           ::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3));
+                       },
+                       [](const std::string&, const std::string& p) {
+                           return fs::is_character_file(fs::symlink_status(p));
+                       },
+                       "is a device"});
+    }
+    return out;
 }
 
 namespace {

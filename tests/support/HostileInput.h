@@ -39,6 +39,18 @@ struct Place {
 // read permission (readable anyway as root), each standing where a file is expected.
 [[nodiscard]] std::vector<Place> Places();
 
+// What may stand where the program writes a file of its own or one a user names: a FIFO, links (to a file
+// outside, dangling, to /dev/null), a folder, and (for root, who alone may make one) a device node. `make`
+// puts it at `path` (its folder, `dir`, exists; a link's target goes into `dir` too); `intact` tells whether
+// it, and what it points at, is as it was; `says` is how the program names it ("is a FIFO").
+struct Stand {
+    const char* name;
+    std::function<void(const std::string& dir, const std::string& path)> make;
+    std::function<bool(const std::string& dir, const std::string& path)> intact;
+    const char* says;
+};
+[[nodiscard]] std::vector<Stand> Stands();
+
 // While it lives, a reader that blocks (a FIFO opened for reading, an endless loop) ends the test program
 // after `seconds` with a line naming `what`, instead of hanging the run.
 class Watchdog {

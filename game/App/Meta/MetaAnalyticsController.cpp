@@ -1,7 +1,5 @@
 #include "App/Meta/MetaAnalyticsController.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "App/Core/SceneManagers/MetaScene/Phases/MetaSceneInitPhase.h"
@@ -36,8 +34,13 @@ void MetaAnalyticsController::SendQueued(size_t limit) {
     if (m_Queue.empty()) {
         return;
     }
-    const std::string path = Engine::Files::Join(Engine::Paths::PersistentDataPath(), "analytics.jsonl");
-    std::ofstream out(path, std::ios::app);
+    if (!m_Journal) {
+        Engine::Files::Appender::Options options;
+        options.report = [](const std::string& why) { Engine::Debug::LogError("analytics: " + why); };
+        m_Journal = std::make_unique<Engine::Files::Appender>(
+            Engine::Files::Join(Engine::Paths::PersistentDataPath(), "analytics.jsonl"), std::move(options));
+    }
+    std::string lines;
     for (size_t sent = 0; sent < limit && !m_Queue.empty(); ++sent) {
         nlohmann::ordered_json params = nlohmann::ordered_json::object();
         for (const auto& [name, value] : m_Queue.front().parameters) {
@@ -46,12 +49,11 @@ void MetaAnalyticsController::SendQueued(size_t limit) {
         nlohmann::ordered_json line = {{"event", m_Queue.front().key},
                                        {"params", std::move(params)},
                                        {"time", Engine::WallClock::UtcNow().ToString()}};
-        out << line.dump() << '\n';
+        lines += line.dump() + '\n';
         m_Queue.pop_front();
     }
-    if (!out) {
-        Engine::Debug::LogError("analytics: can't append to " + path);
-    }
+    // A refused or failing file has told why once; the events go on being taken from the queue.
+    (void)m_Journal->Append(lines);
 }
 
 } // namespace Meta

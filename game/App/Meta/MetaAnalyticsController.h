@@ -1,13 +1,16 @@
 #pragma once
 // Analytics events of the meta scene, sent by name. Events wait in a queue and leave at most 100 a
-// frame; until the analytics service exists they are appended to "analytics.jsonl" in the data folder.
+// frame; until the analytics service exists they are appended to "analytics.jsonl" in the data folder
+// (only when a regular file can stand there: anything else is told once and the events are dropped).
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
+#include "engine/core/Files.h"
 
 namespace Meta {
 
@@ -38,6 +41,8 @@ private:
         Parameters parameters;
     };
     std::deque<Queued> m_Queue;
+    // Made at the first send, so a scene that sends nothing never touches the file.
+    std::unique_ptr<Engine::Files::Appender> m_Journal;
 };
 
 } // namespace Meta

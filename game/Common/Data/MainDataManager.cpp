@@ -359,12 +359,12 @@ void MainDataManager::SaveHistory(const std::string& path) {
     auto it = std::find_if(entries.begin(), entries.end(), [&](const Data::FileHistory& h) {
         return h.m_Name == path || Engine::Files::Resolved(h.m_Name) == resolved;
     });
+    // Stamps are whole seconds, so two writes in one second tie; the start tries tied entries in the order
+    // the history lists them. The file just written goes first, so the order of writes breaks the tie.
     if (it != entries.end()) {
-        it->m_Name = path;
-        it->m_TimeStamp = now;
-    } else {
-        entries.emplace_back(path, now);
+        entries.erase(it);
     }
+    entries.insert(entries.begin(), Data::FileHistory(path, now));
     Debug::Log("save history");
     (void)m_DataLoader->SaveHistory(m_FileHistoryData, m_FileHistory, {});
 }

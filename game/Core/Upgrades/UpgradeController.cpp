@@ -8,10 +8,12 @@
 #include "App/Core/Investment/WindowService/FastWindow.h"
 #include "App/Core/Investment/WindowService/ProxyWindowFeaturesController.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
+#include "App/Core/UI/MainWindowController.h"
 #include "App/Core/Windows/Custom/WindowsExtensions.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
+#include "Core/HudViews/HudViews.h"
 #include "Core/Locations/Signals/OnLocationChange.h"
 #include "Core/Tech/Save/SaveLoadController.h"
 #include "Core/Tech/UI/UIController.h"
@@ -28,6 +30,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/Type.h"
+#include "engine/ui/Button.h"
 
 using App::Core::Investment::WindowService::FastWindow;
 using App::Core::Investment::WindowService::ProxyWindowFeaturesController;
@@ -45,7 +48,8 @@ DIGSITE_TYPE(Core::Upgrades::UpgradeController, "Core.Upgrades.UpgradeController
     .Field("m_Entities", &UpgradeController::m_Entities, Tessel::Inject{})
     .Field("m_AssetLoader", &UpgradeController::m_AssetLoader, Tessel::Inject{})
     .Field("m_SaveLoadController", &UpgradeController::m_SaveLoadController, Tessel::Inject{})
-    .Field("m_UpgradeWindow", &UpgradeController::m_UpgradeWindow, FastWindow(UpgradeController::kWindowKey));
+    .Field("m_UpgradeWindow", &UpgradeController::m_UpgradeWindow, FastWindow(UpgradeController::kWindowKey))
+    .Field("m_MainWindowController", &UpgradeController::m_MainWindowController, Tessel::Inject{});
 
 namespace Core::Upgrades {
 
@@ -62,6 +66,11 @@ void UpgradeController::Init() {
         }
         m_OnBuyClick = window->OnBuyClick.Connect([this](int32_t index) { Buy(index); });
         m_CloseClick = window->CloseClick.Connect([this] { Close(); });
+    }
+    auto* hud = m_MainWindowController.Get();
+    auto* block = hud ? hud->GetPlayerInputBlock() : nullptr;
+    if (auto* button = block ? block->ShovelUpgrade.Get() : nullptr) {
+        m_HudButton = button->onClick().AddListener([this] { Open(); });
     }
     if (m_EventManager && !m_Subscribed) {
         m_Subscribed = true;
@@ -92,6 +101,7 @@ void UpgradeController::Init() {
 void UpgradeController::OnDestroy() {
     m_OnBuyClick.Disconnect();
     m_CloseClick.Disconnect();
+    m_HudButton.Disconnect();
     if (App::Core::EventBus::IsLive(m_EventManager) && m_Subscribed) {
         m_Subscribed = false;
         m_EventManager->UnSubscribe<UpgradeWindowOpen>(this);

@@ -40,6 +40,10 @@ namespace Core::Upgrades::Data {
 class UpgradeSave;
 }
 
+namespace Core::UI {
+class MainWindowController;
+}
+
 namespace Core::Upgrades {
 
 class UpgradeWindow;
@@ -79,6 +83,8 @@ public:
     ResourceManager::AssetLoader* m_AssetLoader = nullptr;
     Core::Tech::Save::SaveLoadController* m_SaveLoadController = nullptr;
     Engine::Ref<UpgradeWindow> m_UpgradeWindow;
+    // The HUD, whose "Upgrade" button opens the window as the garage does.
+    Engine::Ref<Core::UI::MainWindowController> m_MainWindowController;
     // The saved record; a test may hand one in before Init.
     Data::UpgradeSave* m_Save = nullptr;
 
@@ -93,6 +99,7 @@ private:
     std::unique_ptr<Data::UpgradeSave> m_Fallback;
     Engine::ScopedConnection m_OnBuyClick;
     Engine::ScopedConnection m_CloseClick;
+    Engine::ScopedConnection m_HudButton;
     bool m_Subscribed = false;
 };
 

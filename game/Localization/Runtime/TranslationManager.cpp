@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/tasks/MainThreadQueue.h"
@@ -102,6 +103,37 @@ bool WriteJsonFile(const std::string& path, const std::string& json) {
         Engine::Files::EnsureDirectory(path.substr(0, slash));
     }
     return Engine::Files::WriteAtomic(path, json);
+}
+
+// The program's own small file: a link is not followed, nothing but a regular file is read.
+std::optional<std::string> ReadLanguageFile(const std::string& path, std::string& problem) {
+    Engine::Files::ReadOptions options;
+    options.followLinks = false;
+    options.maxSize = 64 * 1024;
+    Engine::Files::ReadResult read = Engine::Files::Read(path, options);
+    if (read.failure != Engine::Files::ReadFailure::Missing) {
+        problem = read.reason;
+    }
+    return std::move(read.text);
+}
+
+// The choice stored in the language file; nothing, with `problem` saying why, when it can't be had (an
+// empty `problem`: there is no file).
+std::optional<SystemLanguage> ReadStoredLanguage(const std::string& path, std::string& problem) {
+    const auto text = ReadLanguageFile(path, problem);
+    if (!text) {
+        return std::nullopt;
+    }
+    if (!Engine::JsonNestsWithin(*text)) {
+        problem = "nests deeper than " + std::to_string(Engine::kMaxJsonNesting) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return RuntimeLanguageInfo::FromJson(*text).CurrentLanguage;
+    } catch (const std::exception& e) {
+        problem = "does not hold a language: " + Engine::Files::Printable(e.what());
+    }
+    return std::nullopt;
 }
 
 // The device language: the command line's --language, else the environment's, else English.
@@ -361,21 +393,16 @@ SystemLanguage TranslationManager::GetRuntimeLanguageInfo() {
     if (S().alwaysUseDeviceLanguage) {
         return device;
     }
-    if (Engine::Files::Exists(path)) {
-        try {
-            const auto text = ReadText(path);
-            if (!text) {
-                throw std::runtime_error("can't read " + path);
-            }
-            const SystemLanguage stored = RuntimeLanguageInfo::FromJson(*text).CurrentLanguage;
-            const auto& available = S().availableLanguages;
-            // A choice that is no longer configured gives way to the device language.
-            if (std::find(available.begin(), available.end(), stored) != available.end()) {
-                return stored;
-            }
-        } catch (const std::exception& e) {
-            Engine::Debug::LogException(e, "TranslationManager.GetRuntimeLanguageInfo");
+    std::string problem;
+    if (const auto stored = ReadStoredLanguage(path, problem)) {
+        const auto& available = S().availableLanguages;
+        // A choice that is no longer configured gives way to the device language.
+        if (std::find(available.begin(), available.end(), *stored) != available.end()) {
+            return *stored;
         }
+    } else if (!problem.empty()) {
+        Engine::Debug::LogError("[Translation Manager]: The language file " + Engine::Files::Printable(path) +
+                                " " + problem + ". " + ToString(device) + " is used and stored in its place");
     }
     WriteLanguage(device);
     return device;
@@ -393,7 +420,8 @@ std::string TranslationManager::GetFullPath(std::string_view fileName) {
 }
 
 std::optional<std::string> TranslationManager::ReadText(const std::string& path) {
-    return Engine::Files::ReadText(path);
+    std::string problem;
+    return ReadLanguageFile(path, problem);
 }
 
 std::string TranslationManager::ConfigFilePath() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TerrainTestUtil.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/terrain/TerrainFile.h"
 #include "engine/terrain/TerrainSaver.h"
@@ -112,6 +113,35 @@ TEST(TerrainSaver, AFailedWriteIsRetriedAndAQueuedSaveIsFinishedOnDestruction) {
     VoxelVolume loaded(SmallSettings());
     ASSERT_EQ(TerrainFile::Load(loaded, path), TerrainLoadResult::Loaded);
     ExpectSameSamples(loaded, v);
+}
+
+// A process killed while it wrote leaves a temporary as large as the file beside it; the next start's saver
+// removes those of its own file, and only when no saver of this process may be writing one.
+TEST(TerrainSaver, TemporariesOfAKilledSaveAreRemovedAtStartButNotThoseOfAWriteUnderWay) {
+    TempDir dir;
+    const std::string path = dir.File("Terrain/scene.terrain");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("Terrain/" + name), text));
+    };
+    const std::vector<std::string> kept = {"other.terrain.tmp.0123456789abcdef", "scene.terrain",
+                                           "scene.terrain.tmp.notours"};
+    for (const std::string& name : kept) {
+        write(name, "x");
+    }
+    write("scene.terrain.tmp.0123456789abcdef", std::string(size_t{2} << 20, 'v'));
+    write("scene.terrain.tmp.fedcba9876543210", "half");
+    const VoxelVolume v(SmallSettings());
+    Engine::LogCapture log;
+    {
+        TerrainSaver first(path, TerrainFile::ShapeOf(v));
+        EXPECT_EQ(Engine::Files::List(dir.File("Terrain")), kept);
+        EXPECT_TRUE(log.Contains("Removed 2 unfinished save(s) of " + path, Engine::LogType::Warning));
+        write("scene.terrain.tmp.00000000000000ff", "being written");
+        TerrainSaver second(path, TerrainFile::ShapeOf(v));
+        EXPECT_TRUE(std::filesystem::exists(dir.File("Terrain/scene.terrain.tmp.00000000000000ff")));
+    }
+    TerrainSaver later(path, TerrainFile::ShapeOf(v));
+    EXPECT_EQ(Engine::Files::List(dir.File("Terrain")), kept);
 }
 
 TEST(TerrainMemory, UniformChunksHaveNoArraysAndTheDefaultVolumeFitsItsBudget) {

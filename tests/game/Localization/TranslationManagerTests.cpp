@@ -1,6 +1,11 @@
 // The translation manager: languages, the stored choice, tables by tag, change events, lookups.
 #include "TranslationFixture.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "Localization/Runtime/JsonParser.h"
 #include "engine/tasks/MainThreadQueue.h"
 
@@ -55,12 +60,62 @@ TEST_F(TranslationTest, StoredChoiceNoLongerConfiguredGivesTheDeviceLanguage) {
     EXPECT_EQ(LanguageFile(), "{\"CurrentLanguage\":30}");
 }
 
-TEST_F(TranslationTest, UnreadableLanguageFileIsReplaced) {
-    m_Data.Write("runtimeTranslationInfo.json", "{\"CurrentLanguage\":");
-    Start(SystemLanguage::Russian);
-    EXPECT_TRUE(m_Log.Contains("parse error", Engine::LogType::Exception));
-    EXPECT_EQ(TM::CurrentLanguage(), SystemLanguage::Russian);
-    EXPECT_EQ(LanguageFile(), "{\"CurrentLanguage\":30}");
+// What can stand at the language file's name instead of a readable choice. Each is told in one error line
+// naming the file, nothing is followed, and the language in use (the device's) is stored in its place, so
+// the next start reads that choice back without a word.
+TEST_F(TranslationTest, AnUnusableLanguageFileIsToldInOneLineAndTheChoiceMadeIsKept) {
+    namespace fs = std::filesystem;
+    const std::string path = m_Data.File("runtimeTranslationInfo.json");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { m_Data.Write("runtimeTranslationInfo.json", "{\"CurrentLanguage\":"); },
+         "does not hold a language: [json.exception.parse_error"},
+        {"not a language",
+         [&] { m_Data.Write("runtimeTranslationInfo.json", "{\"CurrentLanguage\":2147483647}"); },
+         "does not hold a language: CurrentLanguage 2147483647 is not a language"},
+        {"beyond every number",
+         [&] { m_Data.Write("runtimeTranslationInfo.json", "{\"CurrentLanguage\":1e999}"); },
+         "does not hold a language: [json.exception.out_of_range.406] number overflow"},
+        {"nested deep", [&] { m_Data.Write("runtimeTranslationInfo.json", std::string(5000, '[')); },
+         "nests deeper than 1000 levels"},
+        // The link's target holds Russian: following it would start in Russian on this English device.
+        {"link to a choice elsewhere",
+         [&] {
+             m_Data.Write("elsewhere.json", "{\"CurrentLanguage\":30}");
+             fs::create_symlink(m_Data.File("elsewhere.json"), path);
+         },
+         "is a link; it is not read"},
+        {"link to /etc/passwd", [&] { fs::create_symlink("/etc/passwd", path); },
+         "is a link; it is not read"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TM::Reset();
+        fs::remove(path);
+        c.make();
+        m_Log.Clear();
+        Start(SystemLanguage::English);
+        EXPECT_EQ(TM::CurrentLanguage(), SystemLanguage::English);
+        const auto messages = m_Log.Messages();
+        ASSERT_EQ(messages.size(), 1u) << (messages.empty() ? "" : messages[0].message);
+        EXPECT_EQ(messages[0].type, Engine::LogType::Error);
+        EXPECT_NE(messages[0].message.find(path + " " + c.reason), std::string::npos) << messages[0].message;
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(Engine::Files::ReadOwnData(path), "{\"CurrentLanguage\":10}");
+
+        // The next start, on a Russian device, keeps the English that was chosen.
+        TM::Reset();
+        m_Log.Clear();
+        Start(SystemLanguage::Russian);
+        EXPECT_EQ(TM::CurrentLanguage(), SystemLanguage::English);
+        EXPECT_TRUE(m_Log.Lines().empty());
+    }
+    EXPECT_EQ(Engine::Files::ReadText(m_Data.File("elsewhere.json")), "{\"CurrentLanguage\":30}");
 }
 
 TEST_F(TranslationTest, AlwaysUseDeviceLanguageIgnoresTheStoredChoice) {

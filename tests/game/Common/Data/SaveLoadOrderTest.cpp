@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "TempDir.h"
+#include "engine/core/DateTime.h"
 
 namespace {
 
@@ -39,6 +40,31 @@ TEST_F(SaveLoadOrderTest, EqualStampsAreTriedInTheHistorysOrder) {
     WriteHistory({{"Data600.json", 500}, {"Data60.json", 500}});
     Start();
     EXPECT_EQ(LoadedCoins(), 600);
+}
+
+// The wall clock stands still, so every save of a run has one stamp: the last file written is the one the
+// next start loads, whichever it is.
+TEST_F(SaveLoadOrderTest, TheLastOfSavesStampedInOneSecondIsWhatTheNextStartLoads) {
+    Engine::ScopedWallClock clock(Engine::DateTime(2025, 6, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
+    Start();
+    Record<Tests::CoinsSave>("CoinsSave").m_Coins = 60;
+    app.Seconds(60);
+    ASSERT_TRUE(app.log().Contains("Saving >> " + PathOf("Data60.json") + " save successful"));
+    Record<Tests::CoinsSave>("CoinsSave").m_Coins = 61;
+    manager->SaveByExit();
+    Start();
+    EXPECT_EQ(LoadedCoins(), 61) << "the quit came after the timed save";
+
+    // And the other way round: a quit, then a timed save in the same second.
+    Record<Tests::CoinsSave>("CoinsSave").m_Coins = 62;
+    manager->SaveByExit();
+    Record<Tests::CoinsSave>("CoinsSave").m_Coins = 63;
+    app.Seconds(60);
+    Start();
+    EXPECT_EQ(LoadedCoins(), 63) << "the timed save came after the quit";
+    const auto& entries = manager->History().m_FileHistories;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].m_TimeStamp, entries[1].m_TimeStamp);
 }
 
 TEST_F(SaveLoadOrderTest, WithoutAHistoryTheQuitFileComesFirstThenTheTimedOnes) {

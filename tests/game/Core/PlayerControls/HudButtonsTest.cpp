@@ -4,19 +4,12 @@
 
 #include <string>
 
-#include "../Player/PlayerFixture.h"
-#include "App/Core/Canvases/External/CanvasBase.h"
-#include "App/Core/Currency/External/GoldCurrencyController.h"
 #include "App/Core/UI/MainWindowController.h"
-#include "Common/ResourceManager/AssetLoader.h"
-#include "Common/ResourceManager/DestroyStrategy/CommonDestroyStrategy.h"
-#include "Common/ResourceManager/UnloadStrategy/DefaultUnloadStrategy.h"
 #include "Core/HudViews/HudViews.h"
 #include "Core/HudViews/TrevikControls.h"
 #include "Core/Jetpack/JetpackController.h"
 #include "Core/PlayerControls/PlayerInputController.h"
-#include "HeadlessApp.h"
-#include "engine/assets/ContentCatalogue.h"
+#include "HudFixture.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -31,33 +24,12 @@ using Core::Player::PlayerInput::PlayerInputController;
 constexpr int kThumb = -7;
 
 // The player on flat ground with the shipped HUD, its input controller and a jetpack of force 4.
-class HudButtons : public ::testing::Test {
+class HudButtons : public ::testing::Test, protected Testing::HudFixture {
 protected:
     HudButtons()
-        : fixture(R"(,
-      {"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-         {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
-         {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]},
-         {"name":"UnsafeOverlayArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.Canvases.UnsafeOverlayArea"}]}]},
-      {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
-      {"name":"Jetpack","components":[{"type":"Core.Jetpack.JetpackController"}]},
-      {"name":"Hud","components":[{"type":"Core.UI.MainWindowController"},
-         {"type":"Core.Player.PlayerInput.PlayerInputController"}]})") {
-        Engine::Assets::ContentCatalogue::Instance().Reset();
+        : HudFixture(R"(,{"type":"Core.Player.PlayerInput.PlayerInputController"})",
+                     R"(,{"name":"Jetpack","components":[{"type":"Core.Jetpack.JetpackController"}]})") {
         auto& app = fixture.app();
-        fixture.Teleport({0, 0, 0});
-        hud = app.Find("Hud")->GetComponent<Core::UI::MainWindowController>();
-        hud->m_EventManager = &fixture.bus();
-        hud->m_MainCanvas = app.Find("MainCanvas")->GetComponent<App::Core::Canvases::External::MainCanvas>();
-        hud->m_AssetLoaderController = &loader;
-        auto* gold = app.Find("Gold")->GetComponent<App::Core::Currency::External::GoldCurrencyController>();
-        gold->m_EventManager = &fixture.bus();
-        gold->m_GoldCurrencyData = &goldData;
-        hud->m_GoldCurrencyController = gold;
-        hud->Init();
-
         jetConfig.Main.emplace();
         jetConfig.Main->upgrade.levels.resize(2);
         jetConfig.Main->options = {{0, 0, 0}, {4, 3, 2}};
@@ -74,7 +46,6 @@ protected:
         input->Init();
         app.Frames(2);
     }
-    ~HudButtons() override { Engine::Assets::ContentCatalogue::Instance().Reset(); }
 
     PlayerInputBlockGraphic& Block() const { return *hud->GetPlayerInputBlock(); }
     Trevik::Lunvar::MovementController& Player() { return fixture.player(); }
@@ -93,16 +64,10 @@ protected:
         Engine::UI::EventSystem::Current().PointerUp(kThumb, Centre(button.gameObject()));
     }
 
-    Testing::PlayerFixture fixture;
-    ResourceManager::AssetLoader loader{
-        std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
-        std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()};
-    App::Core::Currency::External::GoldCurrencyData goldData;
     Core::Jetpack::JetpackConfigController jetConfig;
     Core::Jetpack::JetpackUpgradeController jetUpgrade;
     Core::Jetpack::Data::JetpackSave jetSave;
     Core::Jetpack::JetpackController* jetpack = nullptr;
-    Core::UI::MainWindowController* hud = nullptr;
     PlayerInputController* input = nullptr;
 };
 

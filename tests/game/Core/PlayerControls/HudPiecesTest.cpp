@@ -4,9 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "../Player/PlayerFixture.h"
-#include "App/Core/Canvases/External/CanvasBase.h"
-#include "App/Core/Currency/External/GoldCurrencyController.h"
 #include "App/Core/UI/MainWindowController.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Common/ResourceManager/DestroyStrategy/CommonDestroyStrategy.h"
@@ -25,6 +22,7 @@
 #include "Core/Shovel/ShovelUpgradeController.h"
 #include "Core/Upgrades/UpgradeController.h"
 #include "HeadlessApp.h"
+#include "HudFixture.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -35,34 +33,15 @@
 
 namespace {
 
-// The player scene with the shipped HUD made by its controller, the camera ray and an upgrade controller.
-class HudScene : public ::testing::Test {
+// The player scene with the shipped HUD, the camera ray and an upgrade controller.
+class HudScene : public ::testing::Test, protected Testing::HudFixture {
 protected:
     HudScene()
-        : fixture(R"(,
-      {"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-         {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
-         {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]},
-         {"name":"UnsafeOverlayArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.Canvases.UnsafeOverlayArea"}]}]},
-      {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
-      {"name":"Hud","components":[{"type":"Core.UI.MainWindowController"},{"type":"Core.Upgrades.UpgradeController"},
-         {"type":"Core.Player.PlayerInputIconController"},{"type":"Core.ChangeItem.ChangeInstrumentController"}]},
-      {"name":"Target","layer":10,"components":[
+        : HudFixture(R"(,{"type":"Core.Upgrades.UpgradeController"},
+         {"type":"Core.Player.PlayerInputIconController"},{"type":"Core.ChangeItem.ChangeInstrumentController"})",
+                     R"(,{"name":"Target","layer":10,"components":[
          {"type":"Engine.BoxCollider","fields":{"m_Center":{"x":0,"y":1.6,"z":0}}}]})") {
-        Engine::Assets::ContentCatalogue::Instance().Reset();
         auto& app = fixture.app();
-        fixture.Teleport({0, 0, 0});
-        hud = app.Find("Hud")->GetComponent<Core::UI::MainWindowController>();
-        hud->m_EventManager = &fixture.bus();
-        hud->m_MainCanvas = app.Find("MainCanvas")->GetComponent<App::Core::Canvases::External::MainCanvas>();
-        hud->m_AssetLoaderController = &loader;
-        auto* gold = app.Find("Gold")->GetComponent<App::Core::Currency::External::GoldCurrencyController>();
-        gold->m_EventManager = &fixture.bus();
-        gold->m_GoldCurrencyData = &goldData;
-        hud->m_GoldCurrencyController = gold;
-        hud->Init();
         // The camera ray, looking straight ahead from the player's eye.
         auto* player = app.Find("Player");
         auto* look = player->AddComponent<Trevik::CameraLook>();
@@ -71,7 +50,6 @@ protected:
         rays->m_CameraLook = Engine::Ref<Trevik::CameraLook>(look);
         (void)rays->Initing();
     }
-    ~HudScene() override { Engine::Assets::ContentCatalogue::Instance().Reset(); }
 
     Engine::UI::Image* DigIcon() const { return hud->GetPlayerInputBlock()->Dig->GetIconImage(); }
     Core::ChangeItem::ChangeInstrumentButton* ToolButton() const {
@@ -90,12 +68,6 @@ protected:
         fixture.app().Frames(2);
     }
 
-    Testing::PlayerFixture fixture;
-    ResourceManager::AssetLoader loader{
-        std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
-        std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()};
-    App::Core::Currency::External::GoldCurrencyData goldData;
-    Core::UI::MainWindowController* hud = nullptr;
     Core::RaycastController::RaycastController* rays = nullptr;
 };
 
