@@ -146,7 +146,10 @@ std::shared_ptr<Bundle> BundleCache::Store(std::string_view name, const Hash128&
                                            std::string_view archive, std::string& why) {
     const std::string path = PathOf(name, hash);
     if (path.empty()) {
-        why = "'" + Files::Printable(name) + "' with hash " + hash.ToString() + " can't be cached";
+        // Written front to back: GCC 12 at -O3 reports inserting at the front of a string as an overflow.
+        why = "'";
+        why += Files::Printable(name);
+        why += "' with hash " + hash.ToString() + " can't be cached";
         return nullptr;
     }
     auto bundle = OpenVerified(archive, hash, why);
