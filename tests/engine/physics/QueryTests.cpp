@@ -337,6 +337,8 @@ TEST_F(Queries, AStillColliderIsNotReadAgainButAMovedParentMovesItsChild) {
     parent->transform().SetLocalScale({3, 3, 3});
     Physics::SyncTransforms();
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({6.2f, 0, 0}, Vector3(0.2f), found), 1) << "grown with its parent";
+}
+
 namespace {
 // A mesh kept by its owner, as the terrain keeps its chunk meshes: a square 20 m across at height 0.
 struct OwnedSquare {
