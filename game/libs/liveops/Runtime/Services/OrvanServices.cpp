@@ -1,5 +1,6 @@
 #include "libs/liveops/Runtime/Services/OrvanServices.h"
 
+#include "Common/AssetBundles/Helpers/PlatformHelper.h"
 #include "engine/core/Application.h"
 
 namespace Common::OrvanLiveOps {
@@ -35,7 +36,7 @@ OrvanCalendarRequestDto OrvanCalendarMainService::MakeBody() const {
     OrvanCalendarRequestDto body;
     body.version = Engine::Application::version();
     if (m_NeedPlatform) {
-        body.platform = Engine::Application::platform() /*PLATFORMHELPER*/;
+        body.platform = Common::AssetBundles::PlatformHelper::GetPlatformName();
     }
     return body;
 }
