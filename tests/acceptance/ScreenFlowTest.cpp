@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -116,6 +117,8 @@ struct Window {
     const char* titleText;
     const char* open;  // script lines
     const char* close; // below the root, clicked
+    // Further texts read while it is open: (path below the root, text) pairs.
+    std::vector<std::pair<const char*, const char*>> reads = {};
 };
 
 const char* const kPopups = "PopupCanvas/SafeArea/";
@@ -135,8 +138,11 @@ std::vector<Window> CoreWindows() {
         {"settings", "SettingsWindow", "Panel/Title", "Settings",
          "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Settings\n", "Panel/Exit"},
         {"shop", "ShopWindow", "Title", "Shop", "click MainCanvas/SafeArea/ShopButton\n", "Close"},
-        {"garage", "UpgradeWindow", "Panel/Title", "Garage", garage.c_str(), "Panel/Exit"},
-        {"sell", "SellOresWindow", "Title", "Sell ore", sell.c_str(), "Close"},
+        // The gold line says whose money it is, and the sale's sum is labelled as the total.
+        {"garage", "UpgradeWindow", "Panel/Title", "Garage", garage.c_str(), "Panel/Exit",
+         {{"Panel/Money", "Gold: 5000$"}}},
+        {"sell", "SellOresWindow", "Title", "Sell ore", sell.c_str(), "Close",
+         {{"Currency", "Gold: 5000$"}, {"Scroll/List/Total/Label", "Total"}, {"Scroll/List/Total", "0$"}}},
         {"location", "LocationBuyWindow", "Panel/Title", "Next location", board.c_str(), "Panel/Stay"},
         {"treasure", "FindTreasureWindow", "Panel/Title", "Old coins", treasure.c_str(), "Panel/Take"},
     };
@@ -147,8 +153,12 @@ std::vector<Window> CoreWindows() {
 std::string Visit(const Testing::TempDir& dir, const std::string& root, const Window& w,
                   const std::string& tag) {
     const std::string at = root + w.root;
+    std::string reads;
+    for (const auto& [path, text] : w.reads) {
+        reads += "expect-text " + at + "/" + path + " \"" + text + "\"\n";
+    }
     return std::string(w.open) + "wait-active " + at + " 5\nseconds 1\nexpect-text " + at + "/" + w.title +
-           " \"" + w.titleText + "\"\nscreenshot " + dir.File(tag + ".png") + "\ndump-ui " +
+           " \"" + w.titleText + "\"\n" + reads + "screenshot " + dir.File(tag + ".png") + "\ndump-ui " +
            dir.File(tag + ".json") + "\nclick " + at + "/" + w.close + "\nseconds 1\ndump-ui " +
            dir.File(tag + "-closed.json") + "\n";
 }
