@@ -224,37 +224,46 @@ TEST(ScreenFlowTest, EveryWindowOpensIsReadAndClosesAtBothSizes) {
 
 // A game saved at no health opens the deathbed at start; giving up closes it and the player lives on at 20.
 // A player who has done the first tasks gets the daily bonus (made right under the popup canvas) over the
-// start screen and takes day 1's gold.
+// start screen and takes day 1's gold. Both at 1920x1080 and 1280x720.
 TEST(ScreenFlowTest, TheDeathbedAndTheDailyBonusAreReadAndAnswered) {
     Testing::TempDir dir;
     double leastRange = 255;
     const Window deathbed{"deathbed", "DeathbedWindow", "Title", "Knocked out", "", "Dead"};
     const std::string dead = Veteran(dir, {{"HealthSave", {{"health", 0}}}});
-    dir.Write("dead.txt", std::string(kToCoreAgain) +
-                              Visit(dir, "MainCanvas/SafeArea/", deathbed, "deathbed") +
-                              "seconds 2\nfocus-lost\n");
-    const Testing::ProgramRun died =
-        RunGame("--headless --data-dir " + dead + " --script " + dir.File("dead.txt"));
-    ASSERT_EQ(died.status, 0) << died.output;
-    CheckWindow(dir, "deathbed", "MainCanvas/SafeArea/DeathbedWindow", "Title", " (deathbed)", leastRange);
-    EXPECT_EQ(Acceptance::Record(dead + "/Data/DataQuit.json", "HealthSave").value("health", -1), 20);
-
     Testing::TempDir other;
     const std::string data = Veteran(other, {{"DailyBonusData", {{"m_FirstTasksCompleted", true}}},
                                              {"LocationsSave", {{"is_meta_scene_loaded", false}}},
                                              {"GoldCurrencyData", {{"m_Value", 10}}}});
     const Window bonus{"bonus", "DailyBonusWindow", "Panel/Header", "Weekly reward", "", "Panel/Accept"};
-    other.Write("bonus.txt", "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\n" +
-                                 Visit(other, "PopupCanvas/", bonus, "bonus") + "focus-lost\n");
-    const Testing::ProgramRun took =
-        RunGame("--headless --data-dir " + data + " --script " + other.File("bonus.txt"));
-    ASSERT_EQ(took.status, 0) << took.output;
-    CheckWindow(other, "bonus", std::string("PopupCanvas/") + bonus.root, bonus.title, " (daily bonus)",
-                leastRange);
-    EXPECT_EQ(
-        Acceptance::Record(data + "/Data/DataQuit.json", "GoldCurrencyData").value("m_Value", int64_t{-1}),
-        60)
-        << "day 1 gives 50 gold";
+    const std::string deadSave = dead + "/Data/DataQuit.json", bonusSave = data + "/Data/DataQuit.json";
+    const auto deadStart = Engine::Files::ReadText(deadSave).value_or("");
+    const auto bonusStart = Engine::Files::ReadText(bonusSave).value_or("");
+    for (const Size& size : {Size{1920, 1080}, Size{1280, 720}}) {
+        const std::string name = SizeName(size);
+        const std::string resize = "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n";
+        ASSERT_TRUE(Engine::Files::WriteAtomic(deadSave, deadStart));
+        dir.Write("dead.txt", resize + kToCoreAgain +
+                                  Visit(dir, "MainCanvas/SafeArea/", deathbed, name + "-dead") +
+                                  "seconds 2\nfocus-lost\n");
+        const Testing::ProgramRun died =
+            RunGame("--headless --data-dir " + dead + " --script " + dir.File("dead.txt"));
+        ASSERT_EQ(died.status, 0) << name << "\n" << died.output;
+        CheckWindow(dir, name + "-dead", "MainCanvas/SafeArea/DeathbedWindow", "Title",
+                    " (deathbed at " + name + ")", leastRange);
+        EXPECT_EQ(Acceptance::Record(deadSave, "HealthSave").value("health", -1), 20) << name;
+
+        ASSERT_TRUE(Engine::Files::WriteAtomic(bonusSave, bonusStart));
+        other.Write("bonus.txt",
+                    resize + "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\n" +
+                        Visit(other, "PopupCanvas/", bonus, name + "-bonus") + "focus-lost\n");
+        const Testing::ProgramRun took =
+            RunGame("--headless --data-dir " + data + " --script " + other.File("bonus.txt"));
+        ASSERT_EQ(took.status, 0) << name << "\n" << took.output;
+        CheckWindow(other, name + "-bonus", std::string("PopupCanvas/") + bonus.root, bonus.title,
+                    " (daily bonus at " + name + ")", leastRange);
+        EXPECT_EQ(Acceptance::Record(bonusSave, "GoldCurrencyData").value("m_Value", int64_t{-1}), 60)
+            << "day 1 gives 50 gold at " << name;
+    }
     std::cout << "[ScreenFlowTest] least luminance range of a deathbed or daily-bonus text: " << leastRange
               << "\n";
 }
