@@ -158,8 +158,8 @@ void PhysicsWorld::Reset() {
     m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
     m_Broadphase = std::make_unique<btDbvtBroadphase>();
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_World = std::make_unique<ContinuousWorld>(m_Dispatcher.get(), m_Broadphase.get(),
-                                                        m_Solver.get(), m_Config.get());
+    m_World = std::make_unique<ContinuousWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                                m_Config.get());
     m_World->setGravity(btVector3(0, kDefaultGravity, 0));
     // Static objects sleep, as Bullet's own static bodies do: their bounds are written when they move,
     // not at every step.
@@ -337,8 +337,11 @@ void PhysicsWorld::AddMeshParts(MeshCollider& m, std::span<MeshCollider::Part* c
     const auto build = [&](size_t i) {
         const MeshCollider::Part& part = *parts[i];
         if (part.indices.size() >= 3) {
-            shapes[i] = std::make_unique<TriangleGridShape>(part.vertices.data(), part.vertices.size(),
-                                                            part.indices.data(), part.indices.size(), scale);
+            const MeshIndices& indices = part.indices;
+            shapes[i] =
+                std::make_unique<TriangleGridShape>(part.vertices.data(), part.vertices.size(),
+                                                    indices.wide.empty() ? nullptr : indices.wide.data(),
+                                                    indices.narrow.data(), indices.size(), scale);
         }
     };
     if (parallel) {
@@ -380,6 +383,18 @@ void PhysicsWorld::RemoveMeshPart(MeshCollider& m, uint64_t id) {
         m_World->removeCollisionObject((*it)->object.get());
         parts.erase(it);
     }
+}
+
+size_t PhysicsWorld::MeshPartBytes(const MeshCollider& m) const {
+    if (!m.m_Data) {
+        return 0;
+    }
+    size_t bytes = m.m_Data->parts.capacity() * sizeof(void*);
+    for (const auto& part : m.m_Data->parts) {
+        bytes += sizeof(*part) + sizeof(btCollisionObject) + sizeof(btDbvtProxy) +
+                 static_cast<const TriangleGridShape*>(part->shape.get())->MemoryBytes();
+    }
+    return bytes;
 }
 
 namespace {

@@ -114,6 +114,8 @@ public:
     void AddMeshParts(MeshCollider& m, std::span<MeshCollider::Part* const> parts,
                       const MeshCollider::ParallelFor& parallel);
     void RemoveMeshPart(MeshCollider& m, uint64_t id);
+    // Bytes of the Bullet side of a registered mesh collider's parts: objects and triangle grids.
+    [[nodiscard]] size_t MeshPartBytes(const MeshCollider& m) const;
     void SolidTestChanged(MeshCollider& m);
     // Wakes the sleeping bodies whose bounds touch the box (or the object's bounds): static geometry
     // that changes under a body must not leave it floating.

@@ -43,6 +43,7 @@ class TextAtlases;
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    GLenum indexType = GL_UNSIGNED_INT; // terrain chunks keep 16-bit indices
     void Release();
 };
 

@@ -40,9 +40,14 @@ struct Box {
     }
 };
 
+// Written front to back: GCC 12 at -O3 reports inserting at the front of a string as an overflow.
 inline std::string Describe(const Box& b) {
-    return "(" + std::to_string(static_cast<int>(b.x)) + ", " + std::to_string(static_cast<int>(b.y)) + ", " +
-           std::to_string(static_cast<int>(b.w)) + " x " + std::to_string(static_cast<int>(b.h)) + ")";
+    std::string text = "(";
+    for (const auto& [value, after] : {std::pair{b.x, ", "}, {b.y, ", "}, {b.w, " x "}, {b.h, ")"}}) {
+        text += std::to_string(static_cast<int>(value));
+        text += after;
+    }
+    return text;
 }
 
 struct Element {

@@ -338,3 +338,49 @@ TEST_F(Queries, AStillColliderIsNotReadAgainButAMovedParentMovesItsChild) {
     Physics::SyncTransforms();
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({6.2f, 0, 0}, Vector3(0.2f), found), 1) << "grown with its parent";
 }
+
+namespace {
+// A mesh kept by its owner, as the terrain keeps its chunk meshes: a square 20 m across at height 0.
+struct OwnedSquare {
+    std::vector<Vector3> vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    std::vector<uint16_t> indices = {0, 2, 1, 0, 3, 2};
+};
+} // namespace
+
+// A part handed over with its owner is read where it is (16-bit indices and the object's scale included)
+// and keeps the owner alive until it goes; one naming missing vertices is copied without those.
+TEST_F(Queries, SharedMeshPartsAreReadInPlaceUntilTheyGo) {
+    Object* ground = Make("Ground", {0, 0, 0}, Layers::Terrain);
+    ground->transform().SetLocalScale({2, 1, 2});
+    auto* mesh = ground->AddComponent<MeshCollider>();
+    auto square = std::make_shared<OwnedSquare>();
+    mesh->SetParts(std::vector<MeshCollider::PartUpdate>{{1, square->vertices, square->indices, square}});
+    ASSERT_EQ(mesh->PartCount(), 1u);
+    const MeshCollider::Part& part = *mesh->parts()[0];
+    EXPECT_EQ(part.vertices.data(), square->vertices.data());
+    EXPECT_EQ(part.indices.narrow.data(), square->indices.data());
+    EXPECT_TRUE(part.ownVertices.empty() && part.ownIndices.empty());
+    EXPECT_EQ(square.use_count(), 2);
+    EXPECT_EQ(mesh->TriangleCount(), 2u);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({15, 2, 15}, {0, -1, 0}, hit, 5.0f)); // inside only when scaled
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({25, 2, 15}, {0, -1, 0}, 5.0f));
+
+    auto broken = std::make_shared<OwnedSquare>();
+    broken->indices[4] = 9;
+    mesh->SetParts(std::vector<MeshCollider::PartUpdate>{{1, broken->vertices, broken->indices, broken}});
+    EXPECT_EQ(square.use_count(), 1);
+    EXPECT_EQ(broken.use_count(), 1);
+    EXPECT_NE(mesh->parts()[0]->vertices.data(), broken->vertices.data());
+    EXPECT_EQ(mesh->TriangleCount(), 1u);
+    EXPECT_TRUE(m_App.log().Contains("1 triangles refer to missing vertices"));
+    EXPECT_TRUE(Physics::Raycast({12, 2, -2}, {0, -1, 0}, 5.0f));  // the kept triangle (0, 2, 1)
+    EXPECT_FALSE(Physics::Raycast({-2, 2, 12}, {0, -1, 0}, 5.0f)); // the dropped one (0, 3, 2)
+
+    mesh->SetParts(std::vector<MeshCollider::PartUpdate>{{1, square->vertices, square->indices, square}});
+    EXPECT_EQ(square.use_count(), 2);
+    mesh->RemovePart(1);
+    EXPECT_EQ(square.use_count(), 1);
+    EXPECT_FALSE(Physics::Raycast({15, 2, 15}, {0, -1, 0}, 5.0f));
+}

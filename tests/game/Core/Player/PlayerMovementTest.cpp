@@ -264,11 +264,13 @@ TEST(PlayerMovementTest, WalkingUpToTheShippedGarageEntersItsTutorialTrigger) {
     std::string pieces;
     for (const auto& o : scene["objects"]) {
         if (o.value("name", "") == "UpgradeGarage") {
-            pieces += "," + o.dump();
+            pieces += ',';
+            pieces += o.dump();
         }
         for (const auto& child : o.value("children", nlohmann::ordered_json::array())) {
             if (child.value("name", "") == "Footstep3") {
-                pieces += "," + child.dump();
+                pieces += ',';
+                pieces += child.dump();
             }
         }
     }
