@@ -88,29 +88,35 @@ void World::Activate(Object& o) {
         return;
     }
     Ref<Object> alive(&o);
-    // Components added by a hook are handled by AttachComponent itself, so walk a snapshot.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(o.m_Components.size());
+    // Components added by a hook are handled by AttachComponent itself, so walk a snapshot. Hooks may
+    // activate other objects, which stack their snapshots above this one: entries are read by index.
+    auto& comps = m_ActivatingComponents;
+    const size_t firstComponent = comps.size();
     for (auto& c : o.m_Components) {
         comps.emplace_back(c.get());
     }
-    for (auto& r : comps) {
-        if (Component* c = r.Get(); c && o.m_ActiveInHierarchy) {
+    const size_t endComponent = comps.size();
+    for (size_t i = firstComponent; i < endComponent; ++i) {
+        if (Component* c = comps[i].Get(); c && o.m_ActiveInHierarchy) {
             AwakeAndEnable(*c);
         }
     }
+    comps.resize(firstComponent);
     if (!alive) {
         return;
     }
-    std::vector<Ref<Object>> children;
+    auto& children = m_ActivatingChildren;
+    const size_t firstChild = children.size();
     for (auto& c : o.m_Children) {
         children.emplace_back(c.get());
     }
-    for (auto& r : children) {
-        if (Object* c = r.Get(); c && c->m_ActiveInHierarchy) {
+    const size_t endChild = children.size();
+    for (size_t i = firstChild; i < endChild; ++i) {
+        if (Object* c = children[i].Get(); c && c->m_ActiveInHierarchy) {
             Activate(*c);
         }
     }
+    children.resize(firstChild);
 }
 
 void World::Disable(Component& c) {

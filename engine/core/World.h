@@ -98,6 +98,11 @@ private:
     };
     std::vector<Delayed> m_DestroyQueue;
     bool m_NeedsCompact = false;
+    // What an activation walks: each takes its snapshot at the top and gives it back, so nested
+    // activations (an OnEnable that shows another object) share the room and showing an object
+    // allocates nothing once warm.
+    std::vector<Ref<Component>> m_ActivatingComponents;
+    std::vector<Ref<Object>> m_ActivatingChildren;
 };
 
 template <typename F> void World::Walk(Object& o, F& f, bool includeInactive) {

@@ -161,7 +161,8 @@ const std::string& HttpRequest::url() const {
 }
 
 std::string HttpRequest::TakeText() {
-    if (!m_Transfer) {
+    // While in flight the body is still being written.
+    if (!isDone()) {
         return {};
     }
     std::string text = std::move(m_Transfer->reply);

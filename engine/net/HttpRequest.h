@@ -76,7 +76,8 @@ public:
     [[nodiscard]] const std::string& error() const;
     // The reply body (also the body of an error status).
     [[nodiscard]] const std::string& text() const;
-    // Hands the body over without a copy (for large downloads); text() is empty afterwards.
+    // Hands the body of a finished request over without a copy (for large downloads); text() is empty
+    // afterwards. Nothing while it is in flight.
     [[nodiscard]] std::string TakeText();
     [[nodiscard]] const std::string& url() const;
     // Stops a request in flight: it is done at once with ConnectionError "Request aborted".

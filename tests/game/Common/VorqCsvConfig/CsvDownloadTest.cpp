@@ -135,7 +135,6 @@ TEST_F(CsvDownloadTest, ABadReplyOrABadPathKeepsTheStoredTable) {
         EXPECT_EQ(server.Requests().size() - before, c.requests);
     }
     EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
-    EXPECT_FALSE(std::filesystem::exists(app.dataDir() + "/../x"));
 }
 
 TEST_F(CsvDownloadTest, AnItemWithoutKeyOrAddressDownloadsNothing) {

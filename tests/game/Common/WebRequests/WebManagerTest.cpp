@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "Common/WebRequests/SecretFields.h"
+#include "Common/WebRequests/ServerApiConstants.h"
 #include "Common/WebRequests/WebManager.h"
 #include "HeadlessApp.h"
 #include "LocalHttpServer.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/NetworkSettings.h"
 #include "engine/reflect/Type.h"
 
 namespace WebTests {
@@ -119,8 +121,12 @@ TEST_F(WebManagerTest, AGetThatAlwaysFailsTriesFourTimesThenReportsOnce) {
 }
 
 TEST_F(WebManagerTest, AGetThatSucceedsAtItsThirdAttemptReportsItsContentOnce) {
-    server.Script("/manifest", {HttpReply::Status(500), HttpReply::Status(503),
-                                HttpReply::Ok(R"({"bundle_version":"7","count":3,"extra":true})")});
+    // Each reply waits a little, so that every attempt is seen in progress before it ends, however
+    // busy the machine.
+    server.Script(
+        "/manifest",
+        {HttpReply::Delayed(0.1, HttpReply::Status(500)), HttpReply::Delayed(0.1, HttpReply::Status(503)),
+         HttpReply::Delayed(0.1, HttpReply::Ok(R"({"bundle_version":"7","count":3,"extra":true})"))});
     Outcome<Manifest> outcome;
     std::vector<float> progress;
     WebManager::Instance().StartCoroutine(WebManager::RequestRoutine<Manifest>(
@@ -352,6 +358,25 @@ TEST_F(WebManagerTest, ADestroyedHostEndsItsRequestsWithoutCallbacksOrRecords) {
     EXPECT_TRUE(next.result);
     EXPECT_EQ(Engine::FindObjectsOfType<WebManager>().size(), 1u);
     WebManager::RemoveConnectionObserver(observer);
+}
+
+TEST(ServerApiConstantsTest, TheAddressAndSegmentComeFromTheNetworkSettingsAndThePathsAreFixed) {
+    Testing::HeadlessApp app;
+    Common::WebRequests::ServerApiConstants shipped;
+    EXPECT_EQ(shipped.ServerUrl(), "");
+    EXPECT_EQ(shipped.GetDeleteSave().size(), std::string("/data/").size() + 7);
+    Testing::TempDir dir;
+    dir.Write("net.json", R"({"game_server_url":"http://127.0.0.1:9","delete_save_segment":"ab12cd3"})");
+    Engine::Net::NetworkSettings::UseFile(dir.File("net.json"));
+    Common::WebRequests::ServerApiConstants api;
+    EXPECT_EQ(api.ServerUrl(), "http://127.0.0.1:9");
+    EXPECT_EQ(api.GetDeleteSave(), "/data/ab12cd3");
+    EXPECT_EQ(api.GetUserSave(), "/data/get");
+    EXPECT_EQ(api.SetUserSave(), "/data/set");
+    EXPECT_EQ(api.GetWatchUserDataUrl(), "/mail/seen");
+    EXPECT_EQ(api.GetUserDataUrl(), "/mail");
+    EXPECT_EQ(api.GetBugReport(), "");
+    EXPECT_EQ(WebManager::Combine(api.ServerUrl(), api.GetUserSave()), "http://127.0.0.1:9//data/get");
 }
 
 } // namespace
