@@ -25,8 +25,8 @@ Engine::Bundles::Hash128 ParseHash(std::string_view text) {
     if (const auto hash = Engine::Bundles::Hash128::Parse(text)) {
         return *hash;
     }
-    const std::string why =
-        "'" + Engine::Files::Printable(text.substr(0, 64)) + "' is not 32 hexadecimal digits";
+    std::string why = Engine::Files::Printable(text.substr(0, 64));
+    why.insert(0, 1, '\'').append("' is not 32 hexadecimal digits");
     Engine::Debug::LogError("Hash128.Parse error: " + why);
     Engine::Debug::LogException("FormatException: " + why);
     return {};
