@@ -96,7 +96,11 @@ private:
         }
         std::string path;
         for (const Level& l : m_Stack) {
-            path += l.array ? "[" + std::to_string(l.index) + "]" : (path.empty() ? "" : ".") + l.key;
+            if (l.array) {
+                path.append("[").append(std::to_string(l.index)).append("]");
+            } else {
+                path.append(path.empty() ? "" : ".").append(l.key);
+            }
         }
         m_Repeated->push_back(std::move(path));
     }
