@@ -4,6 +4,7 @@
 #include "Common/Advertisement/KeyMasterHolder.h"
 #include "Common/Analytics/AnalyticsEvents.h"
 #include "Common/Analytics/AnalyticsSave.h"
+#include "Common/Analytics/FindOnce.h"
 #include "Common/Analytics/UserPropertiesController.h"
 #include "Common/Data/IDataManager.h"
 #include "Common/PlayerCommon/PlayerCommonController.h"
@@ -33,8 +34,7 @@ DIGSITE_TYPE(Common::Analytics::AnalyticsController, "Common.Analytics.Analytics
     .Marker(Korvex::Stage::Of<Core::SceneManagers::StartScene::Phases::StartSceneInitPhase>(-20))
     .Marker(Korvex::IgnoreOtherStages{})
     .Field("m_DataManager", &AnalyticsController::m_DataManager, Tessel::Inject{})
-    .Field("m_UserPropertiesController", &AnalyticsController::m_UserPropertiesController, Tessel::Inject{})
-    .Field("m_PlayerCommonController", &AnalyticsController::m_PlayerCommonController, Tessel::Inject{});
+    .Field("m_UserPropertiesController", &AnalyticsController::m_UserPropertiesController, Tessel::Inject{});
 
 namespace Common::Analytics {
 
@@ -63,7 +63,8 @@ void AnalyticsController::Init() {
     InitAttribution();
     InitProductAnalytics();
     InitSocialPlatform();
-    m_Common = std::make_unique<AnalyticsEvents>(m_PlayerCommonController.Get(), m_UserPropertiesController);
+    m_Common =
+        std::make_unique<AnalyticsEvents>(FindOnce(m_PlayerCommonController), m_UserPropertiesController);
 }
 
 void AnalyticsController::InitAttribution() {

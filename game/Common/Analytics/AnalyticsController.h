@@ -43,6 +43,7 @@ public:
 
     Common::Data::IDataManager* m_DataManager = nullptr;
     UserPropertiesController* m_UserPropertiesController = nullptr;
+    // The start scene's profile, found when first needed (FindOnce.h).
     Engine::Ref<Common::PlayerCommon::PlayerCommonController> m_PlayerCommonController;
 
 private:

@@ -1,8 +1,8 @@
 #include "Common/Analytics/UserPropertiesController.h"
 
+#include "Common/Analytics/FindOnce.h"
 #include "Common/PlayerCommon/PlayerCommonController.h"
 #include "Tessel/Runtime/Attributes/Controller.h"
-#include "Tessel/Runtime/Attributes/Inject.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/Prefs.h"
 #include "engine/reflect/Type.h"
@@ -10,8 +10,7 @@
 using Common::Analytics::UserPropertiesController;
 
 DIGSITE_TYPE(Common::Analytics::UserPropertiesController, "Common.Analytics.UserPropertiesController")
-    .Marker(Tessel::Controller())
-    .Field("m_PlayerCommonController", &UserPropertiesController::m_PlayerCommonController, Tessel::Inject{});
+    .Marker(Tessel::Controller());
 
 namespace Common::Analytics {
 
@@ -28,7 +27,7 @@ UserPropertiesController::UserPropertiesController()
           {"player_id", std::string()}, {"ad_views_counter", int32_t{0}}, {"in_app_counter", int32_t{0}}} {}
 
 const Engine::Services::ServiceParameters& UserPropertiesController::GetUserProperties() {
-    const auto* profile = m_PlayerCommonController.Get();
+    const auto* profile = FindOnce(m_PlayerCommonController);
     m_Properties[0].second = UserId();
     m_Properties[1].second = profile ? profile->ADViewsCounter() : int32_t{0};
     m_Properties[2].second = profile ? profile->GetInappCounter() : int32_t{0};

@@ -18,6 +18,7 @@ public:
     // Refreshes the three values and returns the map, the same object every time.
     const Engine::Services::ServiceParameters& GetUserProperties();
 
+    // The start scene's profile, found when first needed (FindOnce.h).
     Engine::Ref<Common::PlayerCommon::PlayerCommonController> m_PlayerCommonController;
 
 private:

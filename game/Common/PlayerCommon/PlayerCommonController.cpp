@@ -4,6 +4,7 @@
 
 #include "App/Core/SceneManagers/StartScene/Phases/StartSceneInitPhase.h"
 #include "Common/Analytics/AnalyticsController.h"
+#include "Common/Analytics/FindOnce.h"
 #include "Common/Analytics/IAnalyticsEventsCommon.h"
 #include "Common/Data/IDataManager.h"
 #include "Common/PlayerCommon/PlayerCommonData.h"
@@ -25,8 +26,7 @@ DIGSITE_TYPE(Common::PlayerCommon::PlayerCommonController, "Common.PlayerCommon.
     .Marker(Tessel::MonoController().Context<Tessel::Context::GlobalContext>())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::StartScene::Phases::StartSceneInitPhase>(-15))
     .Marker(Korvex::IgnoreOtherStages{})
-    .Field("m_DataManager", &PlayerCommonController::m_DataManager, Tessel::Inject{})
-    .Field("m_AnalyticsController", &PlayerCommonController::m_AnalyticsController, Tessel::Inject{});
+    .Field("m_DataManager", &PlayerCommonController::m_DataManager, Tessel::Inject{});
 
 namespace Common::PlayerCommon {
 
@@ -60,7 +60,7 @@ void PlayerCommonController::Init() {
 
 void PlayerCommonController::SendFirstLaunch() {
     Common::Analytics::IAnalyticsEventsCommon* events = nullptr;
-    if (auto* analytics = m_AnalyticsController.Get()) {
+    if (auto* analytics = Common::Analytics::FindOnce(m_AnalyticsController)) {
         events = analytics->Common();
     }
     if (!m_PlayerCommonData) {

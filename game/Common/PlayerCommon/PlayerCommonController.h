@@ -66,6 +66,8 @@ public:
     [[nodiscard]] bool CheckNewDayStarted() const;
 
     Common::Data::IDataManager* m_DataManager = nullptr;
+    // The start scene's analytics, found when first needed (FindOnce.h); without one the first
+    // launch waits for a later start.
     Engine::Ref<Common::Analytics::AnalyticsController> m_AnalyticsController;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "App/Core/EventBus/LiveBus.h"
 #include "Common/Analytics/AnalyticsController.h"
+#include "Common/Analytics/FindOnce.h"
 #include "Common/Analytics/IAnalyticsEventsCommon.h"
 #include "Common/Analytics/UserPropertiesController.h"
 #include "Common/Config/InappInfo.h"
@@ -32,9 +33,7 @@ DIGSITE_TYPE(Core::Analytics::GameplayAnalyticsController, "Core.Analytics.Gamep
     .Field("m_EventManager", &GameplayAnalyticsController::m_EventManager, Tessel::Inject{})
     .Field("m_UserPropertiesController", &GameplayAnalyticsController::m_UserPropertiesController,
            Tessel::Inject{})
-    .Field("m_OreConfigController", &GameplayAnalyticsController::m_OreConfigController, Tessel::Inject{})
-    .Field("m_AnalyticsController", &GameplayAnalyticsController::m_AnalyticsController, Tessel::Inject{})
-    .Field("m_GameAdsController", &GameplayAnalyticsController::m_GameAdsController, Tessel::Inject{});
+    .Field("m_OreConfigController", &GameplayAnalyticsController::m_OreConfigController, Tessel::Inject{});
 
 namespace Core::Analytics {
 
@@ -48,7 +47,7 @@ void GameplayAnalyticsController::OnSubscribe() {
         return;
     }
     m_Subscribed = true;
-    if (auto* ads = m_GameAdsController.Get()) {
+    if (auto* ads = Common::Analytics::FindOnce(m_GameAdsController)) {
         m_OnAdWatch = ads->OnAdWatch().Connect([this](const std::string& type, const std::string& placement) {
             Send("ad_watch", {{"type", type}, {"placement", placement}});
         });
@@ -138,7 +137,7 @@ void GameplayAnalyticsController::OnNewOreDiscovered(int32_t id) {
 
 void GameplayAnalyticsController::OnPurchaseProcessed(const std::string& productId,
                                                       const Common::Purchaser::InappInfo& info) {
-    auto* analytics = m_AnalyticsController.Get();
+    auto* analytics = Common::Analytics::FindOnce(m_AnalyticsController);
     if (auto* common = analytics ? analytics->Common() : nullptr) {
         common->SendEventInapp(productId, info, kPurchaseReason, false);
     }
@@ -153,7 +152,8 @@ void GameplayAnalyticsController::OnAdRevenue(const std::string& adFormat, const
                            countryCode + " " + networkName + " " + Engine::Services::ToText(revenue) +
                            " USD");
         auto* controller = self.Get();
-        auto* analytics = controller ? controller->m_AnalyticsController.Get() : nullptr;
+        auto* analytics =
+            controller ? Common::Analytics::FindOnce(controller->m_AnalyticsController) : nullptr;
         if (auto* common = analytics ? analytics->Common() : nullptr) {
             common->SendReportRevenue(adFormat, placement, adUnitId, countryCode, networkName, revenue, "USD",
                                       adFormat == "Interstitial");

@@ -55,6 +55,7 @@ public:
     TemplateEvents::IEventManager* m_EventManager = nullptr;
     Common::Analytics::UserPropertiesController* m_UserPropertiesController = nullptr;
     Core::Ore::OreConfigController* m_OreConfigController = nullptr;
+    // Found when first needed (FindOnce.h): a scene may lack either.
     Engine::Ref<Common::Analytics::AnalyticsController> m_AnalyticsController;
     Engine::Ref<Core::Ads::GameAdsController> m_GameAdsController;
 

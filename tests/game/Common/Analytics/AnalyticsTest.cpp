@@ -136,7 +136,9 @@ TEST_F(PurchaseFixture, APurchaseSendsRevenueThenTheEventThenTheAttributionEvent
     twice.insert(twice.end(), once.begin(), once.end());
     ASSERT_EQ(calls, twice);
     EXPECT_EQ(journal[0]["properties"].dump(),
-              R"({"player_id":"user-42","ad_views_counter":0,"in_app_counter":1})");
+              R"({"player_id":"user****","ad_views_counter":0,"in_app_counter":1})")
+        << "the user id is never written whole";
+    EXPECT_FALSE(app.log().Contains("user-42"));
     EXPECT_EQ(journal[1]["product_id"], "org.example.gold1");
     EXPECT_EQ(journal[1]["price"].dump(), "2.125");
     EXPECT_EQ(journal[1]["quantity"], 1);

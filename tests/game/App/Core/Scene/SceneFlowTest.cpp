@@ -109,15 +109,17 @@ protected:
     Engine::UI::Button* button = nullptr;
 };
 
-TEST_F(StartButtonTest, EveryClickSendsTheEventAndASecondLoadOnlyFromNinetyPercent) {
+// Every click queues the event; one still waiting when the meta scene goes is dropped with it.
+TEST_F(StartButtonTest, ClicksSendTheEventUntilTheSceneGoesAndASecondLoadOnlyFromNinetyPercent) {
     struct Case {
         const char* what;
         int framesBetween; // frames between the first and the second click
         int loads;         // scene activations the two clicks cause
+        int events;        // "ClickStart" events that reach the analytics service
     };
     const Case cases[] = {
-        {"second click while the scene is still below 90 percent", 0, 1},
-        {"second click after 90 percent, before activation", 1, 2},
+        {"second click while the scene is still below 90 percent", 0, 1, 2},
+        {"second click after 90 percent, before activation", 1, 2, 1},
     };
     for (const auto& c : cases) {
         OpenMeta();
@@ -131,7 +133,7 @@ TEST_F(StartButtonTest, EveryClickSendsTheEventAndASecondLoadOnlyFromNinetyPerce
         app.Frames(6);
         EXPECT_EQ(controller->ActiveScene(), "CoreScene") << c.what;
         EXPECT_EQ(loads, c.loads) << c.what;
-        EXPECT_EQ(ClickStartEvents() - before, 2) << c.what << ": one event a click";
+        EXPECT_EQ(ClickStartEvents() - before, c.events) << c.what;
         EXPECT_FALSE(SceneManager::IsLoading()) << c.what;
         counting.Disconnect();
     }

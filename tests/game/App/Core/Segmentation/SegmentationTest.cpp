@@ -168,6 +168,17 @@ TEST_F(ServiceFixture, PaymentsKeepTheLargestAndTheSumAndAskForARecompute) {
     EXPECT_EQ(app.log().Count("a payment that makes no finite figure is not recorded"), 3u);
 }
 
+TEST_F(ServiceFixture, AFigureTheRecordHoldsTwiceCountsWithItsFirstValue) {
+    service.Init(reader, std::string(R"({"segments":[{"id":"low","properties":[{"key":"all_spent","value":10}]},
+        {"id":"max","properties":[]}]})"),
+                 &events);
+    record.m_Properties = {PropertyData{"all_spent", 5}, PropertyData{"all_spent", 50}};
+    service.SetSegmentData(&record);
+    EXPECT_EQ(service.GetSegment(), "low");
+    EXPECT_TRUE(app.log().Contains("the record holds \"all_spent\" twice; the first value counts",
+                                   Engine::LogType::Error));
+}
+
 TEST_F(ServiceFixture, NoRecordOrNoBalanceGivesTheEmptySegment) {
     service.Init(reader, std::nullopt, &events);
     EXPECT_EQ(service.GetSegment(), "");
