@@ -1,8 +1,10 @@
 // The sound service on OpenAL's loopback device, mixed into memory: a loop is heard at the preferred
-// volume times its own, a stopped one and a switched-off sound are silent.
+// volume times its own and follows a change of the volume while it plays, a stopped one and a switched-off
+// sound are silent.
 #include <cmath>
 
 #include "SoundFixture.h"
+#include "Common/Sound/Signals/VolumeSignals.h"
 #include "Core/Settings/Scripts/Signals/SettingsSignals.h"
 #include "engine/audio/OpenAlDevice.h"
 
@@ -53,6 +55,18 @@ TEST_F(LoopbackSoundTest, ALoopIsHeardAtThePreferredVolumeTimesItsOwnAndAStopped
     EXPECT_EQ(Settled(), 0.0) << "switching sound off stops the loop";
     sound->PlayLoopSound("13_drill", 60, 1, 1);
     EXPECT_EQ(Settled(), 0.0);
+}
+
+// The effects slider reaches a loop that is already playing: at 0 % it is silent at once, at 50 % it plays
+// at half its level, without waiting for the loop to end.
+TEST_F(LoopbackSoundTest, AVolumeChangeIsHeardOnALoopThatIsPlaying) {
+    sound->PlayLoopSound("13_drill", 60, 1, 1);
+    const double full = Settled();
+    ASSERT_GT(full, 0.02);
+    bus.TriggerEvent<Common::Sound::SoundVolumeChange, float>(0);
+    EXPECT_EQ(Settled(), 0.0) << "0 % silences the running loop";
+    bus.TriggerEvent<Common::Sound::SoundVolumeChange, float>(0.5f);
+    EXPECT_NEAR(Settled() / full, 0.5, 0.03);
 }
 
 } // namespace
