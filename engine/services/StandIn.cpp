@@ -126,6 +126,13 @@ std::string Masked(std::string_view secret) {
     return secret.empty() ? "empty" : "set";
 }
 
+std::string MaskedId(std::string_view id) {
+    if (id.empty()) {
+        return {};
+    }
+    return id.size() <= 4 ? std::string("****") : std::string(id.substr(0, 4)) + "****";
+}
+
 void ServiceCallbacks::AfterSeconds(double seconds, std::function<void()> callback) {
     const double delay = seconds > 0 ? seconds : 0;
     Post({Time::realtimeSinceStartupAsDouble() + delay, Time::frameIndex() + 1, std::move(callback)});

@@ -33,6 +33,9 @@ public:
 
 // "set" for a key or token that has a value, "empty" otherwise: what the journal and the log show.
 [[nodiscard]] std::string Masked(std::string_view secret);
+// An id as the journal and the log show it: its first 4 characters, then "****" ("****" for a short one,
+// "" for none).
+[[nodiscard]] std::string MaskedId(std::string_view id);
 
 // Callbacks of the stand-ins: run on the main thread at the start of a frame, never inside the call that
 // asked for them. Dropped at shutdown.

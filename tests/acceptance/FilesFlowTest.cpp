@@ -41,11 +41,11 @@ size_t CountOf(const std::string& text, const std::string& part) {
 using Testing::Hostile::Stand;
 using Testing::Hostile::Stands;
 
-// The log is opened before the first frame, the event journal at the first click of the start button: with
+// The log is opened before the first frame, the stand-in services' journal at the start scene: with
 // anything but a file at either name, a first run still plays into the first location and quits, saying
 // once what stands there.
 TEST(FilesFlowTest, ThingsAtTheLogOrTheJournalNameAreToldOnceAndThePlayGoesOn) {
-    for (const char* file : {"log.txt", "analytics.jsonl"}) {
+    for (const char* file : {"log.txt", "services.jsonl"}) {
         for (const Stand& stand : Stands()) {
             SCOPED_TRACE(std::string(file) + " as " + stand.name);
             Testing::TempDir dir;
