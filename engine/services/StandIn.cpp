@@ -91,6 +91,11 @@ std::string ServiceJournal::Path() {
 
 void ServiceJournal::Record(std::string_view sdk, std::string_view call,
                             const nlohmann::ordered_json& arguments) {
+    Record(sdk, call, arguments, arguments);
+}
+
+void ServiceJournal::Record(std::string_view sdk, std::string_view call,
+                            const nlohmann::ordered_json& arguments, const nlohmann::ordered_json& shown) {
     (void)g_ResetOnShutdown;
     nlohmann::ordered_json line = {{"sdk", sdk}, {"call", call}, {"frame", Time::frameIndex()}};
     if (arguments.is_object()) {
@@ -99,7 +104,7 @@ void ServiceJournal::Record(std::string_view sdk, std::string_view call,
         }
     }
     Debug::Log("[" + std::string(sdk) + "] " + std::string(call) +
-               (arguments.empty() ? std::string() : " " + Dump(arguments)));
+               (shown.empty() ? std::string() : " " + Dump(shown)));
     const std::string text = Dump(line) + '\n';
     std::lock_guard lock(J().mutex);
     const std::string path = Path();
@@ -145,6 +150,11 @@ StandIn::StandIn(std::string sdk, std::string settingsFile)
 
 void StandIn::Record(std::string_view call, const nlohmann::ordered_json& arguments) const {
     ServiceJournal::Record(m_Sdk, call, arguments);
+}
+
+void StandIn::RecordShown(std::string_view call, const nlohmann::ordered_json& arguments,
+                          const nlohmann::ordered_json& shown) const {
+    ServiceJournal::Record(m_Sdk, call, arguments, shown);
 }
 
 std::optional<nlohmann::json> StandIn::Setting(const std::string& key) const {
