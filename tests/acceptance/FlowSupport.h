@@ -15,14 +15,26 @@
 
 namespace Acceptance {
 
-inline Testing::ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
+inline Testing::ProgramRun RunGame(const std::string& args) {
+    return Testing::RunProgram(DIGSITE_BINARY, args);
+}
 
-// A first run: the meta scene, its start button, then the first location.
-inline constexpr const char* kToCore = R"(wait-scene MetaScene 30
+// A first run: the meta scene, its start button, then the first location, where the rating flow asks at
+// once (its request window is open at the end of these lines).
+inline constexpr const char* kToCoreAsked = R"(wait-scene MetaScene 30
 wait-log "postInit stage: Meta init stage" 10
 click MetaCanvas/StartButton
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
+wait-active PopupCanvas/SafeArea/RateUsRequestWindow 5
+seconds 1
+)";
+// The same, the rating flow answered "not really", then "no, thanks" to the support mail.
+inline const std::string kToCore =
+    std::string(kToCoreAsked) + R"(click PopupCanvas/SafeArea/RateUsRequestWindow/Panel/Reject
+wait-active PopupCanvas/SafeArea/RateUsRedirectWindow 5
+seconds 1
+click PopupCanvas/SafeArea/RateUsRedirectWindow/Panel/Reject
 seconds 1
 )";
 // A later run opens the saved location at once.
@@ -126,10 +138,12 @@ inline nlohmann::json SceneObject(const std::string& dumpFile, const std::string
 
 // A player past the tutorial: a first run writes the save, then the tutorial is marked done and `records`
 // (type -> fields) are merged in. Returns the data folder.
-inline std::string Veteran(const Testing::TempDir& dir, const nlohmann::json& records = nlohmann::json::object()) {
+inline std::string Veteran(const Testing::TempDir& dir,
+                           const nlohmann::json& records = nlohmann::json::object()) {
     const std::string data = dir.File("data");
     dir.Write("first.txt", std::string(kToCore) + "focus-lost\n");
-    const Testing::ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
+    const Testing::ProgramRun first =
+        RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
     EXPECT_EQ(first.status, 0) << first.output;
     const std::string save = data + "/Data/DataQuit.json";
     const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
