@@ -285,7 +285,8 @@ TEST(ScreenFlowTest, TheStandsAndTheBoardShowTheirPricesInTheWorld) {
 }
 
 // The rating flow at a new player's first core start, at both sizes: one run agrees and rates with the
-// fourth star (request, rate, thank-you), another refuses twice (request, redirect to support).
+// fourth star (request, rate, thank-you), another refuses twice (request, redirect to support), a third
+// declines it and meets the review prompt after the first upgrade.
 TEST(ScreenFlowTest, TheRatingFlowsWindowsAreReadAndAnsweredAtBothSizes) {
     const Window request{"request", "RateUsRequestWindow", "Panel/Title", "Having fun?", "", "Panel/Agree"};
     const Window refuse{"refuse", "RateUsRequestWindow", "Panel/Title", "Having fun?", "", "Panel/Reject"};
@@ -298,7 +299,16 @@ TEST(ScreenFlowTest, TheRatingFlowsWindowsAreReadAndAnsweredAtBothSizes) {
     const Window done{"done", "RateUsDoneWindow", "Panel/Title", "Thank you!", "", "Panel/Ok"};
     const Window redirect{"redirect", "RateUsRedirectWindow", "Panel/Title", "Sorry to hear that",
                           "",         "Panel/Reject"};
-    const std::vector<std::vector<const Window*>> runs = {{&request, &rate, &done}, {&refuse, &redirect}};
+    // The review prompt: the first upgrade ends the garage's tutorial (the first shovel level is free).
+    const std::string upgrade =
+        Acceptance::kAnswerRating + std::string("teleport -4 0.05 -1.6\nlook-at -4 1 -4\nseconds 0.5\n") +
+        kDig +
+        "wait-active PopupCanvas/SafeArea/UpgradeWindow 5\nseconds 1\n"
+        "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Rows/UpgradeElement1/Buy/Button\n";
+    const Window prompt{"prompt",        "RateUsWindow", "Panel/Title", "Enjoying the dig?",
+                        upgrade.c_str(), "Panel/No"};
+    const std::vector<std::vector<const Window*>> runs = {
+        {&request, &rate, &done}, {&refuse, &redirect}, {&prompt}};
     double leastRange = 255;
     for (const Size& size : {Size{1920, 1080}, Size{1280, 720}}) {
         for (const auto& windows : runs) {

@@ -78,14 +78,6 @@ namespace Common::SupportMail {
 
 namespace {
 
-// The ids and the restore key never reach a log whole.
-const bool g_SecretsRegistered = [] {
-    for (const char* name : {"user_id", "player_id", "restore_key"}) {
-        Common::WebRequests::SecretFields::Register(name);
-    }
-    return true;
-}();
-
 std::string IdRefusal(const char* name, const std::string& id) {
     if (id.empty()) {
         return std::string("\"") + name + "\" is empty";
@@ -111,7 +103,14 @@ SupportMailController::SupportMailController() = default;
 SupportMailController::~SupportMailController() = default;
 
 void SupportMailController::MakeConstants() {
-    (void)g_SecretsRegistered;
+    // The ids and the restore key never reach a log whole: registered before the first request.
+    static const bool registered = [] {
+        for (const char* name : {"user_id", "player_id", "restore_key"}) {
+            Common::WebRequests::SecretFields::Register(name);
+        }
+        return true;
+    }();
+    (void)registered;
     if (!m_ServerApiConstants) {
         m_ServerApiConstants = std::make_unique<Common::WebRequests::ServerApiConstants>();
     }
@@ -218,18 +217,9 @@ void SupportMailController::LoadInfoFromServer() {
 
 // --- the records ---
 
-int32_t PlayerRemoteDataMessage::GetCoins() const {
+int32_t PlayerRemoteDataMessage::CountOf(std::string_view key) const {
     for (const auto& reward : m_RewardsCollection.m_Rewards) {
-        if (reward.m_key == "Gold") {
-            return reward.Count();
-        }
-    }
-    return 0;
-}
-
-int32_t PlayerRemoteDataMessage::GetGems() const {
-    for (const auto& reward : m_RewardsCollection.m_Rewards) {
-        if (reward.m_key == "Cristal") {
+        if (reward.m_key == key) {
             return reward.Count();
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Common::SupportMail {
@@ -39,9 +40,11 @@ public:
     void SetIsWatched(bool watched) { m_View = watched ? 1 : 0; }
     [[nodiscard]] const RewardCollection& RewardsCollection() const { return m_RewardsCollection; }
     // The count of the first "Gold" reward, else 0.
-    [[nodiscard]] int32_t GetCoins() const;
+    [[nodiscard]] int32_t GetCoins() const { return CountOf("Gold"); }
     // The count of the first "Cristal" reward, else 0.
-    [[nodiscard]] int32_t GetGems() const;
+    [[nodiscard]] int32_t GetGems() const { return CountOf("Cristal"); }
+    // The count of the first reward of that kind, else 0.
+    [[nodiscard]] int32_t CountOf(std::string_view key) const;
 
     std::string m_id;
     std::string m_Title;

@@ -8,6 +8,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/reflect/Type.h"
 
+DIGSITE_TYPE(Common::SupportMail::IUserIdController, "Common.SupportMail.IUserIdController").Module("Common");
+DIGSITE_TYPE(Common::SupportMail::IPlayerIdController, "Common.SupportMail.IPlayerIdController")
+    .Module("Common");
 DIGSITE_TYPE(Common::SupportMail::UserIdController, "Common.SupportMail.UserIdController")
     .Module("Common")
     .Implements<Common::SupportMail::IUserIdController>()

@@ -115,6 +115,16 @@ TEST_F(SupportMailTest, AnIdReplyThatIsLateFailedOrNotSoundLeavesTheIds) {
          "Download complete: True", "\"user_id\" is longer than 128 characters"},
         {"control character", HttpReply::Ok(R"({"error":"","data":{"user_id":"U1","player_id":"P\n1"}})"),
          "Download complete: True", "\"player_id\" holds a character that is not printable ASCII"},
+        // What a hostile server may send in place of the records.
+        {"id as a number", HttpReply::Ok(R"({"error":"","data":{"user_id":2147483647,"player_id":"P1"}})"),
+         "Download complete: False", ""},
+        {"data as text", HttpReply::Ok(R"({"error":"","data":"U1"})"), "Download complete: False", ""},
+        {"error as a number", HttpReply::Ok(R"({"error":1e999,"data":{"user_id":"U1","player_id":"P1"}})"),
+         "Download complete: False", ""},
+        {"deep nesting",
+         HttpReply::Ok(R"({"error":"","data":{"user_id":"U1","player_id":"P1","x":)" +
+                       std::string(5000, '[') + std::string(5000, ']') + "}}"),
+         "Download complete: False", ""},
     };
     Engine::Prefs::SetString("user_id", "U-kept");
     for (const auto& c : cases) {
