@@ -103,8 +103,12 @@ void ServiceJournal::Record(std::string_view sdk, std::string_view call,
             line[key] = value;
         }
     }
-    Debug::Log("[" + std::string(sdk) + "] " + std::string(call) +
-               (shown.empty() ? std::string() : " " + Dump(shown)));
+    std::string logLine;
+    logLine.append("[").append(sdk).append("] ").append(call);
+    if (!shown.empty()) {
+        logLine.append(" ").append(Dump(shown));
+    }
+    Debug::Log(logLine);
     const std::string text = Dump(line) + '\n';
     std::lock_guard lock(J().mutex);
     const std::string path = Path();

@@ -53,6 +53,39 @@ wait-log "postInit stage: Core init stage" 20
 seconds 1
 )";
 
+// The object at "Root/Child" of scene `scene` in a dump-scene file; null when there is none.
+inline nlohmann::json DumpedObject(const std::string& dumpFile, const std::string& scene,
+                                   const std::string& path) {
+    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
+    if (!dump.is_array()) {
+        return nullptr;
+    }
+    for (const auto& entry : dump) {
+        if (entry.value("name", "") != scene) {
+            continue;
+        }
+        nlohmann::json level = entry.value("objects", nlohmann::json::array());
+        std::string rest = path;
+        while (true) {
+            const auto slash = rest.find('/');
+            const std::string head = rest.substr(0, slash);
+            nlohmann::json found = nullptr;
+            for (const auto& o : level) {
+                if (o.value("name", "") == head) {
+                    found = o;
+                    break;
+                }
+            }
+            if (found.is_null() || slash == std::string::npos) {
+                return found;
+            }
+            level = found.value("children", nlohmann::json::array());
+            rest = rest.substr(slash + 1);
+        }
+    }
+    return nullptr;
+}
+
 // The record `name` of a save file, parsed; null when the file or the record is missing or unreadable.
 inline nlohmann::json Record(const std::string& saveFile, const std::string& name) {
     const auto save = nlohmann::json::parse(Engine::Files::ReadText(saveFile).value_or(""), nullptr, false);
