@@ -85,7 +85,7 @@ TEST(LocationFlowTest, BuyingLocationTwoOpensItsSceneAtTheRespawnPointAndARestar
     // Location 1 opens; stand before the board of location 2, aim at it, press the dig button, buy.
     dir.Write("buy.txt", R"(wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
-teleport 0 0.05 -2
+)" + std::string(Acceptance::kAnswerRating) + R"(teleport 0 0.05 -2
 look-at 0 0.75 -6
 seconds 0.5
 tap 1728 216

@@ -374,4 +374,52 @@ TEST(ScreenFlowTest, TheStandsAndTheBoardShowTheirPricesInTheWorld) {
     }
 }
 
+// The rating flow at a new player's first core start, at both sizes: one run agrees and rates with the
+// fourth star (request, rate, thank-you), another refuses twice (request, redirect to support), a third
+// declines it and meets the review prompt after the first upgrade.
+TEST(ScreenFlowTest, TheRatingFlowsWindowsAreReadAndAnsweredAtBothSizes) {
+    const Window request{"request", "RateUsRequestWindow", "Panel/Title", "Having fun?", "", "Panel/Agree"};
+    const Window refuse{"refuse", "RateUsRequestWindow", "Panel/Title", "Having fun?", "", "Panel/Reject"};
+    const Window rate{"rate",
+                      "RateUsRateWindow",
+                      "Panel/Title",
+                      "How do you like Digsite?",
+                      "click PopupCanvas/SafeArea/RateUsRateWindow/Panel/Star4\n",
+                      "Panel/Agree"};
+    const Window done{"done", "RateUsDoneWindow", "Panel/Title", "Thank you!", "", "Panel/Ok"};
+    const Window redirect{"redirect", "RateUsRedirectWindow", "Panel/Title", "Sorry to hear that",
+                          "",         "Panel/Reject"};
+    // The review prompt: the first upgrade ends the garage's tutorial (the first shovel level is free).
+    const std::string upgrade =
+        Acceptance::kAnswerRating + std::string("teleport -4 0.05 -1.6\nlook-at -4 1 -4\nseconds 0.5\n") +
+        kDig +
+        "wait-active PopupCanvas/SafeArea/UpgradeWindow 5\nseconds 1\n"
+        "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Rows/UpgradeElement1/Buy/Button\n";
+    const Window prompt{"prompt",        "RateUsWindow", "Panel/Title", "Enjoying the dig?",
+                        upgrade.c_str(), "Panel/No"};
+    const std::vector<std::vector<const Window*>> runs = {
+        {&request, &rate, &done}, {&refuse, &redirect}, {&prompt}};
+    double leastRange = 255;
+    for (const Size& size : {Size{1920, 1080}, Size{1280, 720}}) {
+        for (const auto& windows : runs) {
+            Testing::TempDir dir;
+            const std::string name = SizeName(size);
+            std::string script = "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n" +
+                                 "service-set UrlOpener.json mode record\n" + Acceptance::kToCoreAsked;
+            for (const Window* w : windows) {
+                script += Visit(dir, kPopups, *w, name + "-" + w->name);
+            }
+            dir.Write("flow.txt", script + "focus-lost\n");
+            const Testing::ProgramRun run =
+                RunGame("--headless --data-dir " + dir.File("data") + " --script " + dir.File("flow.txt"));
+            ASSERT_EQ(run.status, 0) << name << "\n" << run.output;
+            for (const Window* w : windows) {
+                CheckWindow(dir, name + "-" + w->name, std::string(kPopups) + w->root, w->title,
+                            " (" + std::string(w->name) + " at " + name + ")", leastRange);
+            }
+        }
+    }
+    std::cout << "[ScreenFlowTest] least luminance range of a rating-flow text: " << leastRange << "\n";
+}
+
 } // namespace
