@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
-#include "Common/EventManager/EventManager.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "engine/audio/AudioSource.h"
@@ -57,20 +56,21 @@ void GameAdsController::ShowRewarded(const std::string& placement, std::function
     // The answer comes in a later frame: this controller may be gone by then.
     Engine::Ref<GameAdsController> self(this);
     auto mute = std::make_shared<AdMute>();
-    Engine::Services::AdsSdk::Instance().ShowRewarded(placement, [self, mute, callback = std::move(callback)](
-                                                                     bool ok) mutable {
-        // The sound comes back first, even when the asking controller is gone.
-        mute.reset();
-        if (!self) {
-            return;
-        }
-        if (ok) {
-            TemplateEvents::EventManager::Trigger<OnAdWatch, std::string>(std::string("rewarded"));
-        }
-        if (callback) {
-            callback(ok);
-        }
-    });
+    Engine::Services::AdsSdk::Instance().ShowRewarded(
+        placement, [self, mute, placement, callback = std::move(callback)](bool ok) mutable {
+            // The sound comes back first, even when the asking controller is gone.
+            mute.reset();
+            GameAdsController* controller = self.Get();
+            if (!controller) {
+                return;
+            }
+            if (ok) {
+                controller->m_OnAdWatch.Invoke("rewarded", placement);
+            }
+            if (callback) {
+                callback(ok);
+            }
+        });
 }
 
 void GameAdsController::ShowInterstitial(const std::string& placement) {
