@@ -83,9 +83,10 @@ bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadC
     if (!typeChosen && value.contains("$type")) {
         ctx.Warn(field, "\"$type\" is ignored: a " + info->key + " is read here as declared");
     }
-    const std::string saved = ctx.fieldPrefix;
+    // The prefix grows in place and is cut back after the members: no copy of it per object read.
+    const size_t saved = ctx.fieldPrefix.size();
     if (!field.empty()) {
-        ctx.fieldPrefix = saved + field + ".";
+        ctx.fieldPrefix.append(field).append(".");
     }
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (it.key() == "$type") {
@@ -102,7 +103,7 @@ bool ReadRegistered(std::type_index type, void* object, const Json& value, ReadC
         }
         ok = f->read(object, it.value(), ctx) && ok;
     }
-    ctx.fieldPrefix = saved;
+    ctx.fieldPrefix.resize(saved);
     return ok;
 }
 

@@ -178,8 +178,20 @@ const TypeInfo* Registry::Find(std::string_view key) const {
 }
 
 const TypeInfo* Registry::Find(std::type_index type) const {
+    // Readers ask for one class many times in a row (each element of a list): the last class found is
+    // answered without hashing its name. Entries are never replaced or removed, so a remembered one holds.
+    thread_local const Registry* lastRegistry = nullptr;
+    thread_local const TypeInfo* last = nullptr;
+    if (last && lastRegistry == this && last->type == type) {
+        return last;
+    }
     auto it = m_ByType.find(type);
-    return it == m_ByType.end() ? nullptr : it->second;
+    if (it == m_ByType.end()) {
+        return nullptr;
+    }
+    lastRegistry = this;
+    last = it->second;
+    return last;
 }
 
 const TypeInfo* Registry::FindByName(std::string_view name) const {
