@@ -1,9 +1,16 @@
 // Live operations on the real program against the test server: the parameters request's retries, the
 // calendar, the refresh that changes the shop's prices, the cache written at focus loss and read when the
-// server is gone, and a refresh whose error reply leaves parameters and cache alone.
+// server is gone, and a refresh whose error reply leaves parameters and cache alone; and the test server
+// itself: its replies in turn, its record, its end by itself and its refusals.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +26,8 @@ const std::string kScenarios = std::string(DIGSITE_SOURCE_DIR) + "/tests/accepta
 class TestServer {
 public:
     TestServer(const std::string& scenario, const std::string& record)
-        : m_Run(DIGSITE_TEST_SERVER, "--port 0 --scenario " + kScenarios + scenario + " --record " + record +
-                                         " --max-seconds 300") {
+        : TestServer("--scenario " + kScenarios + scenario + " --record " + record + " --max-seconds 300") {}
+    explicit TestServer(const std::string& args) : m_Run(DIGSITE_TEST_SERVER, "--port 0 " + args) {
         if (m_Run.WaitForOutput("listening on 127.0.0.1:", 10)) {
             const std::string out = m_Run.Output();
             m_Port = std::stoi(out.substr(out.find("127.0.0.1:") + 10));
@@ -32,6 +39,7 @@ public:
         (void)m_Run.WaitForExit(10);
     }
     [[nodiscard]] int port() const { return m_Port; }
+    [[nodiscard]] std::optional<int> WaitForExit(double seconds) { return m_Run.WaitForExit(seconds); }
     [[nodiscard]] std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
 
 private:
@@ -53,6 +61,36 @@ std::vector<nlohmann::json> Recorded(const std::string& record, const std::strin
         start = end == std::string::npos ? text.size() : end + 1;
     }
     return found;
+}
+
+// One request over a fresh connection; the status line and body of the answer ("" when none came).
+std::string Exchange(int port, const std::string& method, const std::string& path, const std::string& body) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request =
+            method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+            "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
+        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+                answer.append(buffer, static_cast<size_t>(got));
+            }
+        }
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    const size_t headersEnd = answer.find("\r\n\r\n");
+    return headersEnd == std::string::npos
+               ? answer
+               : answer.substr(0, answer.find("\r\n")) + " " + answer.substr(headersEnd + 4);
 }
 
 class LiveOpsFlowTest : public ::testing::Test {
@@ -174,6 +212,64 @@ quit
     ASSERT_EQ(run.status, 0) << run.output << Log();
     EXPECT_EQ(Recorded(record, kParameters).size(), 2u);
     EXPECT_EQ(Cache(), before);
+}
+
+// The test server itself: replies in turn with the last repeating, 404 elsewhere, every request recorded
+// as one JSON line, and its end by itself after --max-requests or --max-seconds.
+TEST_F(LiveOpsFlowTest, TheTestServerAnswersInTurnRecordsEveryRequestAndStopsByItself) {
+    dir.Write("scenario.json", R"({"/x": [{"status": 500, "body": "first"}, {"body": "then"}]})");
+    const std::string record = dir.File("record.jsonl");
+    TestServer server("--scenario " + dir.File("scenario.json") + " --record " + record +
+                      " --max-requests 4");
+    ASSERT_GT(server.port(), 0);
+    EXPECT_EQ(Exchange(server.port(), "POST", "/x", R"({"n":1})"),
+              "HTTP/1.1 500 Internal Server Error first");
+    EXPECT_EQ(Exchange(server.port(), "POST", "/x", "two"), "HTTP/1.1 200 OK then");
+    EXPECT_EQ(Exchange(server.port(), "POST", "/x", ""), "HTTP/1.1 200 OK then");
+    EXPECT_EQ(Exchange(server.port(), "GET", "/other?q=1", "").rfind("HTTP/1.1 404", 0), 0u);
+    EXPECT_EQ(server.WaitForExit(10), 0);
+
+    const auto x = Recorded(record, "/x");
+    ASSERT_EQ(x.size(), 3u);
+    EXPECT_EQ(x[0].value("method", ""), "POST");
+    EXPECT_EQ(x[0].value("content_type", ""), "application/json");
+    EXPECT_EQ(x[0].value("body", ""), R"({"n":1})");
+    EXPECT_EQ(x[1].value("body", ""), "two");
+    EXPECT_LE(x[0].value("time", -1.0), x[1].value("time", -1.0));
+    EXPECT_GE(x[0].value("time", -1.0), 0.0);
+    EXPECT_EQ(Recorded(record, "/other").size(), 1u);
+
+    TestServer idle("--max-seconds 1");
+    ASSERT_GT(idle.port(), 0);
+    EXPECT_EQ(idle.WaitForExit(10), 0);
+}
+
+TEST_F(LiveOpsFlowTest, TheTestServerRefusesBadOptionsAndScenariosThatAreNoFile) {
+    ASSERT_EQ(::mkfifo(dir.File("fifo.json").c_str(), 0600), 0);
+    dir.Write("broken.json", R"({"/x": [{"status": 99}]})");
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--port 70000", "bad option --port 70000"},
+        {"--port -1", "bad option --port -1"},
+        {"--port 1.5", "bad option --port 1.5"},
+        {"--max-requests 0", "bad option --max-requests 0"},
+        {"--max-seconds 0", "bad option --max-seconds 0"},
+        {"--max-seconds nan", "bad option --max-seconds nan"},
+        {"--max-seconds 1e999", "bad option --max-seconds 1e999"},
+        {"--verbose yes", "bad option --verbose yes"},
+        {"--record", "--record needs a value"},
+        {"--scenario " + dir.File("none.json"), "no such file"},
+        {"--scenario " + dir.File("fifo.json"), "scenario"},
+        {"--scenario " + dir.File("broken.json"), "HTTP status from 100 to 599"},
+    };
+    for (const auto& c : cases) {
+        const Testing::ProgramRun run = Testing::RunProgramWithin(DIGSITE_TEST_SERVER, c.args, 10);
+        EXPECT_EQ(run.status, 2) << c.args << ": " << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << ": " << run.output;
+        EXPECT_EQ(run.output.find("listening"), std::string::npos) << c.args;
+    }
 }
 
 } // namespace
