@@ -74,7 +74,7 @@ TEST_F(LiveOpsPostTest, EachOutcomeCompletesOnceWithTheTriesAndTheLinesOfItsKind
          false,
          false,
          {"LiveOpsPresenter: Error while deserializing response: ",
-          "downloadHandler.text: <html>oops (10 characters)"}},
+          "downloadHandler.text: <html>oops (10 bytes)"}},
         {"empty", HttpReply::Ok(""), 3, false, false, {}},
         {"16 MiB",
          HttpReply::Ok(std::string(size_t{16} << 20, ' ')),
@@ -123,8 +123,17 @@ TEST_F(LiveOpsPostTest, AnUnparsableReplyIsLoggedCutAndEscaped) {
     const std::string line = app.log().Lines()[static_cast<size_t>(at)];
     EXPECT_NE(line.find("\\n\\x1b[31m"), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos);
-    EXPECT_NE(line.find("(5022 characters)"), std::string::npos) << line;
+    EXPECT_NE(line.find("(5022 bytes)"), std::string::npos) << line;
     EXPECT_LT(line.size(), 340u);
+
+    // A string that never ends: the reader's message quotes all it read, and is cut as the reply is.
+    app.log().Clear();
+    server.Serve("/open", HttpReply::Ok(R"({"status":"0","data":")" + std::string(100000, 'y')));
+    (void)Post(server.Url("/open"), 3);
+    const long reader = app.log().Find("LiveOpsPresenter: Error while deserializing response: ");
+    ASSERT_GE(reader, 0);
+    EXPECT_LT(app.log().Lines()[static_cast<size_t>(reader)].size(), 400u);
+    EXPECT_GE(app.log().Find("downloadHandler.text: "), 0);
 }
 
 // A reply that comes after the transport is gone calls nothing.

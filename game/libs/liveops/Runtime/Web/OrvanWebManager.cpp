@@ -47,8 +47,9 @@ size_t Utf8Cut(const std::string& text, size_t limit) {
 } // namespace
 
 void IOrvanWebManager::LogParseFailure(const std::exception& e, const std::string& text) {
+    // The reader's message quotes what it read last, which may be the whole reply: it is cut the same way.
     Engine::Debug::LogError(Engine::Format("LiveOpsPresenter: Error while deserializing response: {0}",
-                                           Engine::Files::Printable(e.what())));
+                                           OrvanWebManager::ReplyExcerpt(e.what())));
     Engine::Debug::LogError("downloadHandler.text: " + OrvanWebManager::ReplyExcerpt(text));
 }
 
@@ -63,7 +64,7 @@ std::string OrvanWebManager::ReplyExcerpt(const std::string& text) {
     if (cut < text.size()) {
         excerpt += "...";
     }
-    return excerpt + " (" + std::to_string(text.size()) + " characters)";
+    return excerpt + " (" + std::to_string(text.size()) + " bytes)";
 }
 
 OrvanWebManager::OrvanWebManager(std::shared_ptr<Runtime::Serializer::ISerializer> serializer)

@@ -80,9 +80,10 @@ public:
     OrvanWebManager(const OrvanWebManager&) = delete;
     OrvanWebManager& operator=(const OrvanWebManager&) = delete;
 
-    // At most this many characters of a reply that doesn't parse reach the log.
+    // At most this many bytes of a reply that doesn't parse (and of the reader's message on it) reach the
+    // log, never a UTF-8 sequence split.
     static constexpr size_t kLoggedReplyChars = 256;
-    // The reply's start for one log line: escaped, cut at kLoggedReplyChars, with its length.
+    // The start of a text for one log line: escaped, cut at kLoggedReplyChars, with its length in bytes.
     [[nodiscard]] static std::string ReplyExcerpt(const std::string& text);
 
 protected:
