@@ -126,4 +126,21 @@ TEST_F(LiveOpsContainerTest, TheCacheRecordHoldsTheMapInOrderAndTheAppVersion) {
     EXPECT_EQ(container.ConvertToSaveData().Data().dump(), R"({"only":"one"})");
 }
 
+// "$type" in a reply names no class to make: the envelope reads as declared, the map keeps it as data, and
+// a parameter carrying it is read into the reader's own type.
+TEST_F(LiveOpsContainerTest, TypeNamesInAReplyArePlainData) {
+    const auto reply = serializer->Deserialize<OrvanLiveOpsResponseDto>(
+        R"({"$type":"Common.OrvanLiveOps.OrvanLiveOpsContainer, App","status":"0","error":"",)"
+        R"("data":{"obj":{"$type":"Evil, X","refs":[{"$type":"Evil, X","id":3,"en":"$3"}]}}})");
+    ASSERT_TRUE(reply.has_value());
+    ASSERT_TRUE(reply->HasData());
+    EXPECT_EQ(reply->Data()["obj"]["$type"], "Evil, X");
+    container.SetDto(*reply);
+    const auto prices = container.Get<Prices>("obj");
+    ASSERT_TRUE(prices.IsExist) << ToString(prices.Reason);
+    ASSERT_EQ(prices.Object.refs.size(), 1u);
+    EXPECT_EQ(prices.Object.refs[0].id, 3);
+    EXPECT_EQ(container.Get<Json>("obj").Object["$type"], "Evil, X");
+}
+
 } // namespace
