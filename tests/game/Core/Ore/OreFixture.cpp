@@ -16,6 +16,7 @@
 #include "Core/Ore/Sell/SellOresWindow.h"
 #include "Core/Tech/UI/UIController.h"
 #include "engine/assets/ContentCatalogue.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace Testing {
 
@@ -55,6 +56,7 @@ std::string SceneJson() {
   {"name":"Bag","components":[{"type":"Core.Ore.Inventory.OreInventoryController"}]},
   {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
   {"name":"Ads","components":[{"type":"Core.Ads.GameAdsController"}]},
+  )" + std::string(Testing::kAdServiceObject) + R"(,
   {"name":"Sale","components":[{"type":"Core.Ore.Sell.OreController"}]},
   {"name":"SellWindow","components":[{"type":"Engine.UI.RectTransform"},
      {"type":"Core.Ore.Sell.SellOresWindow","fields":{"m_Container":"SellWindow/List","m_Sell":"SellWindow/Sell",
@@ -85,6 +87,7 @@ OreFixture::OreFixture()
              std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()) {
     bus.Init();
     app.AddContent("Templates/Ore/TestOre.json", kOreTemplate);
+    app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings());
     app.AddContent("Templates/UI/Ore/TestSellRow.json", kSellRow);
     auto& catalogue = Engine::Assets::ContentCatalogue::Instance();
     catalogue.Reset();
@@ -157,6 +160,7 @@ void OreFixture::Start() {
     (void)sale->Initing();
     // The window is opened by hand: there is no window manager here.
     window->SetActive(true);
+    Testing::StartAdService(app, sale->m_GameAdsController.Get());
     app.log().Clear();
 }
 

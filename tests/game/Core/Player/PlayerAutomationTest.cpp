@@ -10,6 +10,7 @@
 #include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
 #include "Core/TerrainSave/TerrainSave.h"
 #include "PlayerFixture.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 #include "Core/Player/PlayerHead.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -83,69 +84,81 @@ TEST(PlayerAutomationTest, ACarvedHoleIsPersistedOnFocusLoss) {
     EXPECT_TRUE(Engine::Files::Exists(path));
 }
 
+// A rewarded request is answered once, after the ad, only when the stand-in pays out; the requests the
+// ad service drops (no fill, closed early, a display failure) never call back.
 TEST(PlayerAutomationTest, RewardedAdsFollowTheServiceSettings) {
     struct Case {
         const char* settings;
-        bool expected;
+        int answers;
     };
-    const Case cases[] = {{R"({"rewarded_filled": true, "rewarded_watched": true})", true},
-                          {R"({"rewarded_filled": true, "rewarded_watched": false})", false},
-                          {R"({"rewarded_filled": false})", false},
-                          {R"({"rewarded_filled": "yes"})", true},
-                          {"not json", true}};
+    const Case cases[] = {{"", 1},
+                          {R"("rewarded.outcome": "close_early")", 0},
+                          {R"("rewarded.fill": false)", 0},
+                          {R"("rewarded.outcome": "display_failed")", 0},
+                          {R"("rewarded.fill": "yes")", 1},
+                          {R"("rewarded.outcome": "reward_twice")", 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
         Testing::HeadlessApp app;
         TemplateEvents::EventManager bus;
         bus.Init();
-        app.AddContent("Services/AdsSdk.json", c.settings);
-        app.LoadScene("Ads", R"({"name": "Ads", "objects": [{"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+        app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(c.settings));
+        app.LoadScene("Ads", std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
+                                 R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
         app.Frames(1);
         auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
         ASSERT_NE(ads, nullptr);
+        Testing::StartAdService(app, ads);
         int answers = 0;
-        bool result = !c.expected;
+        bool result = false;
         ads->ShowRewarded("RestoreEnergy", [&](bool ok) {
             ++answers;
             result = ok;
         });
         EXPECT_EQ(answers, 0) << "the answer never comes inside the call";
-        app.Frames(2);
-        EXPECT_EQ(answers, 1) << c.settings;
-        EXPECT_EQ(result, c.expected) << c.settings;
+        app.Frames(30);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(result, c.answers > 0);
     }
 }
 
-// The game is silent while a rewarded ad is up: the listener's volume is 0 from the request to the
-// answer and then what it was, also when two ads overlap and when the asking controller is gone.
+// The game is silent while an ad covers the screen: the listener's volume is 0 from the show to the
+// answer and then what it was, also when a second ad is asked for while one is up and when the asking
+// controller is gone.
 TEST(PlayerAutomationTest, ARewardedAdMutesTheGameUntilItsAnswer) {
     Testing::HeadlessApp app;
     TemplateEvents::EventManager bus;
     bus.Init();
-    app.AddContent("Services/AdsSdk.json", R"({"rewarded_filled": true, "rewarded_watched": true})");
-    app.LoadScene("Ads", R"({"name": "Ads", "objects": [{"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+    app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings());
+    app.LoadScene("Ads", std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
+                             R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
     app.Frames(1);
     auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
     ASSERT_NE(ads, nullptr);
+    Testing::StartAdService(app, ads);
     Engine::AudioListener::SetVolume(0.8f);
     float heardAtAnswer = -1;
     ads->ShowRewarded("RestoreEnergy", [&](bool) { heardAtAnswer = Engine::AudioListener::volume(); });
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
-    app.Frames(2);
+    app.Frames(30);
     EXPECT_FLOAT_EQ(heardAtAnswer, 0.8f) << "the sound is back when the reward is handed out";
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f);
 
+    // An interstitial is up when a rewarded ad is asked for: both end with the volume of before the first.
+    ASSERT_TRUE(ads->IsAllAdsAvailable());
+    ads->ShowInterstitial("sellOresInter");
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
     int answers = 0;
-    ads->ShowRewarded("RestoreEnergy", [&](bool) { ++answers; });
     ads->ShowRewarded("RestoreHealth", [&](bool) { ++answers; });
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
-    app.Frames(2);
-    EXPECT_EQ(answers, 2);
-    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "two ads give back the volume of before the first";
+    app.Frames(30);
+    EXPECT_EQ(answers, 0) << "the stand-in shows one ad at a time: the second fails to display";
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "a second show never saves the muted volume";
 
     ads->ShowRewarded("RestoreEnergy", [&](bool) { ++answers; });
     Engine::DestroyImmediate(&ads->gameObject());
-    app.Frames(2);
-    EXPECT_EQ(answers, 2) << "a late answer reaches no one";
+    app.Frames(30);
+    EXPECT_EQ(answers, 0) << "a late answer reaches no one";
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "and still gives the sound back";
     Engine::AudioListener::SetVolume(1);
 }

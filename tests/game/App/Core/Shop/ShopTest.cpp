@@ -15,6 +15,7 @@
 #include "App/Core/Shop/View/ShopViews.h"
 #include "Common/Balance/BalanceJsonReader.h"
 #include "Common/Config/IPurchaser.h"
+#include "Common/Purchaser/Purchaser.h"
 #include "Common/EventManager/EventManager.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Common/ResourceManager/DestroyStrategy/CommonDestroyStrategy.h"
@@ -244,12 +245,13 @@ TEST_F(ShopTest, AStoreCompletionAfterTheShopIsGoneDoesNothing) {
     EXPECT_FALSE(app.log().Contains("buy success"));
 }
 
-TEST_F(ShopTest, TheStandInStoreAnswersNotAvailable) {
-    Common::Purchaser::Purchaser store;
-    shop->m_Purchaser = &store;
+TEST_F(ShopTest, APurchaseBeforeTheStoreIsUpGrantsNothing) {
+    auto* store = app.Find("Shop")->AddComponent<Common::Purchaser::Purchaser>();
+    shop->m_Purchaser = store;
     Open(Config(Module("Module1", 3, kThreeSoft), LotJson(1, "Hard", 0, "", 50)));
     Tap("HardModule", 1);
-    EXPECT_TRUE(app.log().Contains("in-app purchases are not available"));
+    EXPECT_TRUE(app.log().Contains("BuyProductID FAIL. Not initialized.", Engine::LogType::Error));
+    EXPECT_FALSE(store->IsPurchasing());
     EXPECT_EQ(diamonds->GetValue(), 0);
 }
 
