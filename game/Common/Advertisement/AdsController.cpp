@@ -48,7 +48,6 @@ DIGSITE_TYPE(Common::Advertisement::AdsController, "Common.Advertisement.AdsCont
     .Field("m_IsDebug", &AdsController::m_IsDebug)
     .Field("m_BalanceReader", &AdsController::m_BalanceReader, Tessel::Inject{})
     .Field("m_AssetLoader", &AdsController::m_AssetLoader, Tessel::Inject{})
-    .Field("m_InterstitialController", &AdsController::m_InterstitialController, Tessel::Inject{})
     .Field("m_Profile", &AdsController::m_Profile, Tessel::Inject{});
 
 namespace Common::Advertisement {
@@ -339,11 +338,11 @@ void AdsController::ShowRewardedVideo(AdsCallback callback, const AdsInputParams
     if (m_IsDebug) {
         ShowDummyWindow("", [self, callback, place = input.Place] {
             if (AdsController* c = self.Get()) {
-                if (auto* pacing = c->m_InterstitialController.Get()) {
+                if (auto* pacing = c->Pacing()) {
                     pacing->StartNewTimeToShowTimer();
                 }
-                if (c->m_Profile) {
-                    c->m_Profile->IncreaseAddViews();
+                if (c->Profile()) {
+                    c->Profile()->IncreaseAddViews();
                 }
                 c->m_RewardedRevenue.Invoke(RevenueEvent{AdAnalyticsFormat::kRewarded, AdInfo{}});
             }
@@ -356,8 +355,8 @@ void AdsController::ShowRewardedVideo(AdsCallback callback, const AdsInputParams
     ShowRewardedInner(
         [self, callback = std::move(callback)](const AdsOutputParams& result) {
             AdsController* c = self.Get();
-            if (result.IsSuccess && c && c->m_InterstitialController) {
-                c->m_InterstitialController->StartNewTimeToShowTimer();
+            if (auto* pacing = result.IsSuccess && c ? c->Pacing() : nullptr) {
+                pacing->StartNewTimeToShowTimer();
             }
             if (callback) {
                 callback(result);
@@ -365,8 +364,8 @@ void AdsController::ShowRewardedVideo(AdsCallback callback, const AdsInputParams
         },
         input);
     // One view counted per request, whether or not an ad was shown.
-    if (m_Profile) {
-        m_Profile->IncreaseAddViews();
+    if (Profile()) {
+        Profile()->IncreaseAddViews();
     }
 }
 
@@ -407,6 +406,13 @@ void AdsController::ShowRewardedInner(AdsCallback callback, const AdsInputParams
         Engine::Debug::LogError(std::string("AdsController ListenAdsCallback ") + e.what() +
                                 " source: AdsController");
     }
+}
+
+InterstitialController* AdsController::Pacing() {
+    if (!m_InterstitialController) {
+        m_InterstitialController = Engine::FindObjectOfType<InterstitialController>(true);
+    }
+    return m_InterstitialController.Get();
 }
 
 void AdsController::ShowDummyWindow(const std::string& key, std::function<void()> onClosed) {

@@ -3,6 +3,7 @@
 // phase, keeps one rewarded and one interstitial ad loaded, shows them with a completion callback, mutes
 // the game while an ad covers the screen, relays revenue and readiness, and opens the current scene's ad
 // windows. Lives across scene loads, in the container's global context.
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -100,10 +101,14 @@ public:
     bool m_IsDebug = false;
     Common::Balance::IBalanceReader* m_BalanceReader = nullptr;
     ::ResourceManager::AssetLoader* m_AssetLoader = nullptr;
+    // The interstitial pacing, found in the scenes when first needed (a test may set it).
     Engine::Ref<InterstitialController> m_InterstitialController;
-    IAdsProfile* m_Profile = nullptr;
+    // The player's monetisation profile; none while no profile controller is in the container.
+    std::vector<IAdsProfile*> m_Profile;
+    [[nodiscard]] IAdsProfile* Profile() const { return m_Profile.empty() ? nullptr : m_Profile.front(); }
 
 private:
+    [[nodiscard]] InterstitialController* Pacing();
     void ReadBalance();
     void OnSdkInitialized();
     void RegisterInterstitialCallbacks();

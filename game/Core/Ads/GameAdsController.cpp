@@ -7,6 +7,7 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 
 using Core::Ads::GameAdsController;
@@ -15,7 +16,6 @@ DIGSITE_TYPE(Core::Ads::GameAdsController, "Core.Ads.GameAdsController")
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(0))
-    .Field("m_AdsController", &GameAdsController::m_AdsController, Tessel::Inject{})
     .Field("m_EventManager", &GameAdsController::m_EventManager, Tessel::Inject{});
 
 namespace Core::Ads {
@@ -32,8 +32,15 @@ Korvex::OperationStatus GameAdsController::Initing() {
     return Korvex::OperationStatus::Success();
 }
 
+Common::Advertisement::AdsController* GameAdsController::Ads() const {
+    if (!m_AdsController) {
+        m_AdsController = Engine::FindObjectOfType<Common::Advertisement::AdsController>(true);
+    }
+    return m_AdsController.Get();
+}
+
 void GameAdsController::Init() {
-    auto* ads = m_AdsController.Get();
+    auto* ads = Ads();
     if (!ads) {
         return;
     }
@@ -69,7 +76,7 @@ void GameAdsController::ShowRewarded(const std::string& placement, std::function
         }
         return;
     }
-    auto* ads = m_AdsController.Get();
+    auto* ads = Ads();
     if (!ads) {
         return;
     }
@@ -95,7 +102,7 @@ void GameAdsController::ShowInterstitial(const std::string& placement) {
     if (IsDisableAds()) {
         return;
     }
-    if (auto* ads = m_AdsController.Get()) {
+    if (auto* ads = Ads()) {
         ads->ShowInterstitial(
             [self = Engine::Ref<GameAdsController>(this), placement](const AdsOutputParams&) {
                 if (GameAdsController* c = self.Get()) {
@@ -107,12 +114,12 @@ void GameAdsController::ShowInterstitial(const std::string& placement) {
 }
 
 bool GameAdsController::IsAllAdsAvailable() const {
-    const auto* ads = m_AdsController.Get();
+    const auto* ads = Ads();
     return ads && ads->IsRewardReady() && ads->IsInterAdReady();
 }
 
 bool GameAdsController::IsRewardAvailable() const {
-    const auto* ads = m_AdsController.Get();
+    const auto* ads = Ads();
     return ads && ads->IsRewardReady();
 }
 

@@ -56,10 +56,12 @@ public:
     // The ad-watch event: (type, placement).
     Engine::Event<const std::string&, const std::string&> OnAdWatch;
 
-    Engine::Ref<Common::Advertisement::AdsController> m_AdsController;
+    // The ad service of the global context, found when first needed (a test may set it).
+    mutable Engine::Ref<Common::Advertisement::AdsController> m_AdsController;
     TemplateEvents::IEventManager* m_EventManager = nullptr;
 
 private:
+    [[nodiscard]] Common::Advertisement::AdsController* Ads() const;
     void RaiseAvailability(bool ready);
 
     Engine::ScopedConnection m_AvailableChange;

@@ -17,6 +17,7 @@
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -39,8 +40,7 @@ DIGSITE_TYPE(Core::Shop::ShopController, "Core.Shop.ShopController")
     .Field("m_MoneyRefsController", &ShopController::m_MoneyRefsController, Tessel::Inject{})
     .Field("m_GoldCurrencyController", &ShopController::m_GoldCurrencyController, Tessel::Inject{})
     .Field("m_DiamondCurrencyController", &ShopController::m_DiamondCurrencyController, Tessel::Inject{})
-    .Field("m_RewardResolver", &ShopController::m_RewardResolver, Tessel::Inject{})
-    .Field("m_Purchaser", &ShopController::m_Purchaser, Tessel::Inject{});
+    .Field("m_RewardResolver", &ShopController::m_RewardResolver, Tessel::Inject{});
 
 namespace Core::Shop {
 
@@ -127,6 +127,14 @@ void ShopController::CreateWindow() {
     }
 }
 
+Common::Purchaser::IPurchaser* ShopController::Purchaser() {
+    if (!m_Purchaser) {
+        // The start scene's purchaser, kept across scene loads for the whole run.
+        m_Purchaser = Engine::FindObjectOfType<Common::Purchaser::IPurchaser>(true);
+    }
+    return m_Purchaser;
+}
+
 void ShopController::ReadBalance() {
     const std::pair<const ResourceManager::Runtime::StringKeyEvaluator*, bool> keys[] = {{&m_ConfigKey, true},
                                                                                           {&m_ProductsKey, false}};
@@ -178,7 +186,7 @@ void ShopController::BuildModules() {
     auto controller = std::make_unique<HardShopModuleController>();
     controller->Init(*hard.Object(), m_HardModuleDto.value_or(Data::HardModuleDto{}),
                      m_ShopDto ? m_ShopDto->hard_module.lots : std::vector<Data::ShopLotDto>{}, icons,
-                     m_MoneyRefsController.Get(), m_RewardResolver.Get(), m_Purchaser);
+                     m_MoneyRefsController.Get(), m_RewardResolver.Get(), Purchaser());
     m_ModelViewControllers[kHardModuleKey] = std::move(controller);
 }
 

@@ -23,7 +23,6 @@ DIGSITE_TYPE(Common::Advertisement::BannerController, "Common.Advertisement.Bann
     .Marker(Tessel::MonoController().Context<Tessel::Context::GlobalContext>())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::StartScene::Phases::StartSceneInitPhase>(-14))
     .Marker(Korvex::IgnoreOtherStages{})
-    .Field("m_AdsController", &BannerController::m_AdsController, Tessel::Inject{})
     .Field("m_Profile", &BannerController::m_Profile, Tessel::Inject{})
     .Field("m_EventManager", &BannerController::m_EventManager, Tessel::Inject{});
 
@@ -35,12 +34,21 @@ Engine::Services::AdsSdk& Sdk() {
 }
 } // namespace
 
+AdsController* BannerController::Ads() {
+    if (!m_AdsController) {
+        m_AdsController = Engine::FindObjectOfType<AdsController>(true);
+    }
+    return m_AdsController.Get();
+}
+
 Korvex::OperationStatus BannerController::Initing() {
     LoadData();
+    // Kept across loads also while disabled: it is a bean of the global context, which the canvases of
+    // every scene ask whether the banner shows.
+    Engine::DontDestroyOnLoad(&gameObject());
     if (!m_BannerIsEnabled) {
         return Korvex::OperationStatus::Success();
     }
-    Engine::DontDestroyOnLoad(&gameObject());
     if (Sdk().IsInitialized()) {
         CreateBanner();
     } else {
@@ -54,10 +62,10 @@ Korvex::OperationStatus BannerController::Initing() {
 }
 
 void BannerController::LoadData() {
-    const auto* ads = m_AdsController.Get();
+    const auto* ads = Ads();
     m_BannerIsEnabled = ads && ads->GetAdBalanceDto().BannerEnabled;
     Engine::Debug::Log(Engine::Format("[AdsController] m_BannerEnabled = {0}", m_BannerIsEnabled));
-    if (m_Profile && m_Profile->IsBannerDisabled()) {
+    if (Profile() && Profile()->IsBannerDisabled()) {
         m_BannerIsEnabled = false;
     }
 }
@@ -71,8 +79,8 @@ void BannerController::CreateBanner() {
 }
 
 void BannerController::DisableBanner() {
-    if (m_Profile) {
-        m_Profile->SetIsBannerDisabled(true);
+    if (Profile()) {
+        Profile()->SetIsBannerDisabled(true);
     }
     m_BannerIsEnabled = false;
     Sdk().HideBanner(KeyMasterHolder::AdsBannerUnit());

@@ -2,6 +2,8 @@
 // The bottom banner ad: made when "banner_enabled" is set and the player's profile has not switched it
 // off; the canvases keep a strip free for it while it is enabled. Lives across scene loads, in the
 // container's global context.
+#include <vector>
+
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -31,8 +33,12 @@ public:
     // Shows the banner again while it is enabled (after DisableBanner it is not).
     void EnableBanner();
 
+    // The ad service, found in the scenes when first needed (a test may set it).
     Engine::Ref<AdsController> m_AdsController;
-    IAdsProfile* m_Profile = nullptr;
+    [[nodiscard]] AdsController* Ads();
+    // The player's monetisation profile; none while no profile controller is in the container.
+    std::vector<IAdsProfile*> m_Profile;
+    [[nodiscard]] IAdsProfile* Profile() const { return m_Profile.empty() ? nullptr : m_Profile.front(); }
     TemplateEvents::IEventManager* m_EventManager = nullptr;
 
 private:

@@ -20,7 +20,6 @@ DIGSITE_TYPE(Common::Advertisement::InterstitialController, "Common.Advertisemen
     .Marker(Tessel::MonoController().Context<Tessel::Context::GlobalContext>())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::StartScene::Phases::StartSceneInitPhase>(-10))
     .Marker(Korvex::IgnoreOtherStages{})
-    .Field("m_AdsController", &InterstitialController::m_AdsController, Tessel::Inject{})
     .Field("m_Profile", &InterstitialController::m_Profile, Tessel::Inject{})
     .Field("m_EventManager", &InterstitialController::m_EventManager, Tessel::Inject{});
 
@@ -28,7 +27,7 @@ namespace Common::Advertisement {
 
 Korvex::OperationStatus InterstitialController::Initing() {
     Engine::DontDestroyOnLoad(&gameObject());
-    const AdBalanceDto balance = m_AdsController ? m_AdsController->GetAdBalanceDto() : AdBalanceDto{};
+    const AdBalanceDto balance = Ads() ? Ads()->GetAdBalanceDto() : AdBalanceDto{};
     m_Enabled = balance.AdsInterstitialEnabled;
     m_TapsNeeded = balance.AdsInterstitialTaps;
     m_FirstTask = balance.AdsInterstitialFirstLaunchFromTask;
@@ -48,7 +47,7 @@ Korvex::OperationStatus InterstitialController::Initing() {
     m_BetweenAds = false;
     StartNewTimeToShowTimer();
     m_Taps = m_TapsNeeded;
-    if (m_Profile && m_Profile->IsAdsInterstitialDisabled()) {
+    if (Profile() && Profile()->IsAdsInterstitialDisabled()) {
         m_Enabled = false;
     }
     return Korvex::OperationStatus::Success();
@@ -105,7 +104,7 @@ void InterstitialController::ShowInterstitial(AdsCallback callback, const AdsInp
     StartNewTimeToShowTimer();
     m_BetweenAds = false;
     m_Taps = 0;
-    if (auto* ads = m_AdsController.Get()) {
+    if (auto* ads = Ads()) {
         ads->ShowInterstitial(
             [self = Engine::Ref<InterstitialController>(this), callback](const AdsOutputParams& result) {
                 if (auto* pacing = self.Get()) {
@@ -117,8 +116,8 @@ void InterstitialController::ShowInterstitial(AdsCallback callback, const AdsInp
             },
             input);
     }
-    if (m_Profile) {
-        m_Profile->IncreaseInterstitialViewed();
+    if (Profile()) {
+        Profile()->IncreaseInterstitialViewed();
     }
     if (m_EventManager) {
         m_EventManager->TriggerEvent<InterstitialShowSignal, int32_t>(GetInterstitialViewedCount());
@@ -140,23 +139,23 @@ void InterstitialController::AddTap() {
 }
 
 void InterstitialController::Disable() {
-    if (m_Profile) {
-        m_Profile->SetIsAdsInterstitialDisabled(true);
+    if (Profile()) {
+        Profile()->SetIsAdsInterstitialDisabled(true);
     }
     m_Enabled = false;
     Engine::Debug::Log("Interstitial >>> disabled now");
 }
 
 void InterstitialController::SetInterstitialEnabledByOldPurchases(bool hasPurchases) {
-    if (!m_Profile) {
+    if (!Profile()) {
         return;
     }
-    if (!m_Profile->InCheckInterstitialSkipByOldPurchases() && hasPurchases) {
-        m_Profile->SetIsAdsInterstitialDisabledByOldPurchases(true);
+    if (!Profile()->InCheckInterstitialSkipByOldPurchases() && hasPurchases) {
+        Profile()->SetIsAdsInterstitialDisabledByOldPurchases(true);
         Engine::Debug::Log("Interstitial >>> Players has payments, so AdsInterstitialEnabled ready set to false");
     }
-    m_Profile->SetInCheckInterstitialSkipByOldPurchases(true);
-    if (m_Profile->IsAdsInterstitialDisabledByOldPurchases() && m_DisableByOldPurchases) {
+    Profile()->SetInCheckInterstitialSkipByOldPurchases(true);
+    if (Profile()->IsAdsInterstitialDisabledByOldPurchases() && m_DisableByOldPurchases) {
         Engine::Debug::Log("Interstitial >>> Players has payments, and func on, so AdsInterstitialEnabled set to false");
         m_Enabled = false;
         Engine::Debug::Log(Engine::Format("Interstitial >>> AdsInterstitialEnabled after checks: {0}", m_Enabled));
@@ -164,7 +163,7 @@ void InterstitialController::SetInterstitialEnabledByOldPurchases(bool hasPurcha
 }
 
 int32_t InterstitialController::GetInterstitialViewedCount() const {
-    return m_Profile ? m_Profile->InterstitialViewed() : 0;
+    return Profile() ? Profile()->InterstitialViewed() : 0;
 }
 
 } // namespace Common::Advertisement

@@ -2,11 +2,13 @@
 // The interstitial pacing: a cooldown, a tap count and a task threshold that a paced request passes
 // before an interstitial is shown, with the lasting switches of the player's profile. Lives across scene
 // loads, in the container's global context.
+#include <vector>
 #include <memory>
 #include <optional>
 
 #include "Common/Advertisement/AdsController.h"
 #include "Utils/Timer/MasterTimer.h"
+#include "engine/core/World.h"
 
 namespace TemplateEvents {
 class IEventManager;
@@ -43,8 +45,17 @@ public:
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
 
+    // The ad service, found in the scenes when first needed (a test may set it).
     Engine::Ref<AdsController> m_AdsController;
-    IAdsProfile* m_Profile = nullptr;
+    [[nodiscard]] AdsController* Ads() {
+        if (!m_AdsController) {
+            m_AdsController = Engine::FindObjectOfType<AdsController>(true);
+        }
+        return m_AdsController.Get();
+    }
+    // The player's monetisation profile; none while no profile controller is in the container.
+    std::vector<IAdsProfile*> m_Profile;
+    [[nodiscard]] IAdsProfile* Profile() const { return m_Profile.empty() ? nullptr : m_Profile.front(); }
     TemplateEvents::IEventManager* m_EventManager = nullptr;
 
 private:

@@ -88,13 +88,13 @@ struct AdsFixture : ::testing::Test {
     // Starts the service with this balance and runs until its rewarded ad is ready (when `wait`).
     void Start(const std::string& balance = R"({"ads_interstitial_enabled": true, "banner_enabled": true})",
                bool wait = true) {
-        ads->m_Profile = profile;
+        ads->m_Profile = {profile};
         ads->m_InterstitialController = pacing;
         ads->SetWindowController(windows);
         pacing->m_AdsController = ads;
-        pacing->m_Profile = profile;
+        pacing->m_Profile = {profile};
         pacing->m_EventManager = &bus;
-        (void)Testing::StartAdServiceWithBalance(app, source, balance);
+        (void)Testing::StartAdService(app, nullptr, source, balance, false);
         (void)pacing->Initing();
         for (int i = 0; wait && i < 60 && !ads->IsRewardReady(); ++i) {
             app.Frames(1);
@@ -129,7 +129,7 @@ TEST_F(AdsFixture, StartUpLoadsOneAdOfEachEnabledFormat) {
         Testing::AdBalanceSource balance;
         auto* service = fresh.Find("AdService")->GetComponent<AdsController>();
         if (*c.balance) {
-            service = Testing::StartAdServiceWithBalance(fresh, balance, c.balance);
+            service = Testing::StartAdService(fresh, nullptr, balance, c.balance, false);
         } else {
             service->Init();
         }
@@ -321,7 +321,7 @@ TEST_F(AdsFixture, TheBannerFollowsItsBalanceSwitchAndTheProfile) {
         const size_t created = Calls("CreateBanner");
         auto* banner = app.Find("Banner")->GetComponent<Common::Advertisement::BannerController>();
         banner->m_AdsController = ads;
-        banner->m_Profile = profile;
+        banner->m_Profile = {profile};
         banner->m_EventManager = &bus;
         (void)banner->Initing();
         app.Frames(2);

@@ -27,25 +27,6 @@ inline std::string AdsSdkSettings(const std::string& extra = "") {
            (extra.empty() ? "" : ", " + extra) + "}";
 }
 
-inline Common::Advertisement::AdsController* StartAdService(HeadlessApp& app, Core::Ads::GameAdsController* ads,
-                                                            bool waitForRewarded = true) {
-    Engine::Object* object = app.Find("AdService");
-    auto* service = object ? object->GetComponent<Common::Advertisement::AdsController>() : nullptr;
-    EXPECT_NE(service, nullptr) << "the test scene has no AdService object";
-    if (!service) {
-        return nullptr;
-    }
-    service->Init();
-    for (int i = 0; i < 120 && waitForRewarded && !service->IsRewardReady(); ++i) {
-        app.Frames(1);
-    }
-    if (ads) {
-        ads->m_AdsController = service;
-        ads->Init();
-    }
-    return service;
-}
-
 // The asset loader and balance reader an ad service reads its "AdBalance" with.
 // A fresh loader for each start: a held asset is answered from the loader's cache.
 struct AdBalanceSource {
@@ -58,24 +39,35 @@ struct AdBalanceSource {
     }
 };
 
-// Starts the scene's "AdService" with `balance` as its "AdBalance" (empty: the shipped one).
-inline Common::Advertisement::AdsController* StartAdServiceWithBalance(HeadlessApp& app, AdBalanceSource& source,
-                                                                       const std::string& balance = "") {
+// Starts the scene's "AdService" with `balance` as its "AdBalance" (empty: the shipped one, interstitials
+// on, no banner), wires `ads` to it and runs until its rewarded ad is loaded (when `waitForRewarded`).
+inline Common::Advertisement::AdsController* StartAdService(HeadlessApp& app, Core::Ads::GameAdsController* ads,
+                                                            AdBalanceSource& source, const std::string& balance = "",
+                                                            bool waitForRewarded = true) {
     if (!balance.empty()) {
         app.AddContent("Balance/AdBalance.json", balance);
+        // The catalogue keeps a text that is held: the test's new balance is read afresh.
+        Engine::Assets::ContentCatalogue::Instance().Reset();
     }
-    // The catalogue keeps a text that is held: the test's new balance is read afresh.
-    Engine::Assets::ContentCatalogue::Instance().Reset();
     source.loader = AdBalanceSource::Make();
     (void)source.loader->LoadSync<Engine::Assets::TextAsset>("AdBalance");
     Engine::Object* object = app.Find("AdService");
     auto* service = object ? object->GetComponent<Common::Advertisement::AdsController>() : nullptr;
     EXPECT_NE(service, nullptr) << "the test scene has no AdService object";
-    if (service) {
-        service->m_AssetLoader = source.loader.get();
-        service->m_BalanceReader = &source.reader;
+    if (!service) {
+        return nullptr;
     }
-    return service ? StartAdService(app, nullptr, false) : nullptr;
+    service->m_AssetLoader = source.loader.get();
+    service->m_BalanceReader = &source.reader;
+    service->Init();
+    for (int i = 0; i < 120 && waitForRewarded && !service->IsRewardReady(); ++i) {
+        app.Frames(1);
+    }
+    if (ads) {
+        ads->m_AdsController = service;
+        ads->Init();
+    }
+    return service;
 }
 
 } // namespace Testing

@@ -160,7 +160,7 @@ void OreFixture::Start() {
     (void)sale->Initing();
     // The window is opened by hand: there is no window manager here.
     window->SetActive(true);
-    Testing::StartAdService(app, sale->m_GameAdsController.Get());
+    Testing::StartAdService(app, sale->m_GameAdsController.Get(), adBalance);
     app.log().Clear();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace {
 

@@ -102,13 +102,14 @@ TEST(PlayerAutomationTest, RewardedAdsFollowTheServiceSettings) {
         Testing::HeadlessApp app;
         TemplateEvents::EventManager bus;
         bus.Init();
+        Testing::AdBalanceSource balance;
         app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(c.settings));
         app.LoadScene("Ads", std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
                                  R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
         app.Frames(1);
         auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
         ASSERT_NE(ads, nullptr);
-        Testing::StartAdService(app, ads);
+        Testing::StartAdService(app, ads, balance);
         int answers = 0;
         bool result = false;
         ads->ShowRewarded("RestoreEnergy", [&](bool ok) {
@@ -129,13 +130,14 @@ TEST(PlayerAutomationTest, ARewardedAdMutesTheGameUntilItsAnswer) {
     Testing::HeadlessApp app;
     TemplateEvents::EventManager bus;
     bus.Init();
+    Testing::AdBalanceSource balance;
     app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings());
     app.LoadScene("Ads", std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
                              R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
     app.Frames(1);
     auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
     ASSERT_NE(ads, nullptr);
-    Testing::StartAdService(app, ads);
+    Testing::StartAdService(app, ads, balance);
     Engine::AudioListener::SetVolume(0.8f);
     float heardAtAnswer = -1;
     ads->ShowRewarded("RestoreEnergy", [&](bool) { heardAtAnswer = Engine::AudioListener::volume(); });

@@ -59,8 +59,8 @@ TEST_F(DeathbedTest, AWatchedAdRevivesAndASkippedOneLeavesTheWindowOpen) {
     bus.TriggerEvent<Core::Items::OnBombDamage>();
     SetAdsWatched(false);
     Click("Revive");
-    app.Frames(2);
-    EXPECT_TRUE(dead->IsOpen());
+    app.Frames(4);
+    EXPECT_TRUE(dead->IsOpen()) << "a skipped ad revives nothing (and the next ad has loaded)";
     EXPECT_TRUE(dead->Window()->IsShown());
     EXPECT_EQ(health->Health(), 0);
     SetAdsWatched(true);

@@ -197,8 +197,8 @@ TEST_F(HealthTest, TheWarningAndTheAdRestore) {
     Start(20, 0);
     SetAdsWatched(false);
     health->OnRestoreClick();
-    app.Frames(2);
-    EXPECT_EQ(health->Health(), 20) << "a skipped ad restores nothing";
+    app.Frames(4);
+    EXPECT_EQ(health->Health(), 20) << "a skipped ad restores nothing (and the next ad has loaded)";
     SetAdsWatched(true);
     health->OnRestoreClick();
     app.Frames(2);

@@ -50,7 +50,7 @@ SurvivalFixture::SurvivalFixture() {
     auto* ui = app.Find("UI")->GetComponent<Core::Tech::UI::UIController>();
     ui->SetAssetLoader(loader.get());
     auto* ads = app.Find("Ads")->GetComponent<Core::Ads::GameAdsController>();
-    Testing::StartAdService(app, ads);
+    Testing::StartAdService(app, ads, adBalance);
     dead = app.Find("Dead")->GetComponent<Core::PlayerDead::PlayerDeadController>();
     dead->m_EventManager = &bus;
     dead->m_UIController = ui;

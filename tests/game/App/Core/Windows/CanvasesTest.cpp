@@ -124,7 +124,7 @@ protected:
         app.Frames(1);
         banner = app.Find("Banner")->GetComponent<Common::Advertisement::BannerController>();
         banner->m_EventManager = &bus;
-        banner->m_AdsController = Testing::StartAdServiceWithBalance(app, balance, R"({"banner_enabled": true})");
+        banner->m_AdsController = Testing::StartAdService(app, nullptr, balance, R"({"banner_enabled": true})", false);
         (void)banner->Initing();
         main = app.Find("MainCanvas")->GetComponent<MainCanvas>();
         popup = app.Find("PopupCanvas")->GetComponent<PopupCanvas>();
