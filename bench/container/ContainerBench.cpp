@@ -142,8 +142,29 @@ void BM_TriggerPayloadToPlainListeners(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerPayloadToPlainListeners)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
+// Listeners handed over as shared_ptr: each delivery checks that its owner still holds it, as a tracked
+// signal slot does (the peer is BM_Signals2TrackedPayload; the plain listeners' is BM_Signals2Payload).
+void BM_TriggerPayloadToTrackedListeners(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    TemplateEvents::EventManager bus;
+    bus.Init();
+    std::vector<std::shared_ptr<PlainEar>> ears;
+    int64_t sum = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        ears.push_back(std::make_shared<PlainEar>());
+        bus.Subscribe<OnAmount, int64_t>(ears.back(), [&sum](const int64_t& v) { sum += v; });
+    }
+    for (auto _ : state) {
+        bus.TriggerEvent<OnAmount, int64_t>(3);
+        benchmark::DoNotOptimize(sum);
+    }
+    PerListener(state);
+}
+BENCHMARK(BM_TriggerPayloadToTrackedListeners)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+
 // Peers measured in the same run, for ratios that don't drift with the machine's load: a plain vector
-// of callbacks taking the payload, and a signal library's signals with and without a payload.
+// of callbacks taking the payload, and a signal library's signals without a payload, and with one to
+// untracked and to tracked slots (the matches of the bus's plain and tracked listeners).
 void BM_PlainPayloadCalls(benchmark::State& state) {
     std::vector<std::function<void(const int64_t&)>> calls;
     int64_t sum = 0;
@@ -176,7 +197,23 @@ void BM_Signals2(benchmark::State& state) {
 }
 BENCHMARK(BM_Signals2)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 
-// Each slot tracks an object that lives as long as its listener, as a bus listener's liveness is checked.
+// Slots without tracking, the peer of the bus's plain listeners.
+void BM_Signals2Payload(benchmark::State& state) {
+    boost::signals2::signal<void(int64_t)> signal;
+    int64_t sum = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        signal.connect([&sum](int64_t v) { sum += v; });
+    }
+    for (auto _ : state) {
+        signal(3);
+        benchmark::DoNotOptimize(sum);
+    }
+    PerListener(state);
+}
+BENCHMARK(BM_Signals2Payload)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+
+// Each slot tracks an object that lives as long as its listener, as a bus listener's liveness is checked:
+// the peer of the bus's tracked listeners.
 void BM_Signals2TrackedPayload(benchmark::State& state) {
     boost::signals2::signal<void(int64_t)> signal;
     std::vector<std::shared_ptr<PlainEar>> ears;

@@ -3,6 +3,7 @@
 // ore rays rolled.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,13 +25,15 @@ namespace {
 // The shipped first location's terrain, player, ore spawner, inventory (with its dynamite template) and
 // barrier stones, without the HUD and the start-up machine.
 std::string LocationScene() {
-    const auto scene = nlohmann::ordered_json::parse(Engine::Paths::ReadContent("Scenes/CoreScene.json").value_or("{}"));
+    const auto scene =
+        nlohmann::ordered_json::parse(Engine::Paths::ReadContent("Scenes/CoreScene.json").value_or("{}"));
     nlohmann::ordered_json out = {{"name", "Bench"}, {"objects", nlohmann::ordered_json::array()}};
-    out["objects"].push_back({{"name", "CoroutineProvider"}, {"components", {{{"type", "Common.Utils.CoroutineProvider"}}}}});
+    out["objects"].push_back(
+        {{"name", "CoroutineProvider"}, {"components", {{{"type", "Common.Utils.CoroutineProvider"}}}}});
     for (const auto& o : scene.value("objects", nlohmann::ordered_json::array())) {
         const std::string name = o.value("name", "");
-        if (name == "Terrain" || name == "Directional Light" || name == "Player" || name == "OreSpawnController" ||
-            name == "InventoryController" || name == "BarrierStones") {
+        if (name == "Terrain" || name == "Directional Light" || name == "Player" ||
+            name == "OreSpawnController" || name == "InventoryController" || name == "BarrierStones") {
             auto copy = o;
             if (name == "Terrain") {
                 copy["components"].erase(1);
@@ -39,6 +42,12 @@ std::string LocationScene() {
         }
     }
     return out.dump();
+}
+
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 void BM_BlastFuseEndToColliders(benchmark::State& state) {
@@ -61,6 +70,8 @@ void BM_BlastFuseEndToColliders(benchmark::State& state) {
     app.Frames(2);
     float x = -36;
     float z = -30;
+    double mainMs = 0;
+    double allMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         save.m_CountBomb = 1;
@@ -87,17 +98,25 @@ void BM_BlastFuseEndToColliders(benchmark::State& state) {
             }
         }
         state.ResumeTiming();
+        const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double allStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         stick->OnComplete();
         while (terrain->pendingCarves() > 0) {
             app.Frames(1);
         }
+        mainMs += CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart;
+        allMs += CpuMs(CLOCK_PROCESS_CPUTIME_ID) - allStart;
         state.PauseTiming();
         Engine::Destroy(&stick->gameObject());
         app.Frames(1);
         state.ResumeTiming();
     }
+    // Side by side: the main thread's CPU time (what the frame waits for) and every thread's (the carve's
+    // meshing and collider building run on the workers), each per blast.
+    state.counters["main-thread CPU ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);
+    state.counters["all-thread CPU ms"] = benchmark::Counter(allMs, benchmark::Counter::kAvgIterations);
 }
-// The CPU time counts every thread of the process: the carve's meshing and collider building run on workers.
+// The reported CPU time counts every thread of the process, as the all-thread counter does.
 BENCHMARK(BM_BlastFuseEndToColliders)->Unit(benchmark::kMillisecond)->Iterations(40)->MeasureProcessCPUTime();
 
 } // namespace

@@ -210,21 +210,29 @@ void BM_TimedSave40Records(benchmark::State& state) {
 }
 BENCHMARK(BM_TimedSave40Records)->Unit(benchmark::kMicrosecond);
 
-// The load at start: the file read, the container and every record parsed.
+// The load at start: the file read, the container and every record parsed. The manager and its records
+// are made and dropped outside the timing: only the load is timed.
 void BM_Load40Records(benchmark::State& state) {
     SaveWorld world;
     world.manager->Save(world.manager->FileQuit());
     for (auto _ : state) {
+        state.PauseTiming();
         auto records = Bench::MakeRecords(std::make_index_sequence<kRecords>());
         std::vector<Data::IData*> beans;
         for (auto& r : records) {
             beans.push_back(r.get());
         }
-        Data::MainDataManager fresh(world.memory, world.file, beans);
-        fresh.PrepareFiles();
-        if (!fresh.LoadFromFile(fresh.FileQuit())) {
+        auto fresh = std::make_unique<Data::MainDataManager>(world.memory, world.file, beans);
+        fresh->PrepareFiles();
+        state.ResumeTiming();
+        const bool loaded = fresh->LoadFromFile(fresh->FileQuit());
+        state.PauseTiming();
+        if (!loaded) {
             state.SkipWithError("load failed");
         }
+        fresh.reset();
+        records.clear();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Load40Records)->Unit(benchmark::kMicrosecond);
@@ -243,7 +251,8 @@ void BM_BareParseOfTheSameFile(benchmark::State& state) {
         const auto document = nlohmann::ordered_json::parse(*text);
         size_t members = 0;
         for (const auto& entry : document.at("ObjectRepositories")) {
-            members += nlohmann::ordered_json::parse(entry.at("m_Object").get_ref<const std::string&>()).size();
+            members +=
+                nlohmann::ordered_json::parse(entry.at("m_Object").get_ref<const std::string&>()).size();
         }
         benchmark::DoNotOptimize(members);
     }

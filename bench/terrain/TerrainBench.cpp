@@ -131,7 +131,7 @@ void BM_BuildDefaultVolume(benchmark::State& state) {
             const ChunkMesh& m = *t.Mesh(c);
             meshBytes += m.positions.capacity() * sizeof(glm::vec3) +
                          m.normals.capacity() * sizeof(glm::vec3) + m.materials.capacity() +
-                         m.indices.capacity() * sizeof(uint32_t) + sizeof(ChunkMesh);
+                         m.indices.capacity() * sizeof(m.indices[0]) + sizeof(ChunkMesh);
         }
         state.counters["mesh bytes/meshed chunk"] =
             double(meshBytes) / double(std::max<size_t>(1, meshed.size()));
@@ -155,7 +155,8 @@ void BM_DugVolumeMemory(benchmark::State& state) {
 BENCHMARK(BM_DugVolumeMemory);
 
 std::string SavePath() {
-    return (std::filesystem::temp_directory_path() / ("digsite-bench-" + std::to_string(::getpid()) + ".terrain"))
+    return (std::filesystem::temp_directory_path() /
+            ("digsite-bench-" + std::to_string(::getpid()) + ".terrain"))
         .string();
 }
 

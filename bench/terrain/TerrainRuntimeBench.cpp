@@ -1,9 +1,12 @@
 // The game-facing costs: an immediate carve with remesh and collider rebuild, and building a scene's
 // terrain with its colliders.
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -77,9 +80,58 @@ void Dig400(TerrainRuntime* t) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> xz(-30.0f, 30.0f), y(-6.0f, 0.5f), size(1.0f, 6.0f);
     for (int i = 0; i < 400; ++i) {
-        t->Carve({xz(rng), y(rng), xz(rng)}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, size(rng));
+        t->Carve({xz(rng), y(rng), xz(rng)}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f,
+                 size(rng));
     }
 }
+
+// What the process holds: resident pages (the allocator's free pages given back first) and the bytes the
+// allocator has handed out, in megabytes.
+struct MemoryUse {
+    double resident = 0;
+    double heap = 0;
+};
+MemoryUse MeasureMemory() {
+    (void)malloc_trim(0);
+    MemoryUse use;
+    long size = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    use.resident = double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+    const struct mallinfo2 info = mallinfo2();
+    use.heap = double(info.uordblks + info.hblkhd) / 1e6;
+    return use;
+}
+
+// The default volume with its colliders, then after 400 digs: what it adds to the process (resident and
+// allocated) beside what the terrain counts (voxels, chunk meshes, colliders). Run it alone
+// (--benchmark_filter=Memory): after other benchmarks the allocator holds their leftovers.
+void BM_MemoryWithColliders(benchmark::State& state) {
+    const auto report = [&state](const std::string& when, const MemoryUse& before, TerrainRuntime* t) {
+        const MemoryUse now = MeasureMemory();
+        state.counters[when + " MB resident"] = now.resident - before.resident;
+        state.counters[when + " MB allocated"] = now.heap - before.heap;
+        state.counters[when + " MB counted"] = double(t->MemoryBytes()) / 1e6;
+        state.counters[when + " MB voxels"] = double(t->terrain()->Volume().MemoryBytes()) / 1e6;
+        state.counters[when + " MB colliders"] = double(t->collider()->MemoryBytes()) / 1e6;
+        state.counters[when + " triangles"] = double(t->collider()->TriangleCount());
+    };
+    // The physics world's own pools (a few megabytes, there whatever the scene holds) are made first.
+    (void)Physics::Raycast({0, 100, 0}, {0, -1, 0}, 1.0f);
+    for (auto _ : state) {
+        const MemoryUse before = MeasureMemory();
+        TerrainRuntime* t = MakeTerrain();
+        report("default", before, t);
+        Dig400(t);
+        report("400 digs", before, t);
+        DestroyImmediate(&t->gameObject());
+    }
+}
+BENCHMARK(BM_MemoryWithColliders)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The collider share of a carve: rebuilding the mesh-collider parts of 64 dug chunks on this thread
 // alone (a carve spreads the same work over the worker pool).
@@ -120,12 +172,14 @@ void BM_PersistMainThread(benchmark::State& state) {
         if (!first) {
             state.PauseTiming();
             (void)t->FinishPersisting();
-            t->Carve({1.0f, -2.0f, 1.0f}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f, 2.0f);
+            t->Carve({1.0f, -2.0f, 1.0f}, Terrain::BrushKind::Sphere, Terrain::ActionKind::Dig, 3, 1.0f,
+                     2.0f);
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(t->PersistAll());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (first) {
             state.counters["first hand-over ms (400 digs)"] = ms;
             first = false;
@@ -170,7 +224,8 @@ BENCHMARK(BM_BuildSceneTerrain)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     Debug::SetStderrEnabled(false);
     // Saves go to a data folder of the run's own.
-    const auto data = std::filesystem::temp_directory_path() / ("digsite-bench-data-" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("digsite-bench-data-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     Paths::SetPersistentDataPath(data.string());
     benchmark::Initialize(&argc, argv);

@@ -234,24 +234,24 @@ std::vector<std::string> Bundle::GetAllAssetNames() const {
     return names;
 }
 
-const Bundle::Asset* Bundle::Find(std::string_view name) const {
+const Bundle::Asset* Bundle::Find(std::string_view name, std::optional<AssetKind> kind) const {
     const std::string key = Lower(name);
-    for (const Asset& asset : m_Assets) {
-        if (asset.path == key) {
-            return &asset;
-        }
-    }
-    // Then the path without its extension ("room/1eventstar1"), then the bare stem ("1eventstar1").
-    for (const Asset& asset : m_Assets) {
-        const size_t dot = asset.path.rfind('.');
-        if (dot != std::string::npos && dot > 0 && asset.path[dot - 1] != '/' &&
-            std::string_view(asset.path).substr(0, dot) == key) {
-            return &asset;
-        }
-    }
-    for (const Asset& asset : m_Assets) {
-        if (asset.stem == key) {
-            return &asset;
+    auto withoutExtension = [](const std::string& path) {
+        const size_t dot = path.rfind('.');
+        return dot != std::string::npos && dot > 0 && path[dot - 1] != '/' ? std::string_view(path).substr(0, dot)
+                                                                           : std::string_view();
+    };
+    // The whole path, then the path without its extension ("room/1eventstar1"), then the bare stem.
+    const std::function<bool(const Asset&)> matches[] = {
+        [&](const Asset& a) { return a.path == key; },
+        [&](const Asset& a) { return withoutExtension(a.path) == key; },
+        [&](const Asset& a) { return a.stem == key; },
+    };
+    for (const auto& match : matches) {
+        for (const Asset& asset : m_Assets) {
+            if ((!kind || asset.kind == *kind) && match(asset)) {
+                return &asset;
+            }
         }
     }
     return nullptr;
@@ -262,16 +262,16 @@ bool Bundle::Contains(std::string_view name) const {
 }
 
 std::optional<std::string> Bundle::LoadText(std::string_view name) const {
-    const Asset* asset = Find(name);
-    if (!asset || asset->kind != AssetKind::Text) {
+    const Asset* asset = Find(name, AssetKind::Text);
+    if (!asset) {
         return std::nullopt;
     }
     return m_Tar.substr(asset->offset, asset->size);
 }
 
 UI::SpritePtr Bundle::LoadSprite(std::string_view name) {
-    const Asset* asset = Find(name);
-    if (!asset || asset->kind != AssetKind::Sprite) {
+    const Asset* asset = Find(name, AssetKind::Sprite);
+    if (!asset) {
         return nullptr;
     }
     if (auto it = m_Sprites.find(asset->path); it != m_Sprites.end()) {

@@ -86,7 +86,8 @@ private:
         size_t size = 0;
     };
     Bundle() = default;
-    [[nodiscard]] const Asset* Find(std::string_view name) const;
+    // The asset named so, of `kind` when given (a text and a sprite may share a stem).
+    [[nodiscard]] const Asset* Find(std::string_view name, std::optional<AssetKind> kind = std::nullopt) const;
     bool Index(std::string& why);
 
     std::string m_Name;

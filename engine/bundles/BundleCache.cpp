@@ -146,7 +146,10 @@ std::shared_ptr<Bundle> BundleCache::Store(std::string_view name, const Hash128&
                                            std::string_view archive, std::string& why) {
     const std::string path = PathOf(name, hash);
     if (path.empty()) {
-        why = "'" + Files::Printable(name) + "' with hash " + hash.ToString() + " can't be cached";
+        // Built apart and moved in: GCC 12 at -O3 reports copying a short literal into `why` as an overflow.
+        std::string message = Files::Printable(name);
+        message.append("' with hash ").append(hash.ToString()).append(" can't be cached");
+        why = std::move(message.insert(0, 1, '\''));
         return nullptr;
     }
     auto bundle = OpenVerified(archive, hash, why);

@@ -86,6 +86,7 @@ Component* Object::AttachComponent(std::unique_ptr<Component> component) {
 Object* Object::AdoptChild(std::unique_ptr<Object> child) {
     Object* c = child.get();
     c->m_Parent = this;
+    c->m_Transform.MarkChanged();
     std::function<void(Object&)> setScene = [&](Object& x) {
         x.m_Scene = m_Scene;
         for (auto& k : x.m_Children) {

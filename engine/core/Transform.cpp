@@ -129,6 +129,7 @@ void Transform::SetPosition(const Vector3& pos) {
     } else {
         m_LocalPosition = pos;
     }
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -144,6 +145,7 @@ void Transform::SetRotation(const Quaternion& q) {
     } else {
         m_LocalRotation = glm::normalize(q);
     }
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -189,6 +191,15 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     SetRotation(glm::quat_cast(m));
 }
 
+bool Transform::ChangedSince(uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t->m_Changed > stamp) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Transform::GetPath() const {
     std::string path = m_Object->m_Name;
     for (const Transform* p = parent(); p; p = p->parent()) {
@@ -229,6 +240,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Scene* scene = target ? target->m_Scene : o.m_Scene;
     o.m_Parent = target;
+    MarkChanged();
     if (target) {
         target->m_Children.push_back(std::move(owned));
     } else if (scene) {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy. Every Object owns
 // exactly one Transform; children are owned by their parent object.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,13 +36,22 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
 
     [[nodiscard]] const Vector3& localPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const Vector3& p) { m_LocalPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        m_LocalPosition = p;
+        MarkChanged();
+    }
     [[nodiscard]] const Quaternion& localRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_LocalRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        m_LocalRotation = glm::normalize(q);
+        MarkChanged();
+    }
     [[nodiscard]] const Vector3& localScale() const { return m_LocalScale; }
-    void SetLocalScale(const Vector3& s) { m_LocalScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        m_LocalScale = s;
+        MarkChanged();
+    }
     [[nodiscard]] Vector3 localEulerAngles() const { return Math::EulerAngles(m_LocalRotation); }
-    void SetLocalEulerAngles(const Vector3& e) { m_LocalRotation = Math::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Math::Euler(e)); }
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -69,11 +79,21 @@ public:
     // "Root/Child/Grandchild" from the scene root.
     [[nodiscard]] std::string GetPath() const;
 
+    // Change stamps, for callers that keep something worked out from a world pose: every change of a
+    // transform's local values or of its parent takes a new stamp from one counter (main thread only).
+    [[nodiscard]] static uint64_t Stamp() { return s_Stamp; }
+    // Whether this transform or one of its ancestors changed after `stamp`: when not, the world pose is
+    // what it was then.
+    [[nodiscard]] bool ChangedSince(uint64_t stamp) const;
+    void MarkChanged() { m_Changed = ++s_Stamp; }
+
 private:
+    inline static uint64_t s_Stamp = 0;
     Object* m_Object;
     Vector3 m_LocalPosition{0, 0, 0};
     Quaternion m_LocalRotation{1, 0, 0, 0};
     Vector3 m_LocalScale{1, 1, 1};
+    uint64_t m_Changed = ++s_Stamp;
 };
 
 // The engine object whose lifetime a handle to the transform follows.

@@ -23,6 +23,13 @@ template <typename F> void Guarded(Component& c, const char* hook, F&& f) {
     }
 }
 
+void Place(Object& o, const World::Placement* placement) {
+    if (placement) {
+        o.transform().SetPosition(placement->position);
+        o.transform().SetRotation(placement->rotation);
+    }
+}
+
 template <typename F> void ForSubtree(Object& o, F& f) {
     f(o);
     for (size_t i = 0; i < o.children().size(); ++i) {
@@ -81,29 +88,35 @@ void World::Activate(Object& o) {
         return;
     }
     Ref<Object> alive(&o);
-    // Components added by a hook are handled by AttachComponent itself, so walk a snapshot.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(o.m_Components.size());
+    // Components added by a hook are handled by AttachComponent itself, so walk a snapshot. Hooks may
+    // activate other objects, which stack their snapshots above this one: entries are read by index.
+    auto& comps = m_ActivatingComponents;
+    const size_t firstComponent = comps.size();
     for (auto& c : o.m_Components) {
         comps.emplace_back(c.get());
     }
-    for (auto& r : comps) {
-        if (Component* c = r.Get(); c && o.m_ActiveInHierarchy) {
+    const size_t endComponent = comps.size();
+    for (size_t i = firstComponent; i < endComponent; ++i) {
+        if (Component* c = comps[i].Get(); c && o.m_ActiveInHierarchy) {
             AwakeAndEnable(*c);
         }
     }
+    comps.resize(firstComponent);
     if (!alive) {
         return;
     }
-    std::vector<Ref<Object>> children;
+    auto& children = m_ActivatingChildren;
+    const size_t firstChild = children.size();
     for (auto& c : o.m_Children) {
         children.emplace_back(c.get());
     }
-    for (auto& r : children) {
-        if (Object* c = r.Get(); c && c->m_ActiveInHierarchy) {
+    const size_t endChild = children.size();
+    for (size_t i = firstChild; i < endChild; ++i) {
+        if (Object* c = children[i].Get(); c && c->m_ActiveInHierarchy) {
             Activate(*c);
         }
     }
+    children.resize(firstChild);
 }
 
 void World::Disable(Component& c) {
@@ -408,7 +421,7 @@ std::unique_ptr<Object> World::CloneTree(const Object& src, CloneMap& map) {
     return dst;
 }
 
-Object* World::Clone(const Object& original, Object* parent, Scene* scene) {
+Object* World::Clone(const Object& original, Object* parent, Scene* scene, const Placement* placement) {
     CloneMap map;
     auto root = CloneTree(original, map);
     Reflect::CopyContext ctx;
@@ -429,6 +442,7 @@ Object* World::Clone(const Object& original, Object* parent, Scene* scene) {
         auto setScene = [&](Object& x) { x.m_Scene = parent->m_Scene; };
         ForSubtree(*raw, setScene);
         parent->m_Children.push_back(std::move(root));
+        Place(*raw, placement);
         if (parent->m_Live) {
             MakeLive(*raw);
         }
@@ -446,6 +460,7 @@ Object* World::Clone(const Object& original, Object* parent, Scene* scene) {
     auto setScene = [&](Object& x) { x.m_Scene = scene; };
     ForSubtree(*raw, setScene);
     scene->m_Roots.push_back(std::move(root));
+    Place(*raw, placement);
     if (scene->isLoaded()) {
         MakeLive(*raw);
     }
@@ -478,21 +493,16 @@ void World::KeepAcrossLoads(Object& object) {
 }
 
 Object* Instantiate(const Object& original, Object* parent, bool worldPositionStays) {
-    Object* clone = World::Instance().Clone(original, parent, nullptr);
-    if (clone && parent && worldPositionStays) {
-        clone->transform().SetPosition(original.transform().position());
-        clone->transform().SetRotation(original.transform().rotation());
+    if (parent && worldPositionStays) {
+        const World::Placement stays{original.transform().position(), original.transform().rotation()};
+        return World::Instance().Clone(original, parent, nullptr, &stays);
     }
-    return clone;
+    return World::Instance().Clone(original, parent, nullptr);
 }
 
 Object* Instantiate(const Object& original, const Vector3& position, const Quaternion& rotation, Object* parent) {
-    Object* clone = World::Instance().Clone(original, parent, nullptr);
-    if (clone) {
-        clone->transform().SetPosition(position);
-        clone->transform().SetRotation(rotation);
-    }
-    return clone;
+    const World::Placement placement{position, rotation};
+    return World::Instance().Clone(original, parent, nullptr, &placement);
 }
 
 void Destroy(EngineObject* target, float delay) {

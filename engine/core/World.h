@@ -57,8 +57,15 @@ public:
         std::unordered_map<EngineObject*, EngineObject*> map;
         std::vector<Entry> components;
     };
+    // Where a clone goes in world space before it comes alive.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
     // Deep copy of `original` placed under `parent` (or at the root of `scene`, else the active scene).
-    Object* Clone(const Object& original, Object* parent, Scene* scene);
+    // With a placement the copy is moved there before its components wake, so they (and the physics
+    // world) first meet it where it stands.
+    Object* Clone(const Object& original, Object* parent, Scene* scene, const Placement* placement = nullptr);
     static std::unique_ptr<Object> CloneTree(const Object& src, CloneMap& map);
     void KeepAcrossLoads(Object& object);
 
@@ -91,6 +98,11 @@ private:
     };
     std::vector<Delayed> m_DestroyQueue;
     bool m_NeedsCompact = false;
+    // What an activation walks: each takes its snapshot at the top and gives it back, so nested
+    // activations (an OnEnable that shows another object) share the room and showing an object
+    // allocates nothing once warm.
+    std::vector<Ref<Component>> m_ActivatingComponents;
+    std::vector<Ref<Object>> m_ActivatingChildren;
 };
 
 template <typename F> void World::Walk(Object& o, F& f, bool includeInactive) {

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <set>
+#include <vector>
 
 #include "engine/core/Time.h"
 
@@ -14,12 +14,42 @@ struct RawEvent {
     Vector2 pos;
     bool down;
 };
+// A few ids (keys, buttons, fingers) in a list that keeps its room: a frame of input allocates nothing.
+struct IdSet {
+    std::vector<int> ids;
+    [[nodiscard]] bool Has(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    void Insert(int id) {
+        if (!Has(id)) {
+            ids.push_back(id);
+        }
+    }
+    // True when it was there.
+    bool Erase(int id) {
+        const auto it = std::find(ids.begin(), ids.end(), id);
+        if (it == ids.end()) {
+            return false;
+        }
+        ids.erase(it);
+        return true;
+    }
+};
 struct InputState {
+    InputState() {
+        for (IdSet* set : {&mouseHeld, &mouseDown, &mouseUp, &keysHeld, &keysDown, &keysUp, &changed}) {
+            set->ids.reserve(16);
+        }
+        queue.reserve(64);
+        later.reserve(64);
+        touches.reserve(16);
+    }
     std::vector<RawEvent> queue;
     std::vector<Touch> touches;
     Vector2 mouse{0, 0};
-    std::set<int> mouseHeld, mouseDown, mouseUp;
-    std::set<int> keysHeld, keysDown, keysUp;
+    IdSet mouseHeld, mouseDown, mouseUp;
+    IdSet keysHeld, keysDown, keysUp;
+    // A frame's scratch: the fingers that changed, the events left for the next frame.
+    IdSet changed;
+    std::vector<RawEvent> later;
     bool simulateTouch = false;
 };
 InputState& S() {
@@ -43,13 +73,27 @@ Touch Input::GetTouch(int index) {
 }
 const std::vector<Touch>& Input::touches() { return S().touches; }
 Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
-bool Input::GetMouseButton(int b) { return S().mouseHeld.count(b) > 0; }
-bool Input::GetMouseButtonDown(int b) { return S().mouseDown.count(b) > 0; }
-bool Input::GetMouseButtonUp(int b) { return S().mouseUp.count(b) > 0; }
-bool Input::GetKey(int k) { return S().keysHeld.count(k) > 0; }
-bool Input::GetKeyDown(int k) { return S().keysDown.count(k) > 0; }
-bool Input::GetKeyUp(int k) { return S().keysUp.count(k) > 0; }
-bool Input::anyKeyDown() { return !S().keysDown.empty() || !S().mouseDown.empty(); }
+bool Input::GetMouseButton(int b) {
+    return S().mouseHeld.Has(b);
+}
+bool Input::GetMouseButtonDown(int b) {
+    return S().mouseDown.Has(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    return S().mouseUp.Has(b);
+}
+bool Input::GetKey(int k) {
+    return S().keysHeld.Has(k);
+}
+bool Input::GetKeyDown(int k) {
+    return S().keysDown.Has(k);
+}
+bool Input::GetKeyUp(int k) {
+    return S().keysUp.Has(k);
+}
+bool Input::anyKeyDown() {
+    return !S().keysDown.ids.empty() || !S().mouseDown.ids.empty();
+}
 
 void Input::FeedTouchDown(int id, Vector2 p) { S().queue.push_back({RawEvent::Down, id, p, true}); }
 void Input::FeedTouchMove(int id, Vector2 p) { S().queue.push_back({RawEvent::Move, id, p, true}); }
@@ -57,7 +101,7 @@ void Input::FeedTouchUp(int id, Vector2 p) { S().queue.push_back({RawEvent::Up, 
 void Input::FeedTouchCancel(int id) { S().queue.push_back({RawEvent::Cancel, id, {}, false}); }
 void Input::FeedMouseMove(Vector2 p) {
     S().queue.push_back({RawEvent::MouseMove, 0, p, false});
-    if (S().simulateTouch && S().mouseHeld.count(0)) {
+    if (S().simulateTouch && S().mouseHeld.Has(0)) {
         FeedTouchMove(0, p);
     }
 }
@@ -84,23 +128,23 @@ void Input::NewFrame() {
         t.deltaPosition = {0, 0};
         t.deltaTime = Time::unscaledDeltaTime();
     }
-    s.mouseDown.clear();
-    s.mouseUp.clear();
-    s.keysDown.clear();
-    s.keysUp.clear();
+    for (IdSet* set : {&s.mouseDown, &s.mouseUp, &s.keysDown, &s.keysUp, &s.changed}) {
+        set->ids.clear();
+    }
     // One phase change per finger per frame: a later event for a finger that already changed this
     // frame waits for the next frame, so a tap is never lost inside one frame.
-    std::vector<RawEvent> later;
-    std::set<int> changed;
+    std::vector<RawEvent>& later = s.later;
+    IdSet& changed = s.changed;
+    later.clear();
     for (const auto& e : s.queue) {
         switch (e.kind) {
         case RawEvent::Down:
-            if (changed.count(e.id) || FindTouch(e.id)) {
+            if (changed.Has(e.id) || FindTouch(e.id)) {
                 later.push_back(e);
                 break;
             }
             s.touches.push_back(Touch{e.id, e.pos, {0, 0}, e.pos, 0, 1, TouchPhase::Began});
-            changed.insert(e.id);
+            changed.Insert(e.id);
             break;
         case RawEvent::Move:
             if (Touch* t = FindTouch(e.id)) {
@@ -112,13 +156,13 @@ void Input::NewFrame() {
                 t->position = e.pos;
                 t->rawPosition = e.pos;
                 t->phase = TouchPhase::Moved;
-                changed.insert(e.id);
+                changed.Insert(e.id);
             }
             break;
         case RawEvent::Up:
         case RawEvent::Cancel:
             if (Touch* t = FindTouch(e.id)) {
-                if (changed.count(e.id) && t->phase == TouchPhase::Began) {
+                if (changed.Has(e.id) && t->phase == TouchPhase::Began) {
                     later.push_back(e);
                     break;
                 }
@@ -127,7 +171,7 @@ void Input::NewFrame() {
                     t->position = e.pos;
                 }
                 t->phase = e.kind == RawEvent::Up ? TouchPhase::Ended : TouchPhase::Canceled;
-                changed.insert(e.id);
+                changed.Insert(e.id);
             }
             break;
         case RawEvent::MouseMove:
@@ -135,29 +179,28 @@ void Input::NewFrame() {
             break;
         case RawEvent::MouseButton:
             if (e.down) {
-                if (!s.mouseHeld.count(e.id)) {
-                    s.mouseDown.insert(e.id);
+                if (!s.mouseHeld.Has(e.id)) {
+                    s.mouseDown.Insert(e.id);
                 }
-                s.mouseHeld.insert(e.id);
-            } else {
-                if (s.mouseHeld.erase(e.id)) {
-                    s.mouseUp.insert(e.id);
-                }
+                s.mouseHeld.Insert(e.id);
+            } else if (s.mouseHeld.Erase(e.id)) {
+                s.mouseUp.Insert(e.id);
             }
             break;
         case RawEvent::Key:
             if (e.down) {
-                if (!s.keysHeld.count(e.id)) {
-                    s.keysDown.insert(e.id);
+                if (!s.keysHeld.Has(e.id)) {
+                    s.keysDown.Insert(e.id);
                 }
-                s.keysHeld.insert(e.id);
-            } else if (s.keysHeld.erase(e.id)) {
-                s.keysUp.insert(e.id);
+                s.keysHeld.Insert(e.id);
+            } else if (s.keysHeld.Erase(e.id)) {
+                s.keysUp.Insert(e.id);
             }
             break;
         }
     }
-    s.queue = std::move(later);
+    // The events left over become the queue; both lists keep their room.
+    s.queue.swap(later);
 }
 
 void Input::Reset() {

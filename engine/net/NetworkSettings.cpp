@@ -161,8 +161,12 @@ NetworkSettings NetworkSettings::Parse(const std::string& text, const std::strin
         const std::string& v = value.get_ref<const std::string&>();
         if (!Follows(key->rule, v)) {
             // The segment is a secret: its value stays out of the log.
-            const std::string shown =
-                key->rule == Rule::Segment ? std::string("(hidden)") : "'" + Files::Printable(v) + "'";
+            // Appended, not prepended: GCC 12 at -O3 reports inserting at the front of a string as an overflow.
+            std::string shown = key->rule == Rule::Segment ? "(hidden)" : "'";
+            if (key->rule != Rule::Segment) {
+                shown += Files::Printable(v);
+                shown += '\'';
+            }
             Debug::LogError(where + "\"" + key->name + "\" " + shown + " " + RuleText(key->rule) +
                             "; left empty");
             continue;

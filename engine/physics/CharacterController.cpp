@@ -347,8 +347,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     transform().SetPosition(pos);
     data.position = transform().position();
     data.rotation = transform().rotation();
+    world.NoteChange(*data.object, data.layer);
     data.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(data.position + m_Center)));
     world.bullet().updateSingleAabb(data.object.get());
+    world.NoteChange(*data.object, data.layer);
 
     m_Rested = true;
     m_RestedAt = data.position;

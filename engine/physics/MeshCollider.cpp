@@ -16,11 +16,11 @@ MeshCollider::~MeshCollider() = default;
 namespace {
 
 // Copies a mesh, dropping triangles that name missing vertices.
-void CopyMesh(std::span<const Vector3> vertices, std::span<const uint32_t> indices,
-              MeshCollider::Part& part) {
-    part.vertices.assign(vertices.begin(), vertices.end());
-    part.indices.resize(indices.size() / 3 * 3);
-    int32_t* out = part.indices.data();
+void CopyMesh(std::span<const Vector3> vertices, const MeshIndices& indices, MeshCollider::Part& part) {
+    part.owner.reset();
+    part.ownVertices.assign(vertices.begin(), vertices.end());
+    part.ownIndices.clear();
+    part.ownIndices.reserve(indices.size() / 3 * 3);
     size_t dropped = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
@@ -28,16 +28,32 @@ void CopyMesh(std::span<const Vector3> vertices, std::span<const uint32_t> indic
             ++dropped;
             continue;
         }
-        out[0] = int32_t(a);
-        out[1] = int32_t(b);
-        out[2] = int32_t(c);
-        out += 3;
+        part.ownIndices.insert(part.ownIndices.end(), {a, b, c});
     }
-    part.indices.resize(size_t(out - part.indices.data()));
+    part.vertices = part.ownVertices;
+    part.indices = MeshIndices(part.ownIndices);
     if (dropped > 0) {
         Debug::LogWarning("[Physics] Mesh collider: " + std::to_string(dropped) +
                           " triangles refer to missing vertices and were dropped");
     }
+}
+
+// The part's mesh: the owner's arrays, read where they are, when every triangle names vertices it has;
+// else a copy without the triangles that don't.
+void AssignMesh(const MeshCollider::PartUpdate& update, MeshCollider::Part& part) {
+    const MeshIndices whole = update.indices.first(update.indices.size() / 3 * 3);
+    const size_t count = update.vertices.size();
+    const auto beyond = [count](uint32_t i) { return i >= count; };
+    if (!update.owner || std::any_of(whole.wide.begin(), whole.wide.end(), beyond) ||
+        std::any_of(whole.narrow.begin(), whole.narrow.end(), beyond)) {
+        CopyMesh(update.vertices, update.indices, part);
+        return;
+    }
+    part.ownVertices = {};
+    part.ownIndices = {};
+    part.owner = update.owner;
+    part.vertices = update.vertices;
+    part.indices = whole;
 }
 
 } // namespace
@@ -105,7 +121,7 @@ void MeshCollider::SetParts(std::span<const PartUpdate> updates, const ParallelF
         changed.push_back(part);
         sources.push_back(&u);
     }
-    const auto copy = [&](size_t i) { CopyMesh(sources[i]->vertices, sources[i]->indices, *changed[i]); };
+    const auto copy = [&](size_t i) { AssignMesh(*sources[i], *changed[i]); };
     if (parallel) {
         parallel(changed.size(), copy);
     } else {
@@ -137,6 +153,15 @@ size_t MeshCollider::TriangleCount() const {
         n += p->indices.size() / 3;
     }
     return n;
+}
+
+size_t MeshCollider::MemoryBytes() const {
+    size_t bytes = m_Parts.capacity() * sizeof(void*);
+    for (const auto& p : m_Parts) {
+        bytes += sizeof(Part) + p->ownVertices.capacity() * sizeof(Vector3) +
+                 p->ownIndices.capacity() * sizeof(uint32_t);
+    }
+    return bytes + (IsRegistered() ? PhysicsWorld::Instance().MeshPartBytes(*this) : 0);
 }
 
 void MeshCollider::SetSolidTest(std::function<bool(const Vector3&)> inside) {

@@ -16,6 +16,8 @@ namespace {
 
 // Rays and sweeps longer than this are cut: Bullet works in finite coordinates.
 constexpr float kMaxQueryDistance = 1.0e5f;
+// More than the collision margin and contact threshold a query's and a collider's bounds are widened by.
+constexpr float kChangeMargin = 0.1f;
 
 bool HitTriggers(QueryTriggerInteraction q) {
     return q == QueryTriggerInteraction::Collide ||
@@ -423,6 +425,27 @@ void Physics::WakeBodiesInBounds(const Vector3& min, const Vector3& max) {
     if (Finite(min) && Finite(max)) {
         PhysicsWorld::Instance().WakeBodiesInBounds(min, max);
     }
+}
+
+uint64_t Physics::GeometryStamp() {
+    PhysicsWorld& w = PhysicsWorld::Instance();
+    w.SyncOncePerFrame();
+    return w.Changes().Stamp();
+}
+
+bool Physics::GeometryChangedSince(uint64_t stamp, const Vector3& center, const Vector3& halfExtents,
+                                   const Quaternion& orientation, uint32_t layerMask) {
+    PhysicsWorld& w = PhysicsWorld::Instance();
+    w.SyncOncePerFrame();
+    // The box's world bounds, widened by the collision margins the broadphase bounds carry.
+    const glm::mat3 axes = glm::mat3_cast(orientation);
+    const Vector3 reach = glm::abs(axes[0]) * std::fabs(halfExtents.x) +
+                          glm::abs(axes[1]) * std::fabs(halfExtents.y) +
+                          glm::abs(axes[2]) * std::fabs(halfExtents.z) + Vector3(kChangeMargin);
+    if (!Finite(center) || !Finite(reach)) {
+        return true;
+    }
+    return w.Changes().ChangedSince(stamp, layerMask, center - reach, center + reach);
 }
 
 void Physics::SyncTransforms() {

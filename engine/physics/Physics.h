@@ -77,6 +77,17 @@ public:
     // that are moved, replaced or removed are woken without it.
     static void WakeBodiesInBounds(const Vector3& min, const Vector3& max);
 
+    // Change stamps, for callers that repeat one query over a region that rarely changes: a stamp read
+    // after a query, then GeometryChangedSince(stamp, ...) false for the query's box and layers, means
+    // the query would answer as it did. A collider or body on one of `layerMask`'s layers that came,
+    // went or moved where it touches the oriented box since `stamp` makes it true, and so does a change
+    // of the trigger policy or of a mesh's solid test; a stamp older than the changes kept gives true.
+    // Both read this frame's transforms in first, as a query does.
+    [[nodiscard]] static uint64_t GeometryStamp();
+    [[nodiscard]] static bool GeometryChangedSince(uint64_t stamp, const Vector3& center,
+                                                   const Vector3& halfExtents, const Quaternion& orientation,
+                                                   uint32_t layerMask);
+
     // Reads every collider's transform into the physics world now.
     static void SyncTransforms();
     // One fixed step: transforms in, simulate `step` seconds, dynamic bodies' transforms out, contacts

@@ -158,14 +158,18 @@ void PhysicsWorld::Reset() {
     m_Dispatcher = std::make_unique<btCollisionDispatcher>(m_Config.get());
     m_Broadphase = std::make_unique<btDbvtBroadphase>();
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_World = std::make_unique<ContinuousWorld>(m_Dispatcher.get(), m_Broadphase.get(),
-                                                        m_Solver.get(), m_Config.get());
+    m_World = std::make_unique<ContinuousWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                                m_Config.get());
     m_World->setGravity(btVector3(0, kDefaultGravity, 0));
+    // Static objects sleep, as Bullet's own static bodies do: their bounds are written when they move,
+    // not at every step.
+    m_World->setForceUpdateAllAabbs(false);
     m_Filter = std::make_unique<PairFilter>();
     m_World->getPairCache()->setOverlapFilterCallback(m_Filter.get());
     std::fill(std::begin(m_LayerMasks), std::end(m_LayerMasks), ~0u);
     m_QueriesHitTriggers = false;
     m_FrameSyncPending = true;
+    m_Changes.NoteEverything();
 }
 
 void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
@@ -182,6 +186,7 @@ void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
         m_LayerMasks[a] |= 1u << b;
         m_LayerMasks[b] |= 1u << a;
     }
+    m_Changes.NoteEverything();
     // The broadphase filters pairs only when they form: objects on either layer are put back into it,
     // which drops the pairs now ignored and forms those now allowed. Their bodies wake to react.
     btCollisionObjectArray& objects = m_World->getCollisionObjectArray();
@@ -332,8 +337,11 @@ void PhysicsWorld::AddMeshParts(MeshCollider& m, std::span<MeshCollider::Part* c
     const auto build = [&](size_t i) {
         const MeshCollider::Part& part = *parts[i];
         if (part.indices.size() >= 3) {
-            shapes[i] = std::make_unique<TriangleGridShape>(part.vertices.data(), part.vertices.size(),
-                                                            part.indices.data(), part.indices.size(), scale);
+            const MeshIndices& indices = part.indices;
+            shapes[i] =
+                std::make_unique<TriangleGridShape>(part.vertices.data(), part.vertices.size(),
+                                                    indices.wide.empty() ? nullptr : indices.wide.data(),
+                                                    indices.narrow.data(), indices.size(), scale);
         }
     };
     if (parallel) {
@@ -354,8 +362,10 @@ void PhysicsWorld::AddMeshParts(MeshCollider& m, std::span<MeshCollider::Part* c
         mp->object->setCollisionShape(mp->shape.get());
         mp->object->setWorldTransform(ToBtTransform(d.position, d.rotation));
         mp->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        mp->object->setActivationState(ISLAND_SLEEPING);
         mp->object->setUserPointer(&d.proxy);
         m_World->addCollisionObject(mp->object.get());
+        NoteChange(*mp->object, d.layer);
         WakeBodiesTouching(*mp->object);
         d.parts.push_back(std::move(mp));
     }
@@ -368,10 +378,23 @@ void PhysicsWorld::RemoveMeshPart(MeshCollider& m, uint64_t id) {
     auto& parts = m.m_Data->parts;
     auto it = std::find_if(parts.begin(), parts.end(), [id](const auto& p) { return p->id == id; });
     if (it != parts.end()) {
+        NoteChange(*(*it)->object, m.m_Data->layer);
         WakeBodiesTouching(*(*it)->object);
         m_World->removeCollisionObject((*it)->object.get());
         parts.erase(it);
     }
+}
+
+size_t PhysicsWorld::MeshPartBytes(const MeshCollider& m) const {
+    if (!m.m_Data) {
+        return 0;
+    }
+    size_t bytes = m.m_Data->parts.capacity() * sizeof(void*);
+    for (const auto& part : m.m_Data->parts) {
+        bytes += sizeof(*part) + sizeof(btCollisionObject) + sizeof(btDbvtProxy) +
+                 static_cast<const TriangleGridShape*>(part->shape.get())->MemoryBytes();
+    }
+    return bytes;
 }
 
 namespace {
@@ -402,6 +425,7 @@ void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& o) {
 }
 
 void PhysicsWorld::SolidTestChanged(MeshCollider& m) {
+    m_Changes.NoteEverything();
     EraseValue(m_SolidMeshes, &m);
     if (m.m_Data && m.HasSolidTest()) {
         m_SolidMeshes.push_back(&m);
@@ -411,11 +435,13 @@ void PhysicsWorld::SolidTestChanged(MeshCollider& m) {
 void PhysicsWorld::RemoveCollider(Collider& c) {
     ColliderData& d = *c.m_Data;
     if (d.object) {
+        NoteChange(*d.object, d.layer);
         WakeBodiesTouching(*d.object);
         m_World->removeCollisionObject(d.object.get());
         d.object.reset();
     }
     for (auto& part : d.parts) {
+        NoteChange(*part->object, d.layer);
         WakeBodiesTouching(*part->object);
         m_World->removeCollisionObject(part->object.get());
     }
@@ -428,6 +454,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
     BodyData& d = *b.m_Data;
     if (d.body) {
+        NoteChange(*d.body, d.layer);
         if (!d.kinematic) {
             b.m_Velocity = ToGlm(d.body->getLinearVelocity());
             b.m_AngularVelocity = ToGlm(d.body->getAngularVelocity());
@@ -527,9 +554,12 @@ void PhysicsWorld::AddStandalone(Collider& c, Proxy::Kind kind) {
     d.object->setCollisionFlags(flags);
     if (kind != Proxy::Kind::Static && kind != Proxy::Kind::Trigger) {
         d.object->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        d.object->setActivationState(ISLAND_SLEEPING);
     }
     d.object->setUserPointer(&d.proxy);
     m_World->addCollisionObject(d.object.get());
+    NoteChange(*d.object, d.layer);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b, const std::vector<Collider*>& children) {
@@ -581,6 +611,7 @@ void PhysicsWorld::AddBody(Rigidbody& b, const std::vector<Collider*>& children)
         d.body->setFlags(d.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     }
     m_World->addRigidBody(d.body.get());
+    NoteChange(*d.body, d.layer);
     if (!b.useGravity()) {
         d.body->setGravity(btVector3(0, 0, 0));
     }
@@ -614,6 +645,11 @@ void PhysicsWorld::SyncTransforms() {
             needsRebuild(o); // pairs are filtered by layer when they form
             continue;
         }
+        // Most colliders stand still: their pose is read again only once their transform changed.
+        if (!o.transform().ChangedSince(d.synced)) {
+            continue;
+        }
+        d.synced = Transform::Stamp();
         const Pose pose = PoseOf(o);
         if (Near(pose.position, d.position) && Near(pose.rotation, d.rotation)) {
             if (!Near(pose.scale, d.scale)) {
@@ -639,6 +675,7 @@ void PhysicsWorld::SyncTransforms() {
             } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(c)) {
                 offset = capsule->center() * pose.scale;
             }
+            NoteChange(*d.object, d.layer);
             if (auto* cc = dynamic_cast<CharacterController*>(c)) {
                 d.object->setWorldTransform(
                     ToBtTransform(pose.position + cc->center(), Quaternion(1, 0, 0, 0)));
@@ -651,12 +688,15 @@ void PhysicsWorld::SyncTransforms() {
                 m_World->updateSingleAabb(d.object.get());
                 WakeBodiesTouching(*d.object);
             }
+            NoteChange(*d.object, d.layer);
         }
         for (auto& part : d.parts) {
+            NoteChange(*part->object, d.layer);
             WakeBodiesTouching(*part->object);
             part->object->setWorldTransform(ToBtTransform(pose.position, pose.rotation));
             m_World->updateSingleAabb(part->object.get());
             WakeBodiesTouching(*part->object);
+            NoteChange(*part->object, d.layer);
         }
     }
     for (Rigidbody* b : m_Bodies) {
@@ -676,12 +716,14 @@ void PhysicsWorld::SyncTransforms() {
         d.position = pose.position;
         d.rotation = pose.rotation;
         ++m_GeometryVersion;
+        NoteChange(*d.body, d.layer);
         d.body->setWorldTransform(ToBtTransform(pose.position, pose.rotation));
         if (!d.kinematic) {
             d.body->setInterpolationWorldTransform(d.body->getWorldTransform());
             d.body->activate(true);
         }
         m_World->updateSingleAabb(d.body.get());
+        NoteChange(*d.body, d.layer);
     }
     for (Object* o : rebuild) {
         Rebuild(*o);
@@ -707,6 +749,7 @@ void PhysicsWorld::Simulate(float step) {
             continue;
         }
         const btTransform& t = d.body->getWorldTransform();
+        NoteStep(d, t);
         Transform& tr = b->gameObject().transform();
         tr.SetPosition(ToGlm(t.getOrigin()));
         tr.SetRotation(ToGlm(t.getRotation()));

@@ -14,6 +14,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/GeometryChanges.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -42,11 +43,12 @@ struct ColliderData {
         std::unique_ptr<btCollisionObject> object;
     };
     std::vector<std::unique_ptr<MeshPart>> parts;
-    // The transform last written into Bullet.
+    // The transform last written into Bullet, and the transform stamp it was last compared at.
     Vector3 position{0.0f};
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1.0f};
     int layer = 0;
+    uint64_t synced = 0;
 };
 
 struct BodyData {
@@ -112,6 +114,8 @@ public:
     void AddMeshParts(MeshCollider& m, std::span<MeshCollider::Part* const> parts,
                       const MeshCollider::ParallelFor& parallel);
     void RemoveMeshPart(MeshCollider& m, uint64_t id);
+    // Bytes of the Bullet side of a registered mesh collider's parts: objects and triangle grids.
+    [[nodiscard]] size_t MeshPartBytes(const MeshCollider& m) const;
     void SolidTestChanged(MeshCollider& m);
     // Wakes the sleeping bodies whose bounds touch the box (or the object's bounds): static geometry
     // that changes under a body must not leave it floating.
@@ -132,10 +136,19 @@ public:
     }
     void SetIgnore(int a, int b, bool ignore);
     [[nodiscard]] bool QueriesHitTriggers() const { return m_QueriesHitTriggers; }
-    void SetQueriesHitTriggers(bool v) { m_QueriesHitTriggers = v; }
+    void SetQueriesHitTriggers(bool v) {
+        if (v != m_QueriesHitTriggers) {
+            m_Changes.NoteEverything();
+        }
+        m_QueriesHitTriggers = v;
+    }
     [[nodiscard]] const std::vector<MeshCollider*>& SolidMeshes() const { return m_SolidMeshes; }
     // Moves on whenever something solid appears or moves: a controller then checks for overlaps.
     [[nodiscard]] uint64_t GeometryVersion() const { return m_GeometryVersion; }
+    // Where colliders came, went or moved: every object entering, leaving or moving in Bullet is noted
+    // with its bounds (before the move and after it).
+    [[nodiscard]] GeometryChanges& Changes() { return m_Changes; }
+    void NoteChange(const btCollisionObject& o, int layer);
 
     // Scratch space of the queries, kept between calls so that they don't allocate once grown. Queries
     // run on the main thread one at a time (none is made from inside another).
@@ -155,6 +168,8 @@ private:
     void RemoveBody(Rigidbody& b);
     void RemoveCollider(Collider& c);
     void CollectContacts();
+    // A body the step moved: where it was and where it is now.
+    void NoteStep(const BodyData& d, const btTransform& after);
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_Config;
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
@@ -171,6 +186,7 @@ private:
     bool m_QueriesHitTriggers = false;
     bool m_FrameSyncPending = true;
     uint64_t m_GeometryVersion = 0;
+    GeometryChanges m_Changes;
 
     std::vector<const btCollisionObject*> m_ScratchObjects;
     std::vector<RayHitRecord> m_ScratchRayHits;

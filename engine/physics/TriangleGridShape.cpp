@@ -15,17 +15,12 @@ namespace {
 constexpr int kMaxDims = 64;
 } // namespace
 
-TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount, const int32_t* indices,
-                                     size_t indexCount, const Vector3& scale) {
+TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount, const uint32_t* wide,
+                                     const uint16_t* narrow, size_t indexCount, const Vector3& scale)
+    : m_Verts(vertices), m_Tris(wide), m_Tris16(narrow), m_TriCount(vertexCount > 0 ? indexCount / 3 : 0),
+      m_Scale(scale) {
     m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
-    m_Verts.resize(vertexCount);
-    for (size_t i = 0; i < vertexCount; ++i) {
-        const Vector3 v = vertices[i] * scale;
-        m_Verts[i].setValue(v.x, v.y, v.z);
-    }
-    m_Tris.assign(indices, indices + (indexCount / 3) * 3);
-    const size_t triCount = m_Tris.size() / 3;
-    m_Stamp.assign(triCount, 0);
+    const size_t triCount = m_TriCount;
 
     // One pass over the triangles: each one's bounds (kept for bucketing), the mesh's bounds and the
     // total area. Plain float minima and maxima, without branches: the builds run on every carve.
@@ -36,9 +31,9 @@ TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount
     float hi[3] = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
     double area = 0.0;
     for (size_t t = 0; t < triCount; ++t) {
-        const btVector3& v0 = m_Verts[size_t(m_Tris[t * 3])];
-        const btVector3& v1 = m_Verts[size_t(m_Tris[t * 3 + 1])];
-        const btVector3& v2 = m_Verts[size_t(m_Tris[t * 3 + 2])];
+        const btVector3 v0 = Corner(uint32_t(t), 0);
+        const btVector3 v1 = Corner(uint32_t(t), 1);
+        const btVector3 v2 = Corner(uint32_t(t), 2);
         float* b = &triBounds[t * 6];
         for (int k = 0; k < 3; ++k) {
             const float tlo = std::min(std::min(v0[k], v1[k]), v2[k]);
@@ -63,7 +58,7 @@ TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount
 
     // Cell size: meshes are mostly surfaces, so size cells for about four triangles in each cell the
     // surface crosses (an edge of twice the mean triangle's side), within the grid's limits.
-    double side = std::sqrt(4.0 * std::max(area / double(std::max<size_t>(triCount, 1)), 1e-8));
+    double side = std::sqrt(9.0 * std::max(area / double(std::max<size_t>(triCount, 1)), 1e-8));
     const double maxCells = std::max(64.0, double(triCount) * 16.0);
     auto cellsFor = [&](double c) {
         double n = 1.0;
@@ -76,49 +71,88 @@ TriangleGridShape::TriangleGridShape(const Vector3* vertices, size_t vertexCount
         side *= 1.25;
     }
     for (int a = 0; a < 3; ++a) {
-        m_Dims[a] = std::clamp(int(std::ceil(double(extent[a]) / side)), 1, kMaxDims);
+        // Clamped before the conversion: a far-flung (or not finite) mesh never converts out of range.
+        const double cells = std::ceil(double(extent[a]) / side);
+        m_Dims[a] = cells >= kMaxDims ? kMaxDims : (cells > 1 ? int(cells) : 1);
         m_Cell[a] = extent[a] / btScalar(m_Dims[a]);
         m_InvCell[a] = btScalar(1) / m_Cell[a];
     }
 
     const size_t cells = size_t(m_Dims[0]) * size_t(m_Dims[1]) * size_t(m_Dims[2]);
-    m_CellStart.assign(cells + 1, 0);
-    // Each triangle goes into every cell its bounds touch: count, then fill.
+    // Each triangle goes into every cell its bounds touch: count, then fill (in scratch arrays of full
+    // width, kept narrow where they fit).
+    thread_local std::vector<uint32_t> start, tris, fill;
+    start.assign(cells + 1, 0);
     thread_local std::vector<std::array<uint8_t, 6>> ranges;
     ranges.resize(triCount);
     for (size_t t = 0; t < triCount; ++t) {
         const float* b = &triBounds[t * 6];
         auto& r = ranges[t];
         for (int k = 0; k < 3; ++k) {
-            r[size_t(k)] = uint8_t(std::clamp(int((b[k] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1));
-            r[size_t(k) + 3] = uint8_t(std::clamp(int((b[k + 3] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1));
+            r[size_t(k)] = uint8_t(CellOf(b[k], k));
+            r[size_t(k) + 3] = uint8_t(CellOf(b[k + 3], k));
         }
         for (int z = r[2]; z <= r[5]; ++z) {
             for (int y = r[1]; y <= r[4]; ++y) {
                 const int row = CellIndex(0, y, z) + 1;
                 for (int x = r[0]; x <= r[3]; ++x) {
-                    ++m_CellStart[size_t(row + x)];
+                    ++start[size_t(row + x)];
                 }
             }
         }
     }
     for (size_t c = 0; c < cells; ++c) {
-        m_CellStart[c + 1] += m_CellStart[c];
+        start[c + 1] += start[c];
     }
-    m_CellTris.resize(m_CellStart[cells]);
-    thread_local std::vector<uint32_t> fill;
-    fill.assign(m_CellStart.begin(), m_CellStart.end() - 1);
+    tris.resize(start[cells]);
+    fill.assign(start.begin(), start.end() - 1);
     for (uint32_t t = 0; t < triCount; ++t) {
         const auto& r = ranges[t];
         for (int z = r[2]; z <= r[5]; ++z) {
             for (int y = r[1]; y <= r[4]; ++y) {
                 const int row = CellIndex(0, y, z);
                 for (int x = r[0]; x <= r[3]; ++x) {
-                    m_CellTris[fill[size_t(row + x)]++] = t;
+                    tris[fill[size_t(row + x)]++] = t;
                 }
             }
         }
     }
+    m_CellStart.Assign(start, start[cells]);
+    m_CellTris.Assign(tris, triCount > 0 ? uint32_t(triCount - 1) : 0);
+}
+
+void TriangleGridShape::Numbers::Assign(const std::vector<uint32_t>& values, uint32_t largest) {
+    if (largest <= 0xffff) {
+        narrow.assign(values.begin(), values.end());
+        wide = {};
+    } else {
+        wide = values;
+        narrow = {};
+    }
+}
+
+int TriangleGridShape::CellOf(btScalar coordinate, int k) const {
+    const btScalar cell = (coordinate - m_Min[k]) * m_InvCell[k];
+    if (!(cell > 0)) {
+        return 0; // below the grid, or not a number
+    }
+    return cell < btScalar(m_Dims[k] - 1) ? int(cell) : m_Dims[k] - 1;
+}
+
+size_t TriangleGridShape::MemoryBytes() const {
+    return sizeof(*this) + m_CellStart.Bytes() + m_CellTris.Bytes();
+}
+
+TriangleGridShape::Visits& TriangleGridShape::Visits::Begin(size_t count) {
+    thread_local Visits visits;
+    if (visits.m_Marks.size() < count) {
+        visits.m_Marks.resize(count, 0);
+    }
+    if (++visits.m_Query == 0) {
+        std::fill(visits.m_Marks.begin(), visits.m_Marks.end(), 0);
+        visits.m_Query = 1;
+    }
+    return visits;
 }
 
 void TriangleGridShape::getAabb(const btTransform& t, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -126,22 +160,18 @@ void TriangleGridShape::getAabb(const btTransform& t, btVector3& aabbMin, btVect
 }
 
 void TriangleGridShape::Emit(btTriangleCallback* callback, uint32_t tri) const {
-    btVector3 v[3] = {m_Verts[size_t(m_Tris[tri * 3])], m_Verts[size_t(m_Tris[tri * 3 + 1])],
-                      m_Verts[size_t(m_Tris[tri * 3 + 2])]};
+    btVector3 v[3] = {Corner(tri, 0), Corner(tri, 1), Corner(tri, 2)};
     callback->processTriangle(v, 0, int(tri));
 }
 
 void TriangleGridShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                                             const btVector3& aabbMax) const {
-    if (m_Tris.empty()) {
+    if (m_TriCount == 0) {
         return;
     }
-    if (++m_Query == 0) {
-        std::fill(m_Stamp.begin(), m_Stamp.end(), 0);
-        m_Query = 1;
-    }
+    Visits& visits = Visits::Begin(m_TriCount);
     if (auto* ray = dynamic_cast<btTriangleRaycastCallback*>(callback)) {
-        Raycast(*ray);
+        Raycast(*ray, visits);
         return;
     }
     auto* cast = dynamic_cast<btTriangleConvexcastCallback*>(callback);
@@ -151,22 +181,21 @@ void TriangleGridShape::processAllTriangles(btTriangleCallback* callback, const 
         if (aabbMax[k] < m_Min[k] || aabbMin[k] > m_Max[k]) {
             return;
         }
-        lo[k] = std::clamp(int((aabbMin[k] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1);
-        hi[k] = std::clamp(int((aabbMax[k] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1);
+        lo[k] = CellOf(aabbMin[k], k);
+        hi[k] = CellOf(aabbMax[k], k);
     }
     for (int z = lo[2]; z <= hi[2]; ++z) {
         for (int y = lo[1]; y <= hi[1]; ++y) {
             for (int x = lo[0]; x <= hi[0]; ++x) {
                 const size_t c = size_t(CellIndex(x, y, z));
-                for (uint32_t i = m_CellStart[c]; i < m_CellStart[c + 1]; ++i) {
-                    const uint32_t t = m_CellTris[i];
-                    if (m_Stamp[t] == m_Query) {
+                for (uint32_t i = CellStart(c), end = CellStart(c + 1); i < end; ++i) {
+                    const uint32_t t = CellTri(i);
+                    if (!visits.First(t)) {
                         continue;
                     }
-                    m_Stamp[t] = m_Query;
-                    const btVector3& a = m_Verts[size_t(m_Tris[t * 3])];
-                    const btVector3& b = m_Verts[size_t(m_Tris[t * 3 + 1])];
-                    const btVector3& d = m_Verts[size_t(m_Tris[t * 3 + 2])];
+                    const btVector3 a = Corner(t, 0);
+                    const btVector3 b = Corner(t, 1);
+                    const btVector3 d = Corner(t, 2);
                     btVector3 tmin = a, tmax = a;
                     tmin.setMin(b);
                     tmin.setMin(d);
@@ -269,9 +298,9 @@ TriangleGridShape::SweepBounds TriangleGridShape::BoundsOf(const btTriangleConve
 // translation and much cheaper than the general continuous test Bullet uses for meshes.
 void TriangleGridShape::SweepTriangle(btTriangleConvexcastCallback& cast, const SweepBounds& bounds,
                                       uint32_t tri) const {
-    const btVector3& a = m_Verts[size_t(m_Tris[tri * 3])];
-    const btVector3& b = m_Verts[size_t(m_Tris[tri * 3 + 1])];
-    const btVector3& c = m_Verts[size_t(m_Tris[tri * 3 + 2])];
+    const btVector3 a = Corner(tri, 0);
+    const btVector3 b = Corner(tri, 1);
+    const btVector3 c = Corner(tri, 2);
     if (bounds.valid && SegmentTriangle2(bounds.p, bounds.q, a, b, c) > bounds.radius2) {
         return;
     }
@@ -299,9 +328,9 @@ void TriangleGridShape::SweepTriangle(btTriangleConvexcastCallback& cast, const 
 // The ray against one triangle, as Bullet's triangle ray callback does it, without copying the
 // triangle out and calling through it for every triangle the walk visits.
 void TriangleGridShape::RayTriangle(btTriangleRaycastCallback& ray, uint32_t tri) const {
-    const btVector3& v0 = m_Verts[size_t(m_Tris[tri * 3])];
-    const btVector3& v1 = m_Verts[size_t(m_Tris[tri * 3 + 1])];
-    const btVector3& v2 = m_Verts[size_t(m_Tris[tri * 3 + 2])];
+    const btVector3 v0 = Corner(tri, 0);
+    const btVector3 v1 = Corner(tri, 1);
+    const btVector3 v2 = Corner(tri, 2);
     btVector3 normal = (v1 - v0).cross(v2 - v0);
     const btScalar plane = v0.dot(normal);
     const btScalar distA = normal.dot(ray.m_from) - plane;
@@ -331,7 +360,7 @@ void TriangleGridShape::RayTriangle(btTriangleRaycastCallback& ray, uint32_t tri
 
 // Cell by cell along the ray (in the shape's space), nearest first; stops once a hit lies before the
 // far side of the cell being visited.
-void TriangleGridShape::Raycast(btTriangleRaycastCallback& ray) const {
+void TriangleGridShape::Raycast(btTriangleRaycastCallback& ray, Visits& visits) const {
     const btVector3 from = ray.m_from;
     const btVector3 dir = ray.m_to - ray.m_from;
     btScalar t0 = 0, t1 = ray.m_hitFraction;
@@ -357,7 +386,7 @@ void TriangleGridShape::Raycast(btTriangleRaycastCallback& ray) const {
     int cell[3], step[3];
     btScalar tMax[3], tDelta[3];
     for (int k = 0; k < 3; ++k) {
-        cell[k] = std::clamp(int((start[k] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1);
+        cell[k] = CellOf(start[k], k);
         if (dir[k] > 0) {
             step[k] = 1;
             tMax[k] = (m_Min[k] + btScalar(cell[k] + 1) * m_Cell[k] - from[k]) / dir[k];
@@ -374,10 +403,9 @@ void TriangleGridShape::Raycast(btTriangleRaycastCallback& ray) const {
     }
     for (int guard = 0; guard < 3 * kMaxDims + 3; ++guard) {
         const size_t c = size_t(CellIndex(cell[0], cell[1], cell[2]));
-        for (uint32_t i = m_CellStart[c]; i < m_CellStart[c + 1]; ++i) {
-            const uint32_t t = m_CellTris[i];
-            if (m_Stamp[t] != m_Query) {
-                m_Stamp[t] = m_Query;
+        for (uint32_t i = CellStart(c), end = CellStart(c + 1); i < end; ++i) {
+            const uint32_t t = CellTri(i);
+            if (visits.First(t)) {
                 RayTriangle(ray, t);
             }
         }
@@ -400,7 +428,7 @@ namespace Engine::PhysicsInternal {
 
 template <typename F>
 bool TriangleGridShape::AnyTriangle(const btVector3& aabbMin, const btVector3& aabbMax, F&& test) const {
-    if (m_Tris.empty()) {
+    if (m_TriCount == 0) {
         return false;
     }
     int lo[3], hi[3];
@@ -408,26 +436,22 @@ bool TriangleGridShape::AnyTriangle(const btVector3& aabbMin, const btVector3& a
         if (aabbMax[k] < m_Min[k] || aabbMin[k] > m_Max[k]) {
             return false;
         }
-        lo[k] = std::clamp(int((aabbMin[k] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1);
-        hi[k] = std::clamp(int((aabbMax[k] - m_Min[k]) * m_InvCell[k]), 0, m_Dims[k] - 1);
+        lo[k] = CellOf(aabbMin[k], k);
+        hi[k] = CellOf(aabbMax[k], k);
     }
-    if (++m_Query == 0) {
-        std::fill(m_Stamp.begin(), m_Stamp.end(), 0);
-        m_Query = 1;
-    }
+    Visits& visits = Visits::Begin(m_TriCount);
     for (int z = lo[2]; z <= hi[2]; ++z) {
         for (int y = lo[1]; y <= hi[1]; ++y) {
             for (int x = lo[0]; x <= hi[0]; ++x) {
                 const size_t c = size_t(CellIndex(x, y, z));
-                for (uint32_t i = m_CellStart[c]; i < m_CellStart[c + 1]; ++i) {
-                    const uint32_t t = m_CellTris[i];
-                    if (m_Stamp[t] == m_Query) {
+                for (uint32_t i = CellStart(c), end = CellStart(c + 1); i < end; ++i) {
+                    const uint32_t t = CellTri(i);
+                    if (!visits.First(t)) {
                         continue;
                     }
-                    m_Stamp[t] = m_Query;
-                    const btVector3& a = m_Verts[size_t(m_Tris[t * 3])];
-                    const btVector3& b = m_Verts[size_t(m_Tris[t * 3 + 1])];
-                    const btVector3& d = m_Verts[size_t(m_Tris[t * 3 + 2])];
+                    const btVector3 a = Corner(t, 0);
+                    const btVector3 b = Corner(t, 1);
+                    const btVector3 d = Corner(t, 2);
                     btVector3 tmin = a, tmax = a;
                     tmin.setMin(b);
                     tmin.setMin(d);

@@ -43,6 +43,7 @@ class TextAtlases;
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    GLenum indexType = GL_UNSIGNED_INT; // terrain chunks keep 16-bit indices
     void Release();
 };
 
@@ -200,8 +201,12 @@ private:
     void PickLights(const Vector3& centre, float radius, uint32_t out[2]);
     void AddInstance(const Matrix4x4& model, const GpuMesh& gpu, bool closed, const Material& m, const Vector3& lo,
                      const Vector3& hi);
+    void AddInstance(const Matrix4x4& model, const GpuMesh& gpu, bool closed, const Color& color,
+                     const Color& emission, GLuint texture, bool unlit, const Vector3& lo, const Vector3& hi);
     void DrawInstances(bool sortByState);
     void DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, bool transparent);
+    // The sprite renderers, blended in their enable order.
+    void DrawSprites(const Camera& camera, const Matrix4x4& viewProj);
     static const MeshPtr& DetailFor(const MeshPtr& mesh, const Vector3& lo, const Vector3& hi, const Vector3& camPos,
                                     float pixelsPerUnit);
     void DrawTerrain(const Camera& camera, const Matrix4x4& viewProj);

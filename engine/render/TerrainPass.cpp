@@ -207,10 +207,12 @@ void GlRenderer::UploadChunk(TerrainGpu& t, const Terrain::ChunkCoord& c) {
     glBindVertexArray(chunk.mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, chunk.mesh.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * 4), mesh->indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(mesh->indices[0])),
+                 mesh->indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     chunk.mesh.count = static_cast<GLsizei>(mesh->indices.size());
+    chunk.mesh.indexType = GL_UNSIGNED_SHORT;
     chunk.boundsMin = lo;
     chunk.boundsMax = hi;
     ++m_Stats.chunkUploads;
@@ -356,7 +358,7 @@ void GlRenderer::DrawTerrain(const Camera& camera, const Matrix4x4& viewProj) {
                 return;
             }
             glBindVertexArray(chunk.mesh.vao);
-            glDrawElements(GL_TRIANGLES, chunk.mesh.count, GL_UNSIGNED_INT, nullptr);
+            glDrawElements(GL_TRIANGLES, chunk.mesh.count, chunk.mesh.indexType, nullptr);
             ++m_Stats.drawCalls;
             m_Stats.triangles += chunk.mesh.count / 3;
         };

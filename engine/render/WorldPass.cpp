@@ -1,5 +1,5 @@
 // The world pass: the main camera's frustum, the frame's lights, opaque then transparent mesh renderers,
-// the terrain chunks, the particles and the canvases placed in the world.
+// the sprites, the terrain chunks, the particles and the canvases placed in the world.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -200,6 +201,7 @@ void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawMeshes(camera, viewProj, true);
+    DrawSprites(camera, viewProj);
     DrawParticles(camera, viewProj);
     DrawWorldUi(camera, viewProj, width, height);
     glDepthMask(GL_TRUE);
@@ -209,19 +211,25 @@ void GlRenderer::DrawWorld(const Camera& camera, int width, int height) {
 
 void GlRenderer::AddInstance(const Matrix4x4& model, const GpuMesh& gpu, bool closed, const Material& m,
                              const Vector3& lo, const Vector3& hi) {
+    AddInstance(model, gpu, closed, m.color(), m.emission(), TextureFor(m.texture()), m.shader() == "Unlit",
+                lo, hi);
+}
+
+void GlRenderer::AddInstance(const Matrix4x4& model, const GpuMesh& gpu, bool closed, const Color& c,
+                             const Color& emission, GLuint texture, bool unlit, const Vector3& lo,
+                             const Vector3& hi) {
     MeshInstance& inst = m_Instances.emplace_back();
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     std::memcpy(inst.model, glm::value_ptr(model), sizeof inst.model);
     std::memcpy(inst.normal, glm::value_ptr(normal), sizeof inst.normal);
-    const Color& c = m.color();
     inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
-    inst.emission[0] = m.emission().r, inst.emission[1] = m.emission().g, inst.emission[2] = m.emission().b;
+    inst.emission[0] = emission.r, inst.emission[1] = emission.g, inst.emission[2] = emission.b;
     PickLights((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f, inst.lights);
     InstanceKey key;
     key.vao = gpu.vao;
     key.count = gpu.count;
-    key.texture = TextureFor(m.texture());
-    key.unlit = m.shader() == "Unlit";
+    key.texture = texture;
+    key.unlit = unlit;
     // A mirroring placement turns the winding over; such renderers are drawn from both sides.
     key.cullBack = closed && glm::determinant(glm::mat3(model)) > 0;
     key.order = static_cast<uint32_t>(m_InstanceKeys.size());
@@ -325,6 +333,40 @@ void GlRenderer::DrawMeshes(const Camera& camera, const Matrix4x4& viewProj, boo
         }
     }
     DrawInstances(!transparent);
+}
+
+void GlRenderer::DrawSprites(const Camera& camera, const Matrix4x4& viewProj) {
+    const auto& sprites = SpriteRenderer::allRenderers();
+    const MeshPtr& quad = Meshes::Get("Quad");
+    const GpuMesh* gpu = quad ? MeshFor(quad) : nullptr;
+    if (sprites.empty() || !gpu) {
+        return;
+    }
+    const Frustum frustum(viewProj);
+    SetLitInt(m_Lit.mode, m_LitHeld.mode, 0);
+    m_InstanceKeys.clear();
+    m_Instances.clear();
+    for (SpriteRenderer* r : sprites) {
+        if (!r->isActiveAndEnabled() || !camera.Sees(r->gameObject().layer())) {
+            continue;
+        }
+        const Matrix4x4 model = r->QuadToWorld();
+        Vector3 lo(0), hi(0);
+        for (int axis = 0; axis < 2; ++axis) {
+            hi += glm::abs(Vector3(model[axis])) * 0.5f;
+        }
+        const Vector3 centre(model[3]);
+        lo = centre - hi;
+        hi = centre + hi;
+        if (!Finite(lo) || !Finite(hi) || !frustum.Visible(lo, hi)) {
+            ++m_Stats.culled;
+            continue;
+        }
+        const GLuint texture =
+            r->sprite() && !r->sprite()->file.empty() ? TextureFor(r->sprite()->file, true) : m_White;
+        AddInstance(model, *gpu, false, r->color(), Color::Black(), texture, true, lo, hi);
+    }
+    DrawInstances(false);
 }
 
 } // namespace Engine::Render

@@ -98,8 +98,12 @@ void ServiceJournal::Record(std::string_view sdk, std::string_view call,
             line[key] = value;
         }
     }
-    Debug::Log("[" + std::string(sdk) + "] " + std::string(call) +
-               (arguments.empty() ? std::string() : " " + Dump(arguments)));
+    std::string logLine;
+    logLine.append("[").append(sdk).append("] ").append(call);
+    if (!arguments.empty()) {
+        logLine.append(" ").append(Dump(arguments));
+    }
+    Debug::Log(logLine);
     const std::string text = Dump(line) + '\n';
     std::lock_guard lock(J().mutex);
     const std::string path = Path();

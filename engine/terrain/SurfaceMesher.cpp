@@ -30,7 +30,7 @@ struct Face {
     glm::ivec3 normal;
 };
 constexpr Face kFaces[6] = {
-    {{0, 2, 6, 4}, {-1, 0, 0}}, {{1, 3, 7, 5}, {1, 0, 0}}, {{0, 1, 5, 4}, {0, -1, 0}},
+    {{0, 2, 6, 4}, {-1, 0, 0}}, {{1, 3, 7, 5}, {1, 0, 0}},  {{0, 1, 5, 4}, {0, -1, 0}},
     {{2, 3, 7, 6}, {0, 1, 0}},  {{0, 1, 3, 2}, {0, 0, -1}}, {{4, 5, 7, 6}, {0, 0, 1}},
 };
 
@@ -187,7 +187,7 @@ void ChunkMesh::Clear() {
 
 size_t ChunkMesh::MemoryBytes() const {
     return positions.capacity() * sizeof(glm::vec3) + normals.capacity() * sizeof(glm::vec3) +
-           materials.capacity() + indices.capacity() * sizeof(uint32_t);
+           materials.capacity() + indices.capacity() * sizeof(uint16_t);
 }
 
 uint32_t SurfaceMesher::EdgeVertex(const PaddedBlock& block, int32_t axis, const glm::ivec3& lower,
@@ -240,11 +240,11 @@ uint32_t SurfaceMesher::EdgeVertex(const PaddedBlock& block, int32_t axis, const
 
 void SurfaceMesher::EmitTriangle(uint32_t a, uint32_t b, uint32_t c, float agreement, ChunkMesh& out) {
     uint32_t tri[3] = {a, b, c};
-    if (agreement < 0.0f) {
+    if (agreement < 0.0f && out.positions.size() + 3 <= ChunkMesh::kMaxVertices) {
         // Where the field folds inside a cell no split follows the normals: the triangle gets its
         // own vertices, shaded flat.
-        const glm::vec3 face =
-            glm::normalize(glm::cross(out.positions[b] - out.positions[a], out.positions[c] - out.positions[a]));
+        const glm::vec3 face = glm::normalize(
+            glm::cross(out.positions[b] - out.positions[a], out.positions[c] - out.positions[a]));
         for (uint32_t& v : tri) {
             const glm::vec3 p = out.positions[v]; // copied: the push may move the array
             const uint8_t material = out.materials[v];
@@ -254,9 +254,7 @@ void SurfaceMesher::EmitTriangle(uint32_t a, uint32_t b, uint32_t c, float agree
             v = uint32_t(out.positions.size() - 1);
         }
     }
-    out.indices.push_back(tri[0]);
-    out.indices.push_back(tri[1]);
-    out.indices.push_back(tri[2]);
+    out.indices.insert(out.indices.end(), {uint16_t(tri[0]), uint16_t(tri[1]), uint16_t(tri[2])});
 }
 
 bool SurfaceMesher::EmitQuad(const uint32_t* q, const uint8_t* edges, ChunkMesh& out) {
@@ -267,7 +265,10 @@ bool SurfaceMesher::EmitQuad(const uint32_t* q, const uint8_t* edges, ChunkMesh&
     if (!allowed[0] && !allowed[1]) {
         return false;
     }
-    int32_t a = allowed[0] && (!allowed[1] || DistanceSquared(out, q[0], q[2]) <= DistanceSquared(out, q[1], q[3])) ? 0 : 1;
+    int32_t a =
+        allowed[0] && (!allowed[1] || DistanceSquared(out, q[0], q[2]) <= DistanceSquared(out, q[1], q[3]))
+            ? 0
+            : 1;
     float t0 = Agrees(out, q[a], q[a + 1], q[(a + 2) % 4]);
     float t1 = Agrees(out, q[a], q[(a + 2) % 4], q[(a + 3) % 4]);
     if ((t0 < 0.0f || t1 < 0.0f) && allowed[1 - a]) {
@@ -309,7 +310,8 @@ void SurfaceMesher::EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t
         }
         float worst = 1.0f;
         for (int32_t j = 1; j + 1 < n; ++j) {
-            worst = std::min(worst, Agreement(out, loop[apex], loop[(apex + j) % n], loop[(apex + j + 1) % n]));
+            worst =
+                std::min(worst, Agreement(out, loop[apex], loop[(apex + j) % n], loop[(apex + j + 1) % n]));
         }
         const float length = DistanceSquared(out, loop[apex], loop[(apex + 2) % n]);
         // Nearly equal fans: the shorter diagonal makes the better triangles.
@@ -376,7 +378,9 @@ void SurfaceMesher::Mesh(const PaddedBlock& block, const ChunkCoord& c, const gl
     for (int32_t z = lo.z; z <= hi.z; ++z) {
         for (int32_t y = lo.y; y <= hi.y; ++y) {
             // The four rows of corners of this row of cells: nothing to do when all agree in sign.
-            const auto rs = [&](int32_t dy, int32_t dz) { return m_RowSigns[size_t(y + L + dy + P * (z + L + dz))]; };
+            const auto rs = [&](int32_t dy, int32_t dz) {
+                return m_RowSigns[size_t(y + L + dy + P * (z + L + dz))];
+            };
             const uint8_t r0 = rs(0, 0);
             if (r0 != 2 && r0 == rs(1, 0) && r0 == rs(0, 1) && r0 == rs(1, 1)) {
                 continue;

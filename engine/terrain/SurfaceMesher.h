@@ -16,12 +16,14 @@
 namespace Engine::Terrain {
 
 // Positions in the terrain's local space; normals point out of the ground; one material per vertex;
-// counter-clockwise triangles seen from the air.
+// counter-clockwise triangles seen from the air. Indices take 16 bits: a chunk has at most
+// kMaxVertices vertices.
 struct ChunkMesh {
+    static constexpr size_t kMaxVertices = 0x10000;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<uint8_t> materials;
-    std::vector<uint32_t> indices;
+    std::vector<uint16_t> indices;
 
     [[nodiscard]] bool Empty() const { return indices.empty(); }
     [[nodiscard]] size_t TriangleCount() const { return indices.size() / 3; }
@@ -41,6 +43,9 @@ public:
 private:
     static constexpr int32_t kEdgeSpan = kChunkSize + 1; // sample edges start at local 0..16
     static constexpr int32_t kEdgeSlots = 3 * kEdgeSpan * kEdgeSpan * kEdgeSpan;
+    // One vertex per crossed edge at most, so every chunk's shared vertices have 16-bit numbers; a
+    // triangle gets vertices of its own (flat shading) only while those fit too.
+    static_assert(size_t(kEdgeSlots) <= ChunkMesh::kMaxVertices);
 
     uint32_t EdgeVertex(const PaddedBlock& block, int32_t axis, const glm::ivec3& lower, ChunkMesh& out);
     void EmitLoop(const uint32_t* loop, const uint8_t* edges, int32_t n, ChunkMesh& out);

@@ -41,6 +41,11 @@ MeshCollider* TerrainRuntime::collider() const {
     return m_Collider.Get();
 }
 
+size_t TerrainRuntime::MemoryBytes() const {
+    const MeshCollider* mc = m_Collider.Get();
+    return (m_Terrain ? m_Terrain->MemoryBytes() : 0) + (mc ? mc->MemoryBytes() : 0);
+}
+
 TerrainSettings TerrainRuntime::ReadSettings() const {
     TerrainSettings s;
     s.voxelSize = m_VoxelSize;
@@ -103,9 +108,11 @@ void TerrainRuntime::ChunksChanged(std::span<const ChunkCoord> chunks) {
     if (MeshCollider* mc = m_Collider.Get()) {
         std::vector<MeshCollider::PartUpdate> updates;
         updates.reserve(chunks.size());
+        // The colliders read the chunk meshes where they are (a mesh never changes; a remesh replaces
+        // it), so a chunk's triangles are kept once.
         for (const ChunkCoord& c : chunks) {
-            const ChunkMesh* mesh = m_Terrain->Mesh(c);
-            updates.push_back(mesh ? MeshCollider::PartUpdate{PartId(c), mesh->positions, mesh->indices}
+            std::shared_ptr<const ChunkMesh> mesh = m_Terrain->SharedMesh(c);
+            updates.push_back(mesh ? MeshCollider::PartUpdate{PartId(c), mesh->positions, mesh->indices, mesh}
                                    : MeshCollider::PartUpdate{PartId(c), {}, {}});
         }
         mc->SetParts(updates, [](size_t n, const std::function<void(size_t)>& body) {

@@ -55,6 +55,8 @@ public:
     // The volume and its chunk meshes; null before Awake.
     [[nodiscard]] Terrain::VoxelTerrain* terrain() const { return m_Terrain.get(); }
     [[nodiscard]] MeshCollider* collider() const;
+    // Bytes of the voxels, the chunk meshes and the colliders (which read the chunk meshes in place).
+    [[nodiscard]] size_t MemoryBytes() const;
     // Where PersistAll writes; empty when persistence is off (no data folder, unsafe key).
     [[nodiscard]] std::string PersistencePath() const;
     // Chunks whose meshes changed (rebuilt or emptied), for the renderer.

@@ -39,18 +39,15 @@ std::vector<ChunkCoord> VoxelTerrain::Remesh(std::span<const ChunkCoord> chunks)
     // the worker pool; the mesh map is only changed here on the calling thread.
     struct Job {
         ChunkCoord coord;
-        ChunkMesh* mesh;
+        const ChunkMesh* old = nullptr;
+        std::shared_ptr<ChunkMesh> mesh; // the new mesh when it changed and has triangles
         bool done = false;
         bool changed = false;
     };
     std::vector<Job> jobs;
     jobs.reserve(chunks.size());
     for (const ChunkCoord& c : chunks) {
-        auto& slot = m_Meshes[c];
-        if (!slot) {
-            slot = std::make_unique<ChunkMesh>();
-        }
-        jobs.push_back({c, slot.get()});
+        jobs.push_back({c, Mesh(c), nullptr});
     }
     const glm::ivec3 cellMin = CellMin(), cellMax = CellMax();
     const float voxelSize = m_Volume.VoxelSize();
@@ -63,37 +60,36 @@ std::vector<ChunkCoord> VoxelTerrain::Remesh(std::span<const ChunkCoord> chunks)
             thread_local ChunkMesh scratch;
             Job& job = jobs[i];
             if (!volume.FillPaddedBlock(job.coord, *block)) {
-                job.changed = !job.mesh->Empty();
-                job.mesh->Clear();
+                scratch.Clear();
             } else {
                 mesher.Mesh(*block, job.coord, cellMin, cellMax, voxelSize, scratch);
-                // A carve's padding often reaches chunks whose surface it leaves as it was: those
-                // keep their mesh, and their colliders and render data need no rebuild.
-                job.changed = !SameMesh(scratch, *job.mesh);
-                if (job.changed) {
-                    // Copies sized to fit: meshes are kept for long, the scratch is reused.
-                    job.mesh->positions.assign(scratch.positions.begin(), scratch.positions.end());
-                    job.mesh->normals.assign(scratch.normals.begin(), scratch.normals.end());
-                    job.mesh->materials.assign(scratch.materials.begin(), scratch.materials.end());
-                    job.mesh->indices.assign(scratch.indices.begin(), scratch.indices.end());
-                    job.mesh->positions.shrink_to_fit();
-                    job.mesh->normals.shrink_to_fit();
-                    job.mesh->materials.shrink_to_fit();
-                    job.mesh->indices.shrink_to_fit();
-                }
+            }
+            // A carve's padding often reaches chunks whose surface it leaves as it was: those keep
+            // their mesh, and their colliders and render data need no rebuild.
+            job.changed = job.old ? !SameMesh(scratch, *job.old) : !scratch.Empty();
+            if (job.changed && !scratch.Empty()) {
+                // Copies sized to fit: meshes are kept for long, the scratch is reused.
+                auto mesh = std::make_shared<ChunkMesh>();
+                mesh->positions.assign(scratch.positions.begin(), scratch.positions.end());
+                mesh->normals.assign(scratch.normals.begin(), scratch.normals.end());
+                mesh->materials.assign(scratch.materials.begin(), scratch.materials.end());
+                mesh->indices.assign(scratch.indices.begin(), scratch.indices.end());
+                job.mesh = std::move(mesh);
             }
             job.done = true;
         },
         24); // below this many chunks the hand-over costs more than it saves
     std::vector<ChunkCoord> changed;
     changed.reserve(jobs.size());
-    for (const Job& j : jobs) {
+    for (Job& j : jobs) {
         // A failed job (already logged) leaves its chunk without a mesh rather than half of one.
         if (j.changed || !j.done) {
             changed.push_back(j.coord);
         }
-        if (!j.done || j.mesh->Empty()) {
+        if (!j.done || (j.changed && !j.mesh)) {
             m_Meshes.erase(j.coord);
+        } else if (j.changed) {
+            m_Meshes[j.coord] = std::move(j.mesh);
         }
     }
     return changed;
@@ -111,6 +107,11 @@ size_t VoxelTerrain::MemoryBytes() const {
 const ChunkMesh* VoxelTerrain::Mesh(const ChunkCoord& c) const {
     auto it = m_Meshes.find(c);
     return it == m_Meshes.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<const ChunkMesh> VoxelTerrain::SharedMesh(const ChunkCoord& c) const {
+    auto it = m_Meshes.find(c);
+    return it == m_Meshes.end() ? nullptr : it->second;
 }
 
 std::vector<ChunkCoord> VoxelTerrain::MeshedChunks() const {

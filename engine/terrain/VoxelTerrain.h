@@ -31,8 +31,10 @@ public:
     // Returns those whose mesh changed, in the given order.
     std::vector<ChunkCoord> Remesh(std::span<const ChunkCoord> chunks);
 
-    // The chunk's mesh, or null when it has none.
+    // The chunk's mesh, or null when it has none. A mesh is never changed once made: a remesh that
+    // changes it puts a new one in its place, so whoever holds the shared one may keep reading it.
     [[nodiscard]] const ChunkMesh* Mesh(const ChunkCoord& c) const;
+    [[nodiscard]] std::shared_ptr<const ChunkMesh> SharedMesh(const ChunkCoord& c) const;
     // Chunks with a mesh, in ChunkCoordLess order.
     [[nodiscard]] std::vector<ChunkCoord> MeshedChunks() const;
     [[nodiscard]] size_t VertexCount() const;
@@ -45,7 +47,7 @@ private:
     [[nodiscard]] glm::ivec3 CellMax() const { return m_Volume.SampleMax() - glm::ivec3(1); }
 
     VoxelVolume m_Volume;
-    std::unordered_map<ChunkCoord, std::unique_ptr<ChunkMesh>, ChunkCoordHash> m_Meshes;
+    std::unordered_map<ChunkCoord, std::shared_ptr<const ChunkMesh>, ChunkCoordHash> m_Meshes;
 };
 
 } // namespace Engine::Terrain

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/StableSort.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenTime.h"
 
@@ -125,8 +126,9 @@ void TweenManager::Startup(TweenSlot& s) {
     }
     st.startupDone = true;
     if (st.isSequence) {
-        std::stable_sort(s.items.begin(), s.items.end(),
-                         [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
+        // Sequences start every frame in a running game: sorted without a buffer from the heap.
+        StableSortInPlace(s.items.begin(), s.items.end(),
+                          [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
     } else if (st.kind != ValueKind::None) {
         // Rotations start from the identity when nothing can be read.
         float cur[4] = {0, 0, 0, st.kind == ValueKind::Floats ? 0.0f : 1.0f};

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Screen.h"
+#include "engine/core/StableSort.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
 #include "engine/ui/Canvas.h"
@@ -90,6 +91,10 @@ struct Tree {
 struct State {
     std::vector<Ref<Canvas>> registered;
     std::vector<Tree> trees;
+    // The next pass's trees and the layout's visiting order, kept between passes so that a pass allocates
+    // nothing.
+    std::vector<Tree> next;
+    std::vector<size_t> order;
     std::vector<Hit> hits;
     std::vector<Rect> clips;
     std::vector<Ref<Graphic>> drawList;
@@ -320,9 +325,9 @@ void RunControllers(Tree& tree, size_t i, bool horizontal) {
 // The layout controllers: sizes bottom-up, then placement top-down, horizontally and then vertically.
 void RunLayoutControllers(Tree& tree) {
     auto& nodes = tree.nodes;
+    std::vector<size_t>& order = S().order;
     for (int axis = 0; axis < 2; ++axis) {
-        std::vector<size_t> order;
-        order.reserve(nodes.size());
+        order.clear();
         for (size_t i = 0; i < nodes.size();) {
             if (!Active(nodes[i])) {
                 i = nodes[i].end;
@@ -478,7 +483,8 @@ void RunLayout(bool force) {
     const bool dirty = s.dirty || force;
     std::erase_if(s.registered, [](const Ref<Canvas>& c) { return c.IsNull(); });
     // Root canvases in the order they were enabled; trees are kept across passes while they still match.
-    std::vector<Tree> trees;
+    std::vector<Tree>& trees = s.next;
+    trees.clear();
     int registration = 0;
     bool changed = false;
     for (const Ref<Canvas>& ref : s.registered) {
@@ -511,7 +517,7 @@ void RunLayout(bool force) {
         }
         trees.push_back(std::move(tree));
     }
-    std::stable_sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) {
+    StableSortInPlace(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) {
         if (a.modeRank != b.modeRank) {
             return a.modeRank < b.modeRank;
         }
@@ -522,7 +528,7 @@ void RunLayout(bool force) {
     for (size_t i = 0; !changed && i < trees.size(); ++i) {
         changed = !(trees[i].canvas == s.trees[i].canvas);
     }
-    s.trees = std::move(trees);
+    s.trees.swap(trees);
     if (changed) {
         s.hits.clear();
         s.clips.clear();
@@ -549,7 +555,8 @@ void RunLayout(bool force) {
                 s.hits.push_back(hit);
             }
         }
-        std::stable_sort(s.hits.begin(), s.hits.end(), [](const Hit& a, const Hit& b) {
+        // Depths are unique across the canvases: a plain sort gives the one order, and needs no buffer.
+        std::sort(s.hits.begin(), s.hits.end(), [](const Hit& a, const Hit& b) {
             if (a.modeRank != b.modeRank) {
                 return a.modeRank > b.modeRank;
             }

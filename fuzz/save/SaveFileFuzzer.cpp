@@ -2,11 +2,14 @@
 // crashes, ends with every registered record present, and a record read from a file writes and reads back
 // the same.
 //
+// Every input has a new data folder of its own and leaves nothing behind.
+//
 // Input: a first byte choosing the files (even: the save file only; odd: the history, then after the first
 // NUL byte the save file), then the contents.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -114,16 +117,31 @@ void Check(bool condition) {
     }
 }
 
-const std::string& DataDir() {
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/digsite-fuzz-save-XXXXXX";
-        Check(mkdtemp(pattern) != nullptr);
-        Engine::Paths::SetPersistentDataPath(pattern);
-        Engine::Debug::SetStderrEnabled(false);
-        return std::string(pattern) + "/Data/";
-    }();
-    return dir;
-}
+// Each input's own data folder, made inside the temporary folder ($TMPDIR) and removed after the input
+// with everything the manager wrote there (set-aside copies of unreadable files among them).
+struct DataFolder {
+    DataFolder() {
+        static const bool quiet = [] {
+            Engine::Debug::SetStderrEnabled(false);
+            return true;
+        }();
+        (void)quiet;
+        std::string pattern = (std::filesystem::temp_directory_path() / "digsite-fuzz-save-XXXXXX").string();
+        Check(mkdtemp(pattern.data()) != nullptr);
+        root = pattern;
+        dir = root + "/Data/";
+        Engine::Paths::SetPersistentDataPath(root);
+        Check(Engine::Files::EnsureDirectory(dir));
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    std::string root;
+    std::string dir;
+};
 
 void Put(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -133,11 +151,8 @@ void Put(const std::string& path, const uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& dir = DataDir();
-    Engine::Files::EnsureDirectory(dir);
-    for (const char* name : {"DataQuit.json", "Data60.json", "Data600.json", "History.json"}) {
-        Engine::Files::Remove(dir + name);
-    }
+    const DataFolder folder;
+    const std::string& dir = folder.dir;
     if (size == 0) {
         return 0;
     }

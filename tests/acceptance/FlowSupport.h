@@ -15,7 +15,9 @@
 
 namespace Acceptance {
 
-inline Testing::ProgramRun RunGame(const std::string& args) { return Testing::RunProgram(DIGSITE_BINARY, args); }
+inline Testing::ProgramRun RunGame(const std::string& args) {
+    return Testing::RunProgram(DIGSITE_BINARY, args);
+}
 
 // A first run: the meta scene, its start button, then the first location.
 inline constexpr const char* kToCore = R"(wait-scene MetaScene 30
@@ -30,6 +32,39 @@ inline constexpr const char* kToCoreAgain = R"(wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
 seconds 1
 )";
+
+// The object at "Root/Child" of scene `scene` in a dump-scene file; null when there is none.
+inline nlohmann::json DumpedObject(const std::string& dumpFile, const std::string& scene,
+                                   const std::string& path) {
+    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
+    if (!dump.is_array()) {
+        return nullptr;
+    }
+    for (const auto& entry : dump) {
+        if (entry.value("name", "") != scene) {
+            continue;
+        }
+        nlohmann::json level = entry.value("objects", nlohmann::json::array());
+        std::string rest = path;
+        while (true) {
+            const auto slash = rest.find('/');
+            const std::string head = rest.substr(0, slash);
+            nlohmann::json found = nullptr;
+            for (const auto& o : level) {
+                if (o.value("name", "") == head) {
+                    found = o;
+                    break;
+                }
+            }
+            if (found.is_null() || slash == std::string::npos) {
+                return found;
+            }
+            level = found.value("children", nlohmann::json::array());
+            rest = rest.substr(slash + 1);
+        }
+    }
+    return nullptr;
+}
 
 // The record `name` of a save file, parsed; null when the file or the record is missing or unreadable.
 inline nlohmann::json Record(const std::string& saveFile, const std::string& name) {
@@ -126,10 +161,12 @@ inline nlohmann::json SceneObject(const std::string& dumpFile, const std::string
 
 // A player past the tutorial: a first run writes the save, then the tutorial is marked done and `records`
 // (type -> fields) are merged in. Returns the data folder.
-inline std::string Veteran(const Testing::TempDir& dir, const nlohmann::json& records = nlohmann::json::object()) {
+inline std::string Veteran(const Testing::TempDir& dir,
+                           const nlohmann::json& records = nlohmann::json::object()) {
     const std::string data = dir.File("data");
     dir.Write("first.txt", std::string(kToCore) + "focus-lost\n");
-    const Testing::ProgramRun first = RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
+    const Testing::ProgramRun first =
+        RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
     EXPECT_EQ(first.status, 0) << first.output;
     const std::string save = data + "/Data/DataQuit.json";
     const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});

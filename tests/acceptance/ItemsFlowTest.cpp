@@ -13,42 +13,15 @@
 
 namespace {
 
-using Acceptance::RunGame;
 using Acceptance::kToCore;
 using Acceptance::kToCoreAgain;
+using Acceptance::RunGame;
 
 using Testing::ProgramRun;
 
 // The object at "Root/Child" of the core scene in a dump-scene file; null when there is none.
 nlohmann::json DumpedObject(const std::string& dumpFile, const std::string& path) {
-    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
-    if (!dump.is_array()) {
-        return nullptr;
-    }
-    for (const auto& scene : dump) {
-        if (scene.value("name", "") != "CoreScene") {
-            continue;
-        }
-        nlohmann::json level = scene.value("objects", nlohmann::json::array());
-        std::string rest = path;
-        while (true) {
-            const auto slash = rest.find('/');
-            const std::string head = rest.substr(0, slash);
-            nlohmann::json found = nullptr;
-            for (const auto& o : level) {
-                if (o.value("name", "") == head) {
-                    found = o;
-                    break;
-                }
-            }
-            if (found.is_null() || slash == std::string::npos) {
-                return found;
-            }
-            level = found.value("children", nlohmann::json::array());
-            rest = rest.substr(slash + 1);
-        }
-    }
-    return nullptr;
+    return Acceptance::DumpedObject(dumpFile, "CoreScene", path);
 }
 
 // The saved records of a save file, by type name.
@@ -59,7 +32,8 @@ nlohmann::json Records(const std::string& saveFile) {
         return out;
     }
     for (const auto& entry : save.value("ObjectRepositories", nlohmann::json::array())) {
-        out[entry.value("m_ObjectType", "")] = nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
+        out[entry.value("m_ObjectType", "")] =
+            nlohmann::json::parse(entry.value("m_Object", ""), nullptr, false);
     }
     return out;
 }
@@ -96,9 +70,11 @@ TEST(ItemsFlowTest, ABoughtBombBlowsUpABarrierStoneForGood) {
     // Buy at the stand with the HUD's action button, then throw with the G key at the stone ahead; once the
     // frozen stick is removed (3 s after the blast), step into the cavity.
     dir.Write("play.txt", std::string(kToCoreAgain) + "dump-scene " + dir.File("before.json") +
-                              "\nlook-at -3 0.6 2\ntap 1728 216\nseconds 0.5\nteleport -8 0.5 1\nseconds 0.5\nlook-at -8 0.5 8\nkey g 0.1\n"
+                              "\nlook-at -3 0.6 2\ntap 1728 216\nseconds 0.5\nteleport -8 0.5 1\nseconds "
+                              "0.5\nlook-at -8 0.5 8\nkey g 0.1\n"
                               "seconds 4\ndump-scene " +
-                              dir.File("blown.json") + "\nseconds 3\nteleport -8 0.5 6.5\nseconds 2\ndump-scene " +
+                              dir.File("blown.json") +
+                              "\nseconds 3\nteleport -8 0.5 6.5\nseconds 2\ndump-scene " +
                               dir.File("fell.json") + "\nfocus-lost\n");
     const ProgramRun play = RunGame("--headless --data-dir " + data + " --script " + dir.File("play.txt"));
     ASSERT_EQ(play.status, 0) << play.output;
@@ -116,7 +92,8 @@ TEST(ItemsFlowTest, ABoughtBombBlowsUpABarrierStoneForGood) {
     const auto records = Records(saveFile);
     ASSERT_TRUE(records.contains("BarrierSave")) << Engine::Files::ReadText(saveFile).value_or("");
     const auto& barriers = records["BarrierSave"];
-    ASSERT_TRUE(barriers.contains("BarriersIndex") && barriers["BarriersIndex"].is_object()) << barriers.dump();
+    ASSERT_TRUE(barriers.contains("BarriersIndex") && barriers["BarriersIndex"].is_object())
+        << barriers.dump();
     EXPECT_TRUE(barriers["BarriersIndex"]["$type"].is_string());
     EXPECT_EQ(barriers["BarriersIndex"]["$values"], nlohmann::json::array({0}));
     EXPECT_EQ(records["GoldCurrencyData"]["m_Value"], 150) << "the bomb cost 100 gold";

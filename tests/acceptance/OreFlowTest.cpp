@@ -1,11 +1,12 @@
 // The ore road on the real program: scripted digs (the shipped seed makes them repeatable) uncover ore
 // that the dig button takes; at the sell station the bag is sold for its price; the gold and the empty bag
-// outlive a restart.
+// outlive a restart; an ore's buried state is the same before a quit and after the next start.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -83,6 +84,92 @@ TEST(OreFlowTest, DigTakeAndSellOreThenTheGoldAndTheEmptyBagOutliveARestart) {
     const auto kept = Record(save, "OreInventorySave");
     ASSERT_TRUE(kept.is_object());
     EXPECT_TRUE(kept.value("slots", nlohmann::json::array()).empty());
+}
+
+// The pooled ore standing in a `dump-scene` file: path -> (frozen, position).
+struct OreState {
+    bool frozen = false;
+    double x = 0, y = 0, z = 0;
+};
+std::map<std::string, OreState> PooledOre(const std::string& dumpFile) {
+    std::map<std::string, OreState> out;
+    const auto dump = nlohmann::json::parse(Engine::Files::ReadText(dumpFile).value_or(""), nullptr, false);
+    std::vector<const nlohmann::json*> todo;
+    if (!dump.is_array()) {
+        return out;
+    }
+    for (const auto& scene : dump) {
+        if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array()) {
+            for (const auto& o : scene["objects"]) {
+                todo.push_back(&o);
+            }
+        }
+    }
+    while (!todo.empty()) {
+        const nlohmann::json& o = *todo.back();
+        todo.pop_back();
+        if (!o.is_object()) {
+            continue;
+        }
+        if (o.contains("children") && o["children"].is_array()) {
+            for (const auto& child : o["children"]) {
+                todo.push_back(&child);
+            }
+        }
+        const std::string path = o.value("path", "");
+        const nlohmann::json position = o.value("position", nlohmann::json::object());
+        if (!o.value("active", false) || path.rfind("PoolRoot/Ore/", 0) != 0 || !position.is_object()) {
+            continue;
+        }
+        for (const auto& c : o.value("components", nlohmann::json::array())) {
+            const nlohmann::json fields =
+                c.is_object() ? c.value("fields", nlohmann::json::object()) : nullptr;
+            if (c.is_object() && c.value("type", "") == "Engine.Rigidbody" && fields.is_object()) {
+                out[path] = {fields.value("m_IsKinematic", false), position.value("x", 0.0),
+                             position.value("y", 0.0), position.value("z", 0.0)};
+            }
+        }
+    }
+    return out;
+}
+
+TEST(OreFlowTest, AnOresBuriedStateIsTheSameBeforeAQuitAndAfterTheNextStart) {
+    int frozenSeen = 0, freeSeen = 0;
+    for (int digs = 1; digs <= 5; ++digs) {
+        Testing::TempDir dir;
+        const std::string data = dir.File("data");
+        std::string first = std::string(kToCore) + "look-at 0 0 2.5\n";
+        for (int i = 0; i < digs; ++i) {
+            first += "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig\nseconds 1\n";
+        }
+        first += "seconds 2\ndump-scene " + dir.File("before.json") + "\n";
+        dir.Write("first.txt", first);
+        dir.Write("again.txt", std::string(kToCoreAgain) + "dump-scene " + dir.File("after.json") + "\n");
+        const ProgramRun played =
+            RunGame("--headless --data-dir " + data + " --script " + dir.File("first.txt"));
+        ASSERT_EQ(played.status, 0) << played.output;
+        const ProgramRun again =
+            RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
+        ASSERT_EQ(again.status, 0) << again.output;
+        const auto before = PooledOre(dir.File("before.json"));
+        const auto after = PooledOre(dir.File("after.json"));
+        ASSERT_EQ(before.size(), after.size()) << digs << " digs";
+        for (const auto& [path, was] : before) {
+            ASSERT_TRUE(after.count(path)) << path << " after " << digs << " digs";
+            const OreState& is = after.at(path);
+            EXPECT_EQ(is.frozen, was.frozen) << path << " after " << digs << " digs";
+            if (was.frozen) {
+                // Frozen in rock, it has not moved.
+                EXPECT_NEAR(is.x, was.x, 1e-3) << path;
+                EXPECT_NEAR(is.y, was.y, 1e-3) << path;
+                EXPECT_NEAR(is.z, was.z, 1e-3) << path;
+            }
+            (was.frozen ? frozenSeen : freeSeen) += 1;
+        }
+    }
+    // The digs both bury ore for later and uncover it.
+    EXPECT_GT(frozenSeen, 0);
+    EXPECT_GT(freeSeen, 0);
 }
 
 } // namespace

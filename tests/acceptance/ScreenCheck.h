@@ -3,6 +3,7 @@
 // the pixels of a screenshot, to tell whether a text can be read where it stands. A story program that
 // includes this defines STB_IMAGE_IMPLEMENTATION once before it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -40,9 +41,14 @@ struct Box {
     }
 };
 
+// Written front to back: GCC 12 at -O3 reports inserting at the front of a string as an overflow.
 inline std::string Describe(const Box& b) {
-    return "(" + std::to_string(static_cast<int>(b.x)) + ", " + std::to_string(static_cast<int>(b.y)) + ", " +
-           std::to_string(static_cast<int>(b.w)) + " x " + std::to_string(static_cast<int>(b.h)) + ")";
+    std::string text = "(";
+    for (const auto& [value, after] : {std::pair{b.x, ", "}, {b.y, ", "}, {b.w, " x "}, {b.h, ")"}}) {
+        text += std::to_string(static_cast<int>(value));
+        text += after;
+    }
+    return text;
 }
 
 struct Element {
@@ -165,6 +171,13 @@ public:
         return hi - lo;
     }
     // How many pixels inside `box` are within `tolerance` of `rgb` (0..255) on every channel.
+    // The colour (0..255 per channel) of the pixel at (x, y) from the lower left.
+    [[nodiscard]] std::array<double, 3> Rgb(int x, int y) const {
+        const size_t i =
+            (static_cast<size_t>(m_H - 1 - y) * static_cast<size_t>(m_W) + static_cast<size_t>(x)) * 4;
+        return {static_cast<double>(m_Rgba[i]), static_cast<double>(m_Rgba[i + 1]),
+                static_cast<double>(m_Rgba[i + 2])};
+    }
     [[nodiscard]] int CountNear(const Box& box, const double (&rgb)[3], double tolerance) const {
         const int x0 = std::max(0, static_cast<int>(box.x)), y0 = std::max(0, static_cast<int>(box.y));
         const int x1 = std::min(m_W, static_cast<int>(box.x + box.w)),

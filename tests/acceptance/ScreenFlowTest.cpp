@@ -1,8 +1,9 @@
 // The screen as a player past the tutorial meets it, at 1920x1080, 1280x720 and 960x540 and after the window
 // is resized: the HUD inside the safe area with no two buttons on each other, the dig button under the light
 // of the tutorial's digging step, and every text of the HUD readable on the screenshot; every window opened,
-// read and closed at 1920x1080 and 1280x720, inside the screen, its title drawn in the title colour and
-// every text on it readable; the daily bonus accepted over the start screen; the price signs in the world.
+// read and closed at those three sizes, inside the screen, its title drawn in the title colour and
+// every text on it readable, with its opening sound and a tap on its buttons; the deathbed and the daily
+// bonus answered; the bars filled from the left; the start screen; the price signs in the world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,14 @@ std::string Visit(const Testing::TempDir& dir, const std::string& root, const Wi
 // The title's colour of every window (ui_style.TITLE).
 constexpr double kTitle[3] = {255, 209, 77};
 
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 // A shown window's rules: inside the screen, its title drawn in the title colour, every text readable; and
 // once closed it is gone from the screen.
 void CheckWindow(const Testing::TempDir& dir, const std::string& tag, const std::string& root,
@@ -184,15 +193,13 @@ void CheckWindow(const Testing::TempDir& dir, const std::string& tag, const std:
     }
 }
 
-TEST(ScreenFlowTest, EveryWindowOpensIsReadAndClosesAtBothSizes) {
-    Testing::TempDir dir;
-    const std::string data =
-        Veteran(dir, {{"GoldCurrencyData", {{"m_Value", 5000}}}, {"TicketCurrencyData", {{"m_Value", 650}}}});
-    const std::string save = data + "/Data/DataQuit.json";
-    const auto start = Engine::Files::ReadText(save).value_or("");
+TEST(ScreenFlowTest, EveryWindowOpensIsReadAndClosesAtEverySize) {
     double leastRange = 255;
-    for (const Size& size : {Size{1920, 1080}, Size{1280, 720}}) {
-        ASSERT_TRUE(Engine::Files::WriteAtomic(save, start));
+    // 960x540 is the smallest screen the windows are made to fit. Each size digs its own ground.
+    for (const Size& size : {Size{1920, 1080}, Size{1280, 720}, Size{960, 540}}) {
+        Testing::TempDir dir;
+        const std::string data = Veteran(
+            dir, {{"GoldCurrencyData", {{"m_Value", 5000}}}, {"TicketCurrencyData", {{"m_Value", 650}}}});
         const std::string name = SizeName(size);
         std::string script =
             "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n" + kToCoreAgain;
@@ -200,14 +207,34 @@ TEST(ScreenFlowTest, EveryWindowOpensIsReadAndClosesAtBothSizes) {
             script += Visit(dir, kPopups, w, name + "-" + w.name);
         }
         dir.Write(name + ".txt", script + "focus-lost\n");
+        // Every sound played is logged: the opening sound of each window, a tap for each button.
         const Testing::ProgramRun run =
-            RunGame("--headless --data-dir " + data + " --script " + dir.File(name + ".txt"));
+            Testing::RunProgram(std::string("env DIGSITE_AUDIO_LOG=1 ") + DIGSITE_BINARY,
+                                "--headless --data-dir " + data + " --script " + dir.File(name + ".txt"));
         ASSERT_EQ(run.status, 0) << name << "\n" << run.output;
+        EXPECT_EQ(Count(run.output, "play Sounds/23_open_window"), CoreWindows().size())
+            << "once for each window opened, never while a location starts, at " << name;
+        EXPECT_GE(Count(run.output, "play Sounds/tap"), 2 * CoreWindows().size()) << name;
         for (const Window& w : CoreWindows()) {
             const std::string tag = name + "-" + w.name;
             CheckWindow(dir, tag, std::string(kPopups) + w.root, w.title,
                         " (" + std::string(w.name) + " at " + name + ")", leastRange);
         }
+        // In the shop, each price stands beside its currency's icon, never on it.
+        const Dump shop(dir.File(name + "-shop.json"));
+        int lots = 0;
+        for (const auto* price : shop.Under(std::string(kPopups) + "ShopWindow")) {
+            if (price->path.size() < 10 ||
+                price->path.compare(price->path.size() - 10, 10, "/Buy/Price") != 0) {
+                continue;
+            }
+            ++lots;
+            const std::string buy = price->path.substr(0, price->path.size() - 6);
+            if (const auto* icon = shop.Find(buy + "/Currency")) {
+                EXPECT_FALSE(price->rect.Overlaps(icon->rect)) << price->path << " at " << name;
+            }
+        }
+        EXPECT_EQ(lots, 8) << name;
     }
     std::cout << "[ScreenFlowTest] least luminance range of a window text: " << leastRange << "\n";
 }
@@ -247,6 +274,50 @@ TEST(ScreenFlowTest, TheDeathbedAndTheDailyBonusAreReadAndAnswered) {
         << "day 1 gives 50 gold";
     std::cout << "[ScreenFlowTest] least luminance range of a deathbed or daily-bonus text: " << leastRange
               << "\n";
+}
+
+// Half the health is a bar filled from the left to its middle, and the start screen shows the game's name in
+// gold and a big amber start button with its label on it.
+TEST(ScreenFlowTest, TheBarsFillFromTheLeftAndTheStartScreenShowsTheGame) {
+    Testing::TempDir dir;
+    const std::string data = Veteran(dir, {{"HealthSave", {{"health", 50}}}});
+    dir.Write("hurt.txt", std::string(kToCoreAgain) + "dump-ui " + dir.File("hurt.json") + "\nscreenshot " +
+                              dir.File("hurt.png") + "\nfocus-lost\n");
+    const Testing::ProgramRun hurt =
+        RunGame("--headless --data-dir " + data + " --script " + dir.File("hurt.txt"));
+    ASSERT_EQ(hurt.status, 0) << hurt.output;
+    const Dump dump(dir.File("hurt.json"));
+    const Picture picture(dir.File("hurt.png"));
+    const auto* bar = dump.Find("MainCanvas/SafeArea/MainWindow/HealthView/Bar/Progress/Fill");
+    ASSERT_NE(bar, nullptr);
+    constexpr double kRed[3] = {219, 66, 61};
+    const Box& r = bar->rect;
+    const Box left{r.x + 0.05 * r.w, r.y + 0.2 * r.h, 0.1 * r.w, 0.6 * r.h};
+    const Box right{r.x + 0.85 * r.w, r.y + 0.2 * r.h, 0.1 * r.w, 0.6 * r.h};
+    EXPECT_GT(picture.CountNear(left, kRed, 40), 0.8 * left.w * left.h) << "the filled half is red";
+    EXPECT_EQ(picture.CountNear(right, kRed, 40), 0) << "the empty half shows no fill";
+
+    Testing::TempDir fresh;
+    fresh.Write("start.txt",
+                "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\nseconds 0.5\n"
+                "expect-text MetaCanvas/Title Digsite\ndump-ui " +
+                    fresh.File("start.json") + "\nscreenshot " + fresh.File("start.png") + "\n");
+    const Testing::ProgramRun start =
+        RunGame("--headless --data-dir " + fresh.File("data") + " --script " + fresh.File("start.txt"));
+    ASSERT_EQ(start.status, 0) << start.output;
+    const Dump screen(fresh.File("start.json"));
+    const Picture shown(fresh.File("start.png"));
+    const auto* name = screen.Find("MetaCanvas/Title");
+    const auto* button = screen.Find("MetaCanvas/StartButton");
+    const auto* label = screen.Find("MetaCanvas/StartButton/Label");
+    ASSERT_TRUE(name && button && label);
+    EXPECT_GT(shown.CountNear(name->rect, kTitle, 40), 5000) << "the name is drawn large in gold";
+    EXPECT_GE(button->rect.w, 400);
+    EXPECT_GE(button->rect.h, 120);
+    constexpr double kAmber[3] = {250, 184, 46};
+    EXPECT_GT(shown.CountNear(button->rect, kAmber, 30), 0.6 * button->rect.w * button->rect.h);
+    EXPECT_TRUE(label->rect.Within(button->rect));
+    EXPECT_GE(shown.LuminanceRange(label->rect), kLegible);
 }
 
 // What the stands and the board of the next location sell, and for how much, on signs in the world: each

@@ -117,6 +117,7 @@ Korvex::OperationStatus SoundController::Initing() {
 }
 
 void SoundController::Init() {
+    m_FreeEntries.reserve(32);
     if (m_EventManager && !m_Subscribed) {
         m_Subscribed = true;
         m_EventManager->Subscribe<SoundChangeSignal, bool>(this, [this](const bool& v) { AtSoundChange(v); });
@@ -198,7 +199,7 @@ void SoundController::PlaySound(const std::string& name, float volume, float pit
         return;
     }
     StartEraser();
-    auto clip = Engine::AudioClip::Load("Sounds/" + name);
+    auto clip = ClipOf(name);
     if (!clip) {
         Engine::Debug::LogError("SoundController >>> can't find sound = " + name);
         return;
@@ -207,7 +208,7 @@ void SoundController::PlaySound(const std::string& name, float volume, float pit
     if (!node) {
         return; // the pool logged why
     }
-    m_PlayingSound.emplace(name, SoundCachedData(Now(), clip->length(), name, node, false, volume));
+    Remember(name, SoundCachedData(Now(), clip->length(), name, node, false, volume));
     node->PlayOnes(clip, m_SoundData->m_PreferredSoundVolume * volume, pitch);
 }
 
@@ -222,7 +223,7 @@ void SoundController::PlayLoopSound(const std::string& name, float time, float v
         RemoveSound(name);
     }
     StartEraser();
-    auto clip = Engine::AudioClip::Load("Sounds/" + name);
+    auto clip = ClipOf(name);
     if (!clip) {
         Engine::Debug::LogError("SoundController >>> can't find sound = " + name);
         return;
@@ -231,7 +232,7 @@ void SoundController::PlayLoopSound(const std::string& name, float time, float v
     if (!node) {
         return;
     }
-    m_PlayingSound.emplace(name, SoundCachedData(Now(), time, name, node, true, volume));
+    Remember(name, SoundCachedData(Now(), time, name, node, true, volume));
     node->PlayLoop(clip, m_SoundData->m_PreferredSoundVolume * volume, time, pitch);
 }
 
@@ -254,10 +255,30 @@ void SoundController::RemoveSound(const std::string& name) {
         return;
     }
     Engine::Ref<SoundNode> node = it->second.Node;
-    m_PlayingSound.erase(it);
+    auto entry = m_PlayingSound.extract(it);
+    if (m_FreeEntries.size() < m_FreeEntries.capacity()) {
+        m_FreeEntries.push_back(std::move(entry));
+    }
     if (SoundNode* n = node.Get()) {
         n->Stop();
     }
+}
+
+std::shared_ptr<const Engine::AudioClip> SoundController::ClipOf(const std::string& name) {
+    m_ClipPath.assign("Sounds/").append(name);
+    return Engine::AudioClip::Load(m_ClipPath);
+}
+
+void SoundController::Remember(const std::string& name, SoundCachedData data) {
+    if (m_FreeEntries.empty()) {
+        m_PlayingSound.emplace(name, std::move(data));
+        return;
+    }
+    auto entry = std::move(m_FreeEntries.back());
+    m_FreeEntries.pop_back();
+    entry.key() = name;
+    entry.mapped() = std::move(data);
+    m_PlayingSound.insert(std::move(entry));
 }
 
 void SoundController::PauseLoopedSounds() {

@@ -114,11 +114,19 @@ private:
     void ApplyMusicVolume();
     [[nodiscard]] SoundNode* TakeNode();
     [[nodiscard]] static double Now();
+    // The clip of a sound, by its name under "Sounds/".
+    [[nodiscard]] std::shared_ptr<const Engine::AudioClip> ClipOf(const std::string& name);
+    // Records a playing sound in an entry kept from one that ended, when there is one.
+    void Remember(const std::string& name, SoundCachedData data);
 
     SoundData m_OwnData; // until (or unless) the data manager gives the saved record
     std::unique_ptr<SceneUtils::Utils::SmartPool<SoundNode>> m_Pool;
     Engine::Ref<SoundNode> m_BuiltTemplate;
     std::map<std::string, SoundCachedData> m_PlayingSound;
+    // Entries of sounds that ended and the clip's path, kept for the next sounds: a footstep allocates
+    // nothing once warm.
+    std::vector<std::map<std::string, SoundCachedData>::node_type> m_FreeEntries;
+    std::string m_ClipPath;
     bool m_ErasingInProgress = false;
     Engine::Coroutine m_Eraser{};
     std::vector<std::string> m_BufferKeysToRemove;

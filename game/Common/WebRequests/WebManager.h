@@ -53,6 +53,14 @@ bool WritePlain(const void* object, std::type_index type, std::string& text, std
 [[nodiscard]] std::string Masked(std::string_view jsonText);
 } // namespace Detail
 
+// How the GET reads a reply into T: a registered type field by field with the standard settings. A type
+// whose JSON is not a record of fields (an object keyed by data) specializes it.
+template <typename T> struct ReplyForm {
+    static bool Read(std::string_view text, T& value, bool& present, std::string& error) {
+        return Detail::ReadReply(text, Detail::JsonForm::Standard, typeid(T), &value, present, error);
+    }
+};
+
 class WebManager final : public Engine::Component {
 public:
     static constexpr int DefaultTries = 4;
@@ -135,7 +143,7 @@ Engine::Routine WebManager::RequestRoutine(std::string url, WebRequestProgressCa
     ReplyReader read = [content](std::string_view text, std::string& error) {
         T value{};
         bool present = false;
-        if (!Detail::ReadReply(text, Detail::JsonForm::Standard, typeid(T), &value, present, error)) {
+        if (!ReplyForm<T>::Read(text, value, present, error)) {
             return false;
         }
         if (present) {

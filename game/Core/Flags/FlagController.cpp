@@ -12,6 +12,7 @@
 #include "Core/HudViews/HudViews.h"
 #include "Core/HudViews/TrevikControls.h"
 #include "Core/Items/SurfaceRotation.h"
+#include "Core/Locations/LocationsController.h"
 #include "Core/PlayerControls/CameraLook.h"
 #include "Core/Tech/Config/AddressableJsonConfigAttribute.h"
 #include "Core/Tech/Save/SaveLoadController.h"
@@ -43,7 +44,8 @@ DIGSITE_TYPE(Core::Flags::FlagPositionInfo, "Core.Flags.FlagPositionInfo")
     .Field("id", &FlagPositionInfo::id)
     .Field("rotation", &FlagPositionInfo::rotation)
     .Field("position", &FlagPositionInfo::position)
-    .Field("prefabKey", &FlagPositionInfo::prefabKey);
+    .Field("prefabKey", &FlagPositionInfo::prefabKey)
+    .Field("location_id", &FlagPositionInfo::location_id);
 DIGSITE_TYPE(Core::Flags::FlagSave, "Core.Flags.FlagSave")
     .Implements<Common::Data::IData>()
     .Marker(Tessel::Controller())
@@ -55,7 +57,8 @@ DIGSITE_TYPE(Core::Flags::FlagController, "Core.Flags.FlagController")
     .Field("m_SaveLoadController", &FlagController::m_SaveLoadController, Tessel::Inject{})
     .Field("m_AssetLoader", &FlagController::m_AssetLoader, Tessel::Inject{})
     .Field("m_MainWindowController", &FlagController::m_MainWindowController, Tessel::Inject{})
-    .Field("m_FlagConfig", &FlagController::m_FlagConfig, Tessel::InjectConfig{});
+    .Field("m_FlagConfig", &FlagController::m_FlagConfig, Tessel::InjectConfig{})
+    .Field("m_LocationsController", &FlagController::m_LocationsController, Tessel::Inject{});
 
 namespace Core::Flags {
 
@@ -184,7 +187,8 @@ void FlagController::SpawnFlag() {
     if (!view) {
         return;
     }
-    m_FlagSave->flag_positions.emplace_back(id, view->transform().position(), view->transform().rotation(), key);
+    m_FlagSave->flag_positions.emplace_back(id, view->transform().position(), view->transform().rotation(),
+                                            key, LocationId());
 }
 
 FlagView* FlagController::SpawnFlag(const Engine::Vector3& position, const Engine::Quaternion& rotation, int32_t id,
@@ -216,8 +220,10 @@ void FlagController::Remove(const FlagView& view) {
         return;
     }
     auto& list = m_FlagSave->flag_positions;
-    const auto at =
-        std::find_if(list.begin(), list.end(), [&view](const FlagPositionInfo& info) { return info.id == view.Id; });
+    const int32_t location = LocationId();
+    const auto at = std::find_if(list.begin(), list.end(), [&view, location](const FlagPositionInfo& info) {
+        return info.id == view.Id && info.location_id == location;
+    });
     if (at != list.end()) {
         list.erase(at);
     }
@@ -227,10 +233,18 @@ void FlagController::LoadSavedFlags() {
     if (!m_FlagSave) {
         return;
     }
+    // The other locations' flags stay in the save for when the player is there.
+    const int32_t location = LocationId();
     const std::vector<FlagPositionInfo> saved = m_FlagSave->flag_positions;
     for (const auto& info : saved) {
-        (void)SpawnFlag(info.position, info.rotation, info.id, info.prefabKey);
+        if (info.location_id == location) {
+            (void)SpawnFlag(info.position, info.rotation, info.id, info.prefabKey);
+        }
     }
+}
+
+int32_t FlagController::LocationId() const {
+    return m_LocationsController ? m_LocationsController->CurrentLocation() : 1;
 }
 
 } // namespace Core::Flags

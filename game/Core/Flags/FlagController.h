@@ -21,6 +21,9 @@ class SaveLoadController;
 namespace Core::UI {
 class MainWindowController;
 }
+namespace Core::Locations {
+class LocationsController;
+}
 namespace Common::Spawner {
 class ObjectDestroyer;
 }
@@ -59,11 +62,14 @@ public:
     void LoadSavedFlags();
     [[nodiscard]] bool IsStarted() const { return m_IsStarted; }
     [[nodiscard]] bool IsKnownKey(const std::string& key) const;
+    // The current location's id; 1 without a location controller.
+    [[nodiscard]] int32_t LocationId() const;
 
     Core::Tech::Save::SaveLoadController* m_SaveLoadController = nullptr;
     ResourceManager::AssetLoader* m_AssetLoader = nullptr;
     Engine::Ref<Core::UI::MainWindowController> m_MainWindowController;
     std::optional<FlagConfig> m_FlagConfig;
+    Engine::Ref<Core::Locations::LocationsController> m_LocationsController;
     FlagSave* m_FlagSave = nullptr;
 
 private:

@@ -41,8 +41,20 @@ void FlagView::Update() {
         return;
     }
     const Engine::Quaternion rotation = transform().rotation();
-    const int found = Engine::Physics::OverlapBoxNonAlloc(transform().position() + m_CheckRadiusOffsetPosition,
-                                                          m_CheckRadius * 0.5f, m_Buffer, rotation, m_TerrainLayer);
+    const Engine::Vector3 center = transform().position() + m_CheckRadiusOffsetPosition;
+    const Engine::Vector3 half = m_CheckRadius * 0.5f;
+    if (m_IsChecked && center == m_CheckedCenter && half == m_CheckedHalf && rotation == m_CheckedRotation &&
+        !Engine::Physics::GeometryChangedSince(m_CheckStamp, center, half, rotation, m_TerrainLayer)) {
+        // Nothing near it changed up to now: the next frame looks only at what changes after this one.
+        m_CheckStamp = Engine::Physics::GeometryStamp();
+        return;
+    }
+    const int found = Engine::Physics::OverlapBoxNonAlloc(center, half, m_Buffer, rotation, m_TerrainLayer);
+    m_IsChecked = true;
+    m_CheckStamp = Engine::Physics::GeometryStamp();
+    m_CheckedCenter = center;
+    m_CheckedHalf = half;
+    m_CheckedRotation = rotation;
     if (found > 0) {
         return;
     }

@@ -45,6 +45,14 @@ private:
     uint32_t m_TerrainLayer = 0;
     Engine::Ref<Engine::BoxCollider> m_BoxCollider;
     bool m_IsInit = false;
+    // The last support check: where the box stood and the physics stamp read after it. The terrain under
+    // a standing flag rarely changes, so the check is made again only when the terrain near the box (or
+    // the flag itself) moved since.
+    bool m_IsChecked = false;
+    uint64_t m_CheckStamp = 0;
+    Engine::Vector3 m_CheckedCenter{0.0f};
+    Engine::Vector3 m_CheckedHalf{0.0f};
+    Engine::Quaternion m_CheckedRotation{1, 0, 0, 0};
     bool m_IsPhysics = false;
     bool m_IsDestroying = false;
     std::shared_ptr<Common::Spawner::ObjectDestroyer> m_ObjectDestroyer;

@@ -25,7 +25,12 @@ std::string FormatTenths(float raw) {
         return Shortest(raw);
     }
     const auto t = static_cast<int64_t>(std::fabs(tenths));
-    return (tenths < 0 && t != 0 ? "-" : "") + std::to_string(t / 10) + "." + std::to_string(t % 10);
+    // Written front to back: GCC 12 at -O3 reports inserting at the front of a string as an overflow.
+    std::string text = tenths < 0 && t != 0 ? "-" : "";
+    text += std::to_string(t / 10);
+    text += '.';
+    text += std::to_string(t % 10);
+    return text;
 }
 
 std::string FormatPercent(float raw) {
@@ -44,11 +49,13 @@ std::string FormatPercent(float raw) {
     digits += fraction;
     // Truncated toward zero: the digits past the second decimal are dropped.
     const auto first = digits.find_first_not_of('0');
-    digits = first == std::string::npos ? std::string("0") : digits.substr(first);
-    if (digits != "0" && negative) {
-        digits.insert(0, "-");
+    if (first == std::string::npos) {
+        return "0%";
     }
-    return digits + "%";
+    std::string percent = negative ? "-" : "";
+    percent.append(digits, first);
+    percent += '%';
+    return percent;
 }
 
 } // namespace Core::GameSettings

@@ -206,7 +206,9 @@ void InventoryController::OnBuy(const std::string& key) {
     if (key != kBombKey) {
         return;
     }
-    if (m_GoldCurrencyController && m_InventorySave && m_GoldCurrencyController->Spend(kBombPrice)) {
+    // A full count refuses the buy before the gold is taken.
+    if (m_GoldCurrencyController && m_InventorySave && m_InventorySave->CanTakeOneMore() &&
+        m_GoldCurrencyController->Spend(kBombPrice)) {
         ++m_InventorySave->m_CountBomb;
         if (m_EventManager) {
             m_EventManager->TriggerEvent<Core::Health::Data::Events::OnBuyComplete, std::string>(kBombKey);

@@ -26,7 +26,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
+#include "engine/terrain/TerrainRuntime.h"
+#include "engine/terrain/VoxelTerrain.h"
 
 using Core::Ore::OreSpawnController;
 
@@ -68,6 +72,12 @@ void OreSpawnController::Init() {
         m_Save = m_Fallback.get();
     }
     BuildView();
+    if (auto* terrain = Engine::FindObjectOfType<Engine::TerrainRuntime>(true)) {
+        m_TerrainChanged = terrain->meshesChanged().Connect(
+            [this, terrain](std::span<const Engine::Terrain::ChunkCoord> chunks) {
+                OnTerrainChanged(*terrain, chunks);
+            });
+    }
     if (m_EventManager && !m_Subscribed) {
         m_Subscribed = true;
         m_EventManager->Subscribe<Core::Locations::Signals::OnLocationChange, int32_t>(
@@ -75,7 +85,44 @@ void OreSpawnController::Init() {
     }
 }
 
+void OreSpawnController::OnTerrainChanged(const Engine::TerrainRuntime& terrain,
+                                          std::span<const Engine::Terrain::ChunkCoord> chunks) {
+    auto* database = m_OreDatabase.Get();
+    const auto* volume = terrain.terrain();
+    if (!database || !volume || chunks.empty()) {
+        return;
+    }
+    // A chunk's mesh lies within its cells and one cell around them, in the terrain's own space.
+    const float cell = volume->Volume().VoxelSize();
+    const float side = cell * static_cast<float>(Engine::Terrain::kChunkSize);
+    std::vector<Engine::Ref<LootView>> reached;
+    for (const auto& [raw, entry] : database->Elements()) {
+        LootView* view = entry.view.Get();
+        if (!view || !view->IsBuried()) {
+            continue;
+        }
+        const Engine::Vector3 centre = terrain.transform().InverseTransformPoint(
+            view->transform().position() + view->m_CheckRadiusOffsetPosition);
+        const float reach = glm::length(view->m_CheckRadius) * 0.5f + cell;
+        for (const Engine::Terrain::ChunkCoord& c : chunks) {
+            const Engine::Vector3 lo = Engine::Vector3(c) * side - reach;
+            const Engine::Vector3 hi = Engine::Vector3(c + 1) * side + reach;
+            if (glm::all(glm::greaterThanEqual(centre, lo)) && glm::all(glm::lessThanEqual(centre, hi))) {
+                reached.emplace_back(view);
+                break;
+            }
+        }
+    }
+    // Uncovering runs the views' callbacks: the database is walked first.
+    for (const auto& ref : reached) {
+        if (LootView* view = ref.Get()) {
+            view->CheckUncover();
+        }
+    }
+}
+
 void OreSpawnController::OnDestroy() {
+    m_TerrainChanged = Engine::ScopedConnection();
     if (App::Core::EventBus::IsLive(m_EventManager) && m_Subscribed) {
         m_Subscribed = false;
         m_EventManager->UnSubscribe<Core::Locations::Signals::OnLocationChange>(this);
@@ -242,6 +289,8 @@ void OreSpawnController::CreateElement(int32_t oreId, const Engine::Vector3& pos
     if (auto* database = m_OreDatabase.Get()) {
         database->Add(*view, element);
     }
+    // Made where no terrain holds it (a roll into an open cave), it falls at once, as after a restart.
+    view->CheckUncover();
 }
 
 void OreSpawnController::BuildView() {

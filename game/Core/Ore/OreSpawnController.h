@@ -7,14 +7,17 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Core/Ore/OreConfig.h"
 #include "Korvex/Scripts/InitControlEntity.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/terrain/TerrainTypes.h"
 
 namespace TemplateEvents {
 class IEventManager;
@@ -35,6 +38,9 @@ class LocationsController;
 namespace Core::Ore::Data {
 class OreSpawnSave;
 }
+namespace Engine {
+class TerrainRuntime;
+}
 
 namespace Core::Ore {
 
@@ -50,7 +56,9 @@ public:
     OreSpawnController();
     ~OreSpawnController() override;
 
-    // Seeds the shared generator, makes the pools and restores the saved ore.
+    // Seeds the shared generator, makes the pools, restores the saved ore and follows the scene terrain's
+    // changes: a buried ore is uncovered as soon as a carve leaves its check box free of terrain, whichever
+    // dig, blast or cave made it, as it would be when the game starts again.
     void Init() override;
     void OnDestroy() override;
 
@@ -103,8 +111,12 @@ private:
     void ReturnView(LootView& view, int32_t oreId);
     void ReturnAll();
     [[nodiscard]] int32_t CurrentLocation() const;
+    // The buried ore whose check box reaches into one of the remeshed chunks is tested again.
+    void OnTerrainChanged(const Engine::TerrainRuntime& terrain,
+                          std::span<const Engine::Terrain::ChunkCoord> chunks);
 
     std::unique_ptr<Data::OreSpawnSave> m_Fallback;
+    Engine::ScopedConnection m_TerrainChanged;
     bool m_Subscribed = false;
     int m_RandomOreRolls = 0;
     int m_MineOreRolls = 0;

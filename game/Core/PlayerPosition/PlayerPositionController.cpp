@@ -27,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Type.h"
+#include "engine/terrain/TerrainRuntime.h"
 
 using Core::PlayerPosition::PlayerPositionController;
 using Core::PlayerPosition::PlayerPositionSave;
@@ -53,6 +54,18 @@ namespace Core::PlayerPosition {
 namespace {
 bool Finite(const Engine::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Whether a world point lies in the box of the scene terrain's extent; true without a terrain.
+bool WithinTerrain(const Engine::Vector3& point) {
+    const auto* terrain = Engine::FindObjectOfType<Engine::TerrainRuntime>(true);
+    if (!terrain) {
+        return true;
+    }
+    const Engine::Vector3 local = terrain->transform().InverseTransformPoint(point);
+    const Engine::Vector3 lo = glm::min(terrain->m_ExtentMin, terrain->m_ExtentMax);
+    const Engine::Vector3 hi = glm::max(terrain->m_ExtentMin, terrain->m_ExtentMax);
+    return glm::all(glm::greaterThanEqual(local, lo)) && glm::all(glm::lessThanEqual(local, hi));
 }
 } // namespace
 
@@ -127,7 +140,7 @@ bool PlayerPositionController::IsUsable(const PlayerPositionSave& save) const {
         return false;
     }
     const float length = glm::length(q);
-    return std::isfinite(length) && length > 1e-6f;
+    return std::isfinite(length) && length > 1e-6f && WithinTerrain(save.m_Position);
 }
 
 void PlayerPositionController::OnDestroy() {

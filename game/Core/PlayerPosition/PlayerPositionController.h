@@ -102,7 +102,8 @@ private:
     void ReadPlayer();
     void RefreshButton();
     void StartTimer();
-    // A saved place that can be used: finite numbers and a rotation that normalises.
+    // A saved place that can be used: finite numbers, a rotation that normalises, and a position within
+    // the scene terrain's extent (a scene without a terrain checks no extent).
     [[nodiscard]] bool IsUsable(const PlayerPositionSave& save) const;
 
     Engine::Ref<Core::Locations::RespawnPoint> m_RespawnPoint;

@@ -197,10 +197,24 @@ void MovementController::UpdateSun() {
     m_DirectionalLight->SetIntensity(std::isfinite(intensity) ? intensity : 0.32f);
 }
 
+float MovementController::GroundProbeLength() const {
+    // A capsule resting on a slope touches it beside its feet: straight below them the ground lies lower by
+    // radius x (1 / cos(slope) - 1). The probe reaches that far below the feet on the steepest slope the
+    // capsule walks, and the skin's width further.
+    const auto* capsule = m_CharacterController.Get();
+    if (!capsule) {
+        return 1.0f;
+    }
+    const float limit = glm::radians(std::clamp(capsule->slopeLimit(), 0.0f, kSteepestProbedSlope));
+    const float below = capsule->radius() * (1.0f / std::cos(limit) - 1.0f) + capsule->skinWidth();
+    return std::isfinite(below) && below > 0.0f ? 1.0f + below : 1.0f;
+}
+
 void MovementController::ProbeGround() {
     const Engine::Vector3 origin = transform().position() + Engine::Vector3(0, 1, 0);
     RaycastBottom = Engine::RaycastHit{};
-    IsBottomsHit = Engine::Physics::Raycast(origin, Engine::Vector3(0, -1, 0), RaycastBottom, 1.0f);
+    IsBottomsHit =
+        Engine::Physics::Raycast(origin, Engine::Vector3(0, -1, 0), RaycastBottom, GroundProbeLength());
 }
 
 void MovementController::UpdateLava() {

@@ -179,10 +179,14 @@ private:
     struct PendingCarve;
     static constexpr float m_StickToGround = -1;
     static constexpr float kFallThreshold = 4;
+    // Slope limits above this still probe as far as this slope needs (the reach grows without bound).
+    static constexpr float kSteepestProbedSlope = 80;
 
     void BindLinks();
     void UpdateSun();
     void ProbeGround();
+    // From one unit above the feet down to the ground under a capsule standing on any walkable slope.
+    [[nodiscard]] float GroundProbeLength() const;
     void UpdateLava();
     void Handle_InputMovement(float dt);
     void Handle_AirMovement(float dt);

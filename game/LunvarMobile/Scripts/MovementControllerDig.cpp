@@ -36,9 +36,14 @@ constexpr float kDrillOpacity = 0.5f;
 // A shovel's or drill's range is the radius of the hole it digs, and the terrain's brush size is a
 // diameter: a hole of the first shovel (range 1.5) is three metres across, so the 1.8 m player fits
 // in it, walks down a tunnel and drops down a shaft dug under their feet. What follows a dig (the
-// forward push, the ore roll, the overlap check) keeps to the range itself.
+// forward push and the overlap check) keeps to the range itself.
 constexpr float ToolBrushSize(float range) {
     return range * 2.0f;
+}
+// The ore roll lies just beyond the hole, where it ends along the look: one range (the hole's radius)
+// past the carve's centre. Inside the hole an ore would hang frozen in the open.
+Engine::Vector3 OreRollPoint(const Engine::Vector3& carveCentre, const Engine::Vector3& look, float range) {
+    return carveCentre + look * range;
 }
 // Two head digs closer than this are the same spot.
 constexpr float kHeadDigSameSpot = 0.05f;
@@ -156,17 +161,17 @@ void MovementController::RunCarve(PendingCarve& carve) {
     Engine::Ref<MovementController> self(this);
     const Engine::Vector3 point = carve.point;
     const float size = carve.size;
-    (void)m_TerrainRuntime->CarveBuffered(centre, carve.brush, ActionFor(carve.point), carve.texture, carve.opacity,
-                                          ToolBrushSize(carve.size), kStalagmiteHeight, false, false, [self, point, size] {
-                                              if (!self) {
-                                                  return;
-                                              }
-                                              if (self->m_OreSpawnController) {
-                                                  self->m_OreSpawnController->GenerateRandomOre(
-                                                      point + self->Look() * size, size);
-                                              }
-                                              self->ApplyExplosionToExcavationCheckers(point, size, false);
-                                          });
+    (void)m_TerrainRuntime->CarveBuffered(
+        centre, carve.brush, ActionFor(carve.point), carve.texture, carve.opacity, ToolBrushSize(carve.size),
+        kStalagmiteHeight, false, false, [self, point, centre, size] {
+            if (!self) {
+                return;
+            }
+            if (self->m_OreSpawnController) {
+                self->m_OreSpawnController->GenerateRandomOre(OreRollPoint(centre, self->Look(), size), size);
+            }
+            self->ApplyExplosionToExcavationCheckers(point, size, false);
+        });
 }
 
 void MovementController::StartShovelCooldown() {
@@ -195,7 +200,7 @@ void MovementController::DigNotAsync(const Engine::Vector3& point, int32_t textu
                                 kStalagmiteHeight, false, false);
     }
     if (m_OreSpawnController) {
-        m_OreSpawnController->GenerateRandomOre(point + Look() * range, range);
+        m_OreSpawnController->GenerateRandomOre(OreRollPoint(centre, Look(), range), range);
     }
     ApplyExplosionToExcavationCheckers(point, range, false);
     Bus::Trigger<OnDig>();

@@ -1,10 +1,10 @@
 #pragma once
 // Array and collection helpers.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Utils/Extensions/Array2D.h"
-#include "engine/core/Log.h"
 
 namespace Utils::Extensions {
 
@@ -23,13 +23,13 @@ public:
         return index >= 0 && static_cast<size_t>(index) < collection.size();
     }
 
-    // matrix[rowNumber, x] for every x. A row outside the matrix is logged and gives an empty array.
+    // matrix[rowNumber, x] for every x. A row outside the matrix throws std::out_of_range, as an index
+    // into the matrix itself would.
     template <typename T>
     [[nodiscard]] static std::vector<T> GetRow(const Array2D<T>& matrix, int rowNumber) {
         const int columns = matrix.GetLength(1);
         if (rowNumber < 0 || rowNumber >= matrix.GetLength(0)) {
-            Engine::Debug::LogError("GetRow: row " + std::to_string(rowNumber) + " is outside the matrix");
-            return {};
+            throw std::out_of_range("GetRow: row " + std::to_string(rowNumber) + " is outside the matrix");
         }
         std::vector<T> row;
         row.reserve(static_cast<size_t>(columns));
@@ -39,14 +39,13 @@ public:
         return row;
     }
 
-    // matrix[x, columnNumber] for every x. A column outside the matrix is logged and gives an empty array.
+    // matrix[x, columnNumber] for every x. A column outside the matrix throws std::out_of_range.
     template <typename T>
     [[nodiscard]] static std::vector<T> GetColumn(const Array2D<T>& matrix, int columnNumber) {
         const int rows = matrix.GetLength(0);
         if (columnNumber < 0 || columnNumber >= matrix.GetLength(1)) {
-            Engine::Debug::LogError("GetColumn: column " + std::to_string(columnNumber) +
+            throw std::out_of_range("GetColumn: column " + std::to_string(columnNumber) +
                                     " is outside the matrix");
-            return {};
         }
         std::vector<T> column;
         column.reserve(static_cast<size_t>(rows));

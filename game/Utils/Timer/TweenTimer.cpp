@@ -43,20 +43,21 @@ void TweenTimer::Begin(float from, float to, float duration) {
 void TweenTimer::OnTimerTick(float value) {
     info.Delta = value - info.Time;
     info.Time = value;
-    if (!TickCallback.Empty()) {
-        // A copy of the handlers runs: one of them may destroy this timer.
-        Engine::Event<TimerStatus> handlers = TickCallback;
-        handlers.Invoke(TimerStatus(info));
+    if (!m_Tick->Empty()) {
+        // One of the handlers may destroy this timer: they stay alive until the tick is over.
+        const std::shared_ptr<Engine::Event<TimerStatus>> handlers = m_Tick;
+        handlers->Invoke(TimerStatus(info));
     }
 }
 
 void TweenTimer::AtComplete() {
-    if (!CompleteCallback.Empty()) {
-        // A copy of the handlers runs: one of them may destroy this timer (a bomb's fuse starts the next
-        // timer in the slot of the one that just ended); then nothing of it is touched again.
+    if (!m_Complete->Empty()) {
+        // One of the handlers may destroy this timer (a bomb's fuse starts the next timer in the slot of
+        // the one that just ended): they stay alive until they are done, and nothing of the timer is
+        // touched again.
         const std::shared_ptr<bool> alive = m_Alive;
-        Engine::Event<> handlers = CompleteCallback;
-        handlers.Invoke();
+        const std::shared_ptr<Engine::Event<>> handlers = m_Complete;
+        handlers->Invoke();
         if (!*alive) {
             return;
         }

@@ -26,8 +26,15 @@ public:
     TweenTimer(const TweenTimer&) = delete;
     TweenTimer& operator=(const TweenTimer&) = delete;
 
-    Engine::Event<TimerStatus> TickCallback;
-    Engine::Event<> CompleteCallback;
+private:
+    // The handlers live apart from the timer: a tick or the completion keeps them alive while they run,
+    // also when one of them destroys the timer, without copying them on every frame.
+    std::shared_ptr<Engine::Event<TimerStatus>> m_Tick = std::make_shared<Engine::Event<TimerStatus>>();
+    std::shared_ptr<Engine::Event<>> m_Complete = std::make_shared<Engine::Event<>>();
+
+public:
+    Engine::Event<TimerStatus>& TickCallback = *m_Tick;
+    Engine::Event<>& CompleteCallback = *m_Complete;
 
     [[nodiscard]] RefTimer& Timer() const { return *m_Timer; }
     [[nodiscard]] const std::shared_ptr<RefTimer>& SharedTimer() const { return m_Timer; }

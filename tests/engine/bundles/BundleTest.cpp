@@ -51,6 +51,17 @@ TEST(BundleOpen, ReadsItsOwnNameTextsAndSpritesByPathInAnyCaseOrByStem) {
     EXPECT_TRUE(bundle->Contains("CLOTH1"));
 }
 
+TEST(BundleOpen, ATextAndASpriteSharingAStemAreEachFoundByTheirKind) {
+    std::string why;
+    const auto bundle = Bundle::Open(
+        B::Make("coin1", {{"coins/coin1.json", "text", "{}"}, {"coins/coin1.png", "sprite", B::Png(1, 1)}}), why);
+    ASSERT_TRUE(bundle) << why;
+    EXPECT_TRUE(bundle->LoadSprite("Coin1"));
+    EXPECT_TRUE(bundle->LoadSprite("coins/coin1"));
+    EXPECT_EQ(bundle->LoadText("Coin1"), "{}");
+    EXPECT_EQ(bundle->LoadText("coins/coin1"), "{}");
+}
+
 TEST(BundleOpen, TakesFoldersAndDotSlashPathsAsTarWritesThem) {
     const std::string png = B::Png(1, 1);
     const std::string archive =

@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 
 #include "PhysicsTestUtil.h"
 #include "engine/core/World.h"
@@ -228,4 +229,158 @@ TEST_F(Queries, MeshColliderHitsBothSidesAndCanBeSolidInside) {
     mesh->RemovePart(7);
     EXPECT_FALSE(Physics::Raycast({20.5f, 1, 20.5f}, {0, -1, 0}, 2.0f));
     EXPECT_TRUE(Physics::Raycast({1, 2, 1}, {0, -1, 0}, 5.0f));
+}
+
+TEST_F(Queries, AColliderMadeAtAPlaceIsThereForTheQueriesOfThatFrame) {
+    Object* model = Box("Model", {0, 0, 0}, Vector3(1.0f));
+    Steps(1);
+    std::array<Collider*, 4> found{};
+    // This frame's transforms are read in by the first query; the copies made after it are already
+    // where they were made, not where the model stands.
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.4f), found), 1);
+    Object* a = Instantiate(*model, {10, 0, 0}, Quaternion(1, 0, 0, 0));
+    Object* b = Instantiate(*model, {0, 0, 10}, Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.4f), found), 1);
+    ASSERT_EQ(Physics::OverlapBoxNonAlloc({10, 0, 0}, Vector3(0.4f), found), 1);
+    EXPECT_EQ(&found[0]->gameObject(), a);
+    ASSERT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 10}, Vector3(0.4f), found), 1);
+    EXPECT_EQ(&found[0]->gameObject(), b);
+}
+
+TEST_F(Queries, AChangeStampTellsWhetherARegionOnALayerChanged) {
+    const Quaternion none(1, 0, 0, 0);
+    Object* ground = Box("Ground", {0, 0, 0}, Vector3(2.0f), Layers::Terrain);
+    Box("Far", {20, 0, 0}, Vector3(1.0f), Layers::Terrain);
+    Steps(1);
+    // Whether the region around `at` on the terrain layer changed since `stamp`.
+    const auto changed = [&](uint64_t stamp, const Vector3& at) {
+        return Physics::GeometryChangedSince(stamp, at, Vector3(0.5f), none, 1u << Layers::Terrain);
+    };
+    uint64_t stamp = Physics::GeometryStamp();
+    Steps(3);
+    EXPECT_FALSE(changed(stamp, {0, 1.2f, 0})) << "nothing moved";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vector3 at;
+        bool expected;
+    };
+    Object* other = nullptr;
+    const Case cases[] = {
+        {"a collider on another layer",
+         [&] {
+             other = Box("Crate", {0, 1, 0}, Vector3(0.5f), Layers::Default);
+         },
+         {0, 1.2f, 0},
+         false},
+        {"that collider removed", [&] { DestroyImmediate(other); }, {0, 1.2f, 0}, false},
+        {"a terrain collider far away",
+         [&] {
+             Box("Rock", {10, 0, 0}, Vector3(1.0f), Layers::Terrain);
+         },
+         {0, 1.2f, 0},
+         false},
+        {"a terrain collider added here",
+         [&] {
+             Box("Step", {1, 1, 0}, Vector3(1.0f), Layers::Terrain);
+         },
+         {0, 1.2f, 0},
+         true},
+        {"the ground moved away (its old place)",
+         [&] {
+             ground->transform().SetPosition({0, -10, 0});
+         },
+         {0, 1.2f, 0},
+         true},
+        {"the ground moved (its new place)",
+         [&] {
+             ground->transform().SetPosition({0, -5, 0});
+         },
+         {0, -4.5f, 0},
+         true},
+        {"the ground's collider disabled",
+         [&] { ground->GetComponent<BoxCollider>()->SetEnabled(false); },
+         {0, -4.5f, 0},
+         true},
+        {"the trigger policy", [] { Physics::SetQueriesHitTriggers(true); }, {50, 50, 50}, true},
+    };
+    for (const Case& c : cases) {
+        stamp = Physics::GeometryStamp();
+        c.change();
+        // A moved transform is read in with the next frame's, as queries see it.
+        Steps(1);
+        EXPECT_EQ(changed(stamp, c.at), c.expected) << c.what;
+    }
+    Physics::SetQueriesHitTriggers(false);
+
+    // A stamp older than every change kept counts as changed anywhere.
+    stamp = Physics::GeometryStamp();
+    Object* mover = Box("Mover", {30, 0, 0}, Vector3(0.2f), Layers::Default);
+    for (int i = 0; i < 600; ++i) {
+        mover->transform().SetPosition({30, 0, float(i % 2)});
+        Physics::SyncTransforms();
+    }
+    EXPECT_TRUE(changed(stamp, {-30, 50, 0}));
+}
+
+TEST_F(Queries, AStillColliderIsNotReadAgainButAMovedParentMovesItsChild) {
+    Object* parent = Make("Parent", {0, 0, 0});
+    Object* child = Box("Child", {0, 0, 0}, Vector3(1.0f));
+    child->transform().SetParent(&parent->transform());
+    Steps(2);
+    std::array<Collider*, 2> found{};
+    parent->transform().SetPosition({5, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({5, 0, 0}, Vector3(0.2f), found), 1) << "moved with its parent";
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.2f), found), 0);
+    parent->transform().SetLocalScale({3, 3, 3});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({6.2f, 0, 0}, Vector3(0.2f), found), 1) << "grown with its parent";
+}
+
+namespace {
+// A mesh kept by its owner, as the terrain keeps its chunk meshes: a square 20 m across at height 0.
+struct OwnedSquare {
+    std::vector<Vector3> vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    std::vector<uint16_t> indices = {0, 2, 1, 0, 3, 2};
+};
+} // namespace
+
+// A part handed over with its owner is read where it is (16-bit indices and the object's scale included)
+// and keeps the owner alive until it goes; one naming missing vertices is copied without those.
+TEST_F(Queries, SharedMeshPartsAreReadInPlaceUntilTheyGo) {
+    Object* ground = Make("Ground", {0, 0, 0}, Layers::Terrain);
+    ground->transform().SetLocalScale({2, 1, 2});
+    auto* mesh = ground->AddComponent<MeshCollider>();
+    auto square = std::make_shared<OwnedSquare>();
+    mesh->SetParts(std::vector<MeshCollider::PartUpdate>{{1, square->vertices, square->indices, square}});
+    ASSERT_EQ(mesh->PartCount(), 1u);
+    const MeshCollider::Part& part = *mesh->parts()[0];
+    EXPECT_EQ(part.vertices.data(), square->vertices.data());
+    EXPECT_EQ(part.indices.narrow.data(), square->indices.data());
+    EXPECT_TRUE(part.ownVertices.empty() && part.ownIndices.empty());
+    EXPECT_EQ(square.use_count(), 2);
+    EXPECT_EQ(mesh->TriangleCount(), 2u);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({15, 2, 15}, {0, -1, 0}, hit, 5.0f)); // inside only when scaled
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({25, 2, 15}, {0, -1, 0}, 5.0f));
+
+    auto broken = std::make_shared<OwnedSquare>();
+    broken->indices[4] = 9;
+    mesh->SetParts(std::vector<MeshCollider::PartUpdate>{{1, broken->vertices, broken->indices, broken}});
+    EXPECT_EQ(square.use_count(), 1);
+    EXPECT_EQ(broken.use_count(), 1);
+    EXPECT_NE(mesh->parts()[0]->vertices.data(), broken->vertices.data());
+    EXPECT_EQ(mesh->TriangleCount(), 1u);
+    EXPECT_TRUE(m_App.log().Contains("1 triangles refer to missing vertices"));
+    EXPECT_TRUE(Physics::Raycast({12, 2, -2}, {0, -1, 0}, 5.0f));  // the kept triangle (0, 2, 1)
+    EXPECT_FALSE(Physics::Raycast({-2, 2, 12}, {0, -1, 0}, 5.0f)); // the dropped one (0, 3, 2)
+
+    mesh->SetParts(std::vector<MeshCollider::PartUpdate>{{1, square->vertices, square->indices, square}});
+    EXPECT_EQ(square.use_count(), 2);
+    mesh->RemovePart(1);
+    EXPECT_EQ(square.use_count(), 1);
+    EXPECT_FALSE(Physics::Raycast({15, 2, 15}, {0, -1, 0}, 5.0f));
 }

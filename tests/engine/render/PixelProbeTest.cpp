@@ -12,12 +12,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/terrain/TerrainRuntime.h"
 #include "engine/terrain/VoxelTerrain.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace Testing {
@@ -558,6 +560,33 @@ TEST_F(RenderTest, SolidPrimitivesShowFromEverySideAndWhenMirrored) {
         EXPECT_GT(p.Brightness(static_cast<int>(s.x), static_cast<int>(s.y), 1), 0.9f)
             << c.mesh << " at " << c.position.x << "," << c.position.y;
     }
+}
+
+TEST_F(RenderTest, ASpriteDrawsItsSizeAroundItsPivotTintedAndBlendedByItsColour) {
+    MakeCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1});
+    // 100 x 100 pixels at 100 a unit, pivot at the bottom left: a unit square from the object up and right.
+    auto registered = UI::Sprites::Register("Tests/Square", 100, 100);
+    auto square = std::make_shared<UI::Sprite>(*registered);
+    square->pivot = {0, 0};
+    Object* solid = Object::Create("Solid");
+    solid->transform().SetPosition({-1.5f, -0.5f, 0});
+    auto* red = solid->AddComponent<SpriteRenderer>();
+    red->SetSprite(square);
+    red->SetColor({1, 0, 0, 1});
+    Object* faint = Object::Create("Faint");
+    faint->transform().SetPosition({1.5f, 0, 0});
+    faint->transform().SetEulerAngles({0, 180, 0}); // seen from behind: sprites have two sides
+    faint->AddComponent<SpriteRenderer>()->SetColor({1, 1, 1, 0.5f});
+    app.Frames(1);
+    const Pixels p = Capture();
+    const auto at = [&](const Vector3& world) {
+        const Vector3 s = Camera::main()->WorldToScreenPoint(world);
+        return p.At(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    EXPECT_LT(Distance(at({-1.0f, 0, 0}), {1, 0, 0, 1}), 0.05f) << "inside the red square";
+    EXPECT_LT(Distance(at({-1.9f, 0, 0}), {0, 0, 1, 1}), 0.05f) << "left of its pivot: the background";
+    EXPECT_LT(Distance(at({-1.0f, -0.8f, 0}), {0, 0, 1, 1}), 0.05f) << "below its pivot";
+    EXPECT_LT(Distance(at({1.5f, 0, 0}), {0.5f, 0.5f, 1, 1}), 0.06f) << "half white over the blue";
 }
 
 } // namespace

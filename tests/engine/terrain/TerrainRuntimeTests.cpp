@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,44 @@ TEST_F(TerrainRuntimeTest, ImmediateCarveChangesWhatARayHitsAtOnce) {
     // The paint action carves nothing.
     t->Carve({-4, 0, -4}, BrushKind::Sphere, ActionKind::Paint, 6, 1.0f, 4.0f);
     EXPECT_NEAR(GroundAt(-4, -4), 0.0f, 0.01f);
+}
+
+// Every collider part reads its chunk's mesh where the terrain keeps it (no copy of the triangles), and a
+// carve puts new meshes in place of the ones it changes: a mesh held from before is left as it was.
+TEST_F(TerrainRuntimeTest, CollidersReadTheChunkMeshesInPlaceAcrossCarves) {
+    TerrainRuntime* t = MakeTerrain();
+    const auto expectShared = [t] {
+        std::set<const Vector3*> meshes;
+        for (const Terrain::ChunkCoord& c : t->terrain()->MeshedChunks()) {
+            meshes.insert(t->terrain()->Mesh(c)->positions.data());
+        }
+        ASSERT_EQ(t->collider()->PartCount(), meshes.size());
+        for (const auto& part : t->collider()->parts()) {
+            EXPECT_EQ(meshes.count(part->vertices.data()), 1u);
+            EXPECT_TRUE(part->ownVertices.empty() && part->ownIndices.empty());
+        }
+        EXPECT_EQ(t->collider()->TriangleCount(), t->terrain()->TriangleCount());
+    };
+    expectShared();
+    struct Held {
+        std::shared_ptr<const Terrain::ChunkMesh> mesh;
+        Terrain::ChunkMesh copy;
+    };
+    std::map<std::array<int32_t, 3>, Held> held;
+    for (const Terrain::ChunkCoord& c : t->terrain()->MeshedChunks()) {
+        auto mesh = t->terrain()->SharedMesh(c);
+        held[{c.x, c.y, c.z}] = {mesh, *mesh};
+    }
+    t->Carve({4, 0, 4}, BrushKind::Sphere, ActionKind::Dig, 3, 1.0f, 4.0f);
+    expectShared();
+    size_t replaced = 0;
+    for (const auto& [c, h] : held) {
+        replaced += t->terrain()->Mesh({c[0], c[1], c[2]}) != h.mesh.get() ? 1 : 0;
+        EXPECT_EQ(h.mesh->positions, h.copy.positions);
+        EXPECT_EQ(h.mesh->indices, h.copy.indices);
+    }
+    EXPECT_GE(replaced, 4u); // the carve reaches across a chunk corner
+    EXPECT_NEAR(GroundAt(4.01f, 4.01f), -2.0f, 0.05f);
 }
 
 TEST_F(TerrainRuntimeTest, BufferedCarveCallsBackInALaterFrameWithCollidersInPlace) {
@@ -365,8 +405,8 @@ TEST_F(TerrainRuntimeTest, BadCarvesGiveAnErrorLineAndFarCarvesAWarning) {
     for (const Case& c : cases) {
         m_App.log().Clear();
         t->Carve(c.centre, BrushKind::Sphere, ActionKind::Dig, 1, 1.0f, c.size);
-        EXPECT_TRUE(t->CarveBuffered(c.centre, BrushKind::Sphere, ActionKind::Dig, 1, 1.0f, c.size, 8.0f, false,
-                                     false, nullptr));
+        EXPECT_TRUE(t->CarveBuffered(c.centre, BrushKind::Sphere, ActionKind::Dig, 1, 1.0f, c.size, 8.0f,
+                                     false, false, nullptr));
         m_App.Frames(2);
         EXPECT_EQ(m_App.log().Count(c.line), 2u) << c.line << " " << c.centre.x;
         EXPECT_TRUE(m_App.log().Contains(c.line, c.type)) << c.line;
@@ -383,7 +423,8 @@ TEST_F(TerrainRuntimeTest, PersistingHandsOverChangesAndQuittingFinishesTheWrite
     // The data folder's terrain folder is made on demand.
     std::filesystem::remove_all(m_App.dataDir() + "/Data/Terrain");
     for (int i = 0; i < 40; ++i) {
-        t->Carve({-6.0f + 0.3f * float(i), 0, float(i % 5) - 2.0f}, BrushKind::Sphere, ActionKind::Dig, 2, 1.0f, 2.0f);
+        t->Carve({-6.0f + 0.3f * float(i), 0, float(i % 5) - 2.0f}, BrushKind::Sphere, ActionKind::Dig, 2,
+                 1.0f, 2.0f);
     }
     EXPECT_TRUE(t->PersistAll());
     EXPECT_EQ(t->terrain()->Volume().UnsavedChunkCount(), 0u);

@@ -1,3 +1,5 @@
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -5,7 +7,6 @@
 
 #include "Utils/Extensions/ArrayExtentions.h"
 #include "Utils/Extensions/LocalizeStub.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -36,10 +37,13 @@ TEST(ArrayExtentions, RowsAndColumns) {
     }
     EXPECT_EQ(ArrayExtentions::GetRow(m, 1), (std::vector<int>{10, 11, 12}));
     EXPECT_EQ(ArrayExtentions::GetColumn(m, 2), (std::vector<int>{2, 12}));
-    Engine::LogCapture log;
-    EXPECT_TRUE(ArrayExtentions::GetRow(m, 2).empty());
-    EXPECT_TRUE(ArrayExtentions::GetColumn(m, -1).empty());
-    EXPECT_EQ(log.Count("outside the matrix"), 2u);
+    // A row or column outside the matrix fails with an out-of-range error.
+    for (const int row : {-1, 2, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_THROW((void)ArrayExtentions::GetRow(m, row), std::out_of_range) << row;
+    }
+    for (const int column : {-1, 3, std::numeric_limits<int>::max()}) {
+        EXPECT_THROW((void)ArrayExtentions::GetColumn(m, column), std::out_of_range) << column;
+    }
 }
 
 TEST(LocalizeStub, KeysReadAsThemselvesUntilALookupIsInstalled) {

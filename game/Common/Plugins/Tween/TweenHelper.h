@@ -1,14 +1,16 @@
 #pragma once
 // One tween per call for a move, scale or rotation of a transform, a UI rectangle's position, size or
-// pivot, or the fade or colour of a UI group or image, built from a guarded getter and setter rather than
+// pivot, or the fade or colour of a UI group, image, text, world sprite or material, built from a guarded
+// getter and setter rather than
 // from the engine's own shortcuts: a tween whose target has been destroyed keeps running to its end (its
 // completion still fires), logging an error on every access instead of touching the dead object. Killing
 // tweens together with their target is the caller's business, through the target id
 // (Engine::Tweens::Kill(target)), which every variant except the two fixed-start ones registers.
 //
 // Header only: the tween library builds tweens from templates. Users link engine_tween (and engine_ui
-// for the UI variants).
+// for the UI variants, engine_render for the sprite and material ones).
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -19,6 +21,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -56,6 +60,20 @@ public:
     using GroupTarget = Target<Engine::UI::CanvasGroup>;
     using ImageTarget = Target<Engine::UI::Image>;
     using TextTarget = Target<Engine::UI::Text>;
+    using SpriteTarget = Target<Engine::SpriteRenderer>;
+    // A material is a shared asset, not a scene object: it is gone once its last owner lets it go. Its
+    // tweens are reachable through Engine::TweenTarget::Key of the material.
+    class MaterialTarget {
+    public:
+        MaterialTarget(std::nullptr_t) {}
+        MaterialTarget(const Engine::MaterialPtr& material) : m_Material(material), m_Key(material.get()) {}
+        [[nodiscard]] Engine::MaterialPtr Lock() const { return m_Material.lock(); }
+        [[nodiscard]] const void* Key() const { return m_Key; }
+
+    private:
+        std::weak_ptr<Engine::Material> m_Material;
+        const void* m_Key = nullptr;
+    };
 
     // Error texts of the target kinds.
     static constexpr std::string_view TransformGone = "опять трансформ кто-то убил, а твину нет";
@@ -131,6 +149,10 @@ private:
     struct GraphicColor {
         static Engine::Color Get(Engine::UI::Graphic& g) { return g.color(); }
         static void Set(Engine::UI::Graphic& g, const Engine::Color& c) { g.SetColor(c); }
+    };
+    struct SpriteColor {
+        static Engine::Color Get(Engine::SpriteRenderer& r) { return r.color(); }
+        static void Set(Engine::SpriteRenderer& r, const Engine::Color& c) { r.SetColor(c); }
     };
 
     template <typename T> static Engine::Ref<T> Handle(const Target<T>& t) { return t.Ref(); }
@@ -342,6 +364,36 @@ public:
     }
     static Engine::Tween TweenDOFade(TextTarget target, float endValue, float duration) {
         return Alpha<GraphicColor>(target, endValue, duration, TextGone);
+    }
+    static Engine::Tween TweenDOFade(SpriteTarget target, float endValue, float duration) {
+        return Alpha<SpriteColor>(target, endValue, duration, SpriteRendererGone);
+    }
+    // The material's main colour, alpha only.
+    static Engine::Tween TweenDOFade(const MaterialTarget& target, float endValue, float duration) {
+        Engine::Tween tween = Engine::Tweens::ToAlpha(
+            [target, endValue]() -> Engine::Color {
+                if (const Engine::MaterialPtr material = target.Lock()) {
+                    return material->color();
+                }
+                Engine::Debug::LogError(MaterialGone);
+                return Engine::Color(0, 0, 0, endValue);
+            },
+            [target](const Engine::Color& value) {
+                if (const Engine::MaterialPtr material = target.Lock()) {
+                    material->SetColor(value);
+                } else {
+                    Engine::Debug::LogError(MaterialGone);
+                }
+            },
+            endValue, duration);
+        if (target.Lock()) {
+            tween.SetTarget(Engine::TweenTarget::Key(target.Key()));
+        }
+        return tween;
+    }
+    static Engine::Tween TweenDOColor(SpriteTarget target, const Engine::Color& endValue, float duration) {
+        return Property<SpriteColor>(target, endValue, endValue, duration, Engine::TweenAxis::All, false,
+                                     SpriteRendererGone);
     }
     static Engine::Tween TweenDOColor(ImageTarget target, const Engine::Color& endValue, float duration) {
         return Property<GraphicColor>(target, endValue, endValue, duration, Engine::TweenAxis::All, false,

@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "Common/ResourceManager/UnloadStrategy/DefaultUnloadStrategy.h"
 #include "Common/ResourceManager/UnloadStrategy/TimeUnloadStrategy.h"
 #include "engine/assets/IAssetCatalogue.h"
@@ -8,17 +6,17 @@
 namespace ResourceManager::UnloadStrategy {
 
 namespace {
-// Collects the keys first and removes them after the walk.
+// Removes the released entries as the walk passes them (the catalogue's release leaves this cache alone),
+// so that the pass, which runs every second, allocates nothing.
 template <typename Pred> void Release(CacheMap& cache, Pred shouldRelease) {
-    std::vector<Runtime::StringKeyEvaluator> released;
-    for (auto& [key, holder] : cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        AssetHolder& holder = it->second;
         if (holder.MarkToUnload() && shouldRelease(holder)) {
             Engine::Assets::Catalogue::Current().Release(holder.Asset());
-            released.push_back(key);
+            it = cache.erase(it);
+        } else {
+            ++it;
         }
-    }
-    for (const auto& key : released) {
-        cache.erase(key);
     }
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "Core/DailyBonus/Runtime/DailyBonusDateController.h"
 
+#include <limits>
+
 #include "Utils/Timer/TimeMaster.h"
 #include "engine/core/Log.h"
 
@@ -53,7 +55,10 @@ void DailyBonusDateController::SetNextDailyRewardData() {
             m_Data.m_CurrentWeekIndex = 1;
         } else {
             m_Data.m_CurrentWeekIndex += 1;
-            m_Data.m_Total7DaysReward += 1;
+            // A counter at its limit stays there instead of wrapping.
+            if (m_Data.m_Total7DaysReward < std::numeric_limits<int32_t>::max()) {
+                m_Data.m_Total7DaysReward += 1;
+            }
         }
     } else {
         m_Data.m_CurrentDayIndex += 1;

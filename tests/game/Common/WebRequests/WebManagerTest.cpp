@@ -121,8 +121,12 @@ TEST_F(WebManagerTest, AGetThatAlwaysFailsTriesFourTimesThenReportsOnce) {
 }
 
 TEST_F(WebManagerTest, AGetThatSucceedsAtItsThirdAttemptReportsItsContentOnce) {
-    server.Script("/manifest", {HttpReply::Status(500), HttpReply::Status(503),
-                                HttpReply::Ok(R"({"bundle_version":"7","count":3,"extra":true})")});
+    // Each reply waits a little, so that every attempt is seen in progress before it ends, however
+    // busy the machine.
+    server.Script(
+        "/manifest",
+        {HttpReply::Delayed(0.1, HttpReply::Status(500)), HttpReply::Delayed(0.1, HttpReply::Status(503)),
+         HttpReply::Delayed(0.1, HttpReply::Ok(R"({"bundle_version":"7","count":3,"extra":true})"))});
     Outcome<Manifest> outcome;
     std::vector<float> progress;
     WebManager::Instance().StartCoroutine(WebManager::RequestRoutine<Manifest>(

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <limits>
+
 #include "Core/HudViews/TrevikControls.h"
 #include "Core/Ore/OreSpawnController.h"
 #include "engine/input/Input.h"
@@ -176,6 +178,41 @@ TEST(DynamiteTest, TheGKeyThrowsAStick) {
     f.app().Frames(1);
     EXPECT_EQ(f.inventory->CountBomb(), 1);
     EXPECT_EQ(f.Sticks().size(), 1u);
+}
+
+TEST(DynamiteTest, AFullCountRefusesTheBuyAndKeepsTheGold) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    ItemsFixture f;
+    f.Start(kMax - 1, 250);
+    f.stand->Action();
+    EXPECT_EQ(f.inventory->CountBomb(), kMax);
+    EXPECT_EQ(f.gold->GetValue(), 150);
+    f.stand->Action();
+    EXPECT_EQ(f.inventory->CountBomb(), kMax);
+    EXPECT_EQ(f.gold->GetValue(), 150);
+    EXPECT_EQ(f.completes.size(), 1u);
+}
+
+TEST(DynamiteTest, AddingSticksSaturatesAtTheLimitsOfTheCount) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t held, added, expected;
+    };
+    for (const Case& c : {Case{3, 4, 7}, Case{kMax - 2, 5, kMax}, Case{kMax, kMax, kMax},
+                          Case{kMin, -1, kMin}, Case{-5, kMin, kMin}, Case{kMax, kMin, -1}}) {
+        ItemsFixture f;
+        f.Start(c.held, 0);
+        f.inventory->AddBomb(c.added);
+        EXPECT_EQ(f.inventory->CountBomb(), c.expected) << c.held << " + " << c.added;
+    }
+    Core::Items::InventorySave save;
+    save.m_CountBomb = kMax;
+    save.IncreaseBomb();
+    EXPECT_EQ(save.CountBomb(), kMax);
+    save.m_CountBomb = kMin;
+    save.DecreaseBomb();
+    EXPECT_EQ(save.CountBomb(), kMin);
 }
 
 } // namespace

@@ -7,16 +7,20 @@
 
 #include <glm/geometric.hpp>
 
+#include "../Player/PlayerFixture.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Common/ResourceManager/DestroyStrategy/CommonDestroyStrategy.h"
 #include "Common/ResourceManager/UnloadStrategy/DefaultUnloadStrategy.h"
+#include "Common/Serialization/JsonMemorySerializer.h"
 #include "Core/Flags/FlagController.h"
 #include "Core/Flags/FlagView.h"
-#include "../Player/PlayerFixture.h"
+#include "Core/Locations/LocationsController.h"
 #include "engine/assets/ContentCatalogue.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/terrain/TerrainRuntime.h"
 
 namespace {
@@ -171,6 +175,63 @@ TEST_F(FlagTest, TheQKeyPlacesAFlagOnlyOnceTheControllerHasStarted) {
     Engine::Input::FeedKey('q', false);
     f.app().Frames(1);
     EXPECT_EQ(save.flag_positions.size(), 1u);
+}
+
+TEST_F(FlagTest, EachLocationBuildsOnlyItsOwnFlagsAndKeepsTheOthersSaved) {
+    // An entry written before flags knew their location belongs to location 1; this one stands in the air
+    // of the scene at hand, so building it here would drop it.
+    Common::Serialization::JsonMemorySerializer serializer;
+    auto loaded = serializer.Load<Core::Flags::FlagSave>(R"({"flag_positions": [
+        {"id": 4, "rotation": {"w": 1, "x": 0, "y": 0, "z": 0}, "position": {"x": 3, "y": 5, "z": 3}, "prefabKey": "Flags/A"},
+        {"id": 9, "rotation": {"w": 1, "x": 0, "y": 0, "z": 0}, "position": {"x": -3, "y": 0, "z": 3}, "prefabKey": "Flags/B",
+         "location_id": 2}]})");
+    ASSERT_TRUE(loaded.IsExist());
+    save = loaded.Object();
+    ASSERT_EQ(save.flag_positions.size(), 2u);
+    EXPECT_EQ(save.flag_positions[0].location_id, 1);
+    Core::Locations::Data::Save::LocationsSave locationsSave;
+    locationsSave.current_location = 2;
+    auto* locations = f.app().Find("Flags")->AddComponent<Core::Locations::LocationsController>();
+    locations->m_LocationsSave = &locationsSave;
+    flags->m_LocationsController = Engine::Ref<Core::Locations::LocationsController>(locations);
+    Start();
+    f.app().Frames(5);
+    const auto standing = Standing();
+    ASSERT_EQ(standing.size(), 1u);
+    EXPECT_EQ(standing[0]->Id, 9);
+    EXPECT_EQ(SavedIds(), (std::vector<int32_t>{4, 9})) << "location 1's flag waits for location 1";
+    // A new flag here is this location's and takes an id no saved flag carries.
+    Aim(3, -3);
+    flags->SpawnFlag();
+    ASSERT_EQ(save.flag_positions.size(), 3u);
+    EXPECT_EQ(save.flag_positions[2].id, 10);
+    EXPECT_EQ(save.flag_positions[2].location_id, 2);
+    // A fall drops this location's entry only.
+    DigUnder(-3, 3);
+    EXPECT_EQ(SavedIds(), (std::vector<int32_t>{4, 10}));
+    const std::string text = serializer.Save(save);
+    EXPECT_NE(text.find("\"location_id\": 2"), std::string::npos) << text;
+}
+
+TEST_F(FlagTest, AFlagFallsWhenWhatHeldItGoesOrWhenItIsMovedOffIt) {
+    Start();
+    Engine::Object* ledge = Engine::Object::Create("Ledge");
+    ledge->SetLayer(Engine::Layers::Terrain);
+    ledge->transform().SetPosition({5, 2.5f, 5});
+    ledge->AddComponent<Engine::BoxCollider>();
+    auto* onLedge = flags->SpawnFlag({5, 3, 5}, Engine::Quaternion(1, 0, 0, 0), 1, "Flags/A");
+    auto* onGround = flags->SpawnFlag({-3, 0, -3}, Engine::Quaternion(1, 0, 0, 0), 2, "Flags/B");
+    ASSERT_TRUE(onLedge && onGround);
+    f.app().Frames(3);
+    EXPECT_FALSE(onLedge->IsFalling());
+    EXPECT_FALSE(onGround->IsFalling());
+    Engine::Destroy(ledge);
+    f.app().Frames(2);
+    EXPECT_TRUE(onLedge->IsFalling()) << "its support went";
+    EXPECT_FALSE(onGround->IsFalling());
+    onGround->transform().SetPosition({-3, 4, -3});
+    f.app().Frames(1);
+    EXPECT_TRUE(onGround->IsFalling()) << "moved into the air";
 }
 
 } // namespace

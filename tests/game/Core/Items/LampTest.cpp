@@ -41,14 +41,22 @@ private:
 class LightsTest : public ::testing::Test {
 protected:
     LightsTest() {
-        std::string objects;
+        std::string scene = R"({"objects": [)";
         for (int i = 0; i < 42; ++i) {
-            objects += (i ? "," : "") + std::string(R"({"name": "L)") + std::to_string(i) + "\"}";
+            scene += i ? R"(,{"name": ")" : R"({"name": ")";
+            scene += Name(i);
+            scene += "\"}";
         }
-        app.LoadScene("Lamps", R"({"objects": [)" + objects + "]}");
+        app.LoadScene("Lamps", scene + "]}");
         for (int i = 0; i < 42; ++i) {
-            lights.push_back(std::make_unique<FakeLight>(app.Find("L" + std::to_string(i))));
+            lights.push_back(std::make_unique<FakeLight>(app.Find(Name(i))));
         }
+    }
+    // Built front to back: GCC 12 at -O3 reports inserting at the front of a string as an overflow.
+    static std::string Name(int i) {
+        std::string name = "L";
+        name += std::to_string(i);
+        return name;
     }
     // The lit ones among the first `added`.
     std::vector<int> Lit(size_t added) const {

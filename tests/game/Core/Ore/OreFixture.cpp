@@ -50,6 +50,9 @@ std::string SceneJson() {
     json += R"({"objects":[
   {"name":"Terrain","layer":8,"position":{"x":0,"y":-20,"z":0},
    "components":[{"type":"Engine.BoxCollider","fields":{"m_Size":{"x":4,"y":4,"z":4}}}]},
+  {"name":"Ground","layer":8,"position":{"x":40,"y":0,"z":0},
+   "components":[{"type":"Engine.TerrainRuntime","fields":{"m_VoxelSize":0.5,"m_ExtentMin":{"x":-6,"y":-8,"z":-6},
+     "m_ExtentMax":{"x":6,"y":4,"z":6},"m_PersistenceKey":""}}]},
   {"name":"UI","components":[{"type":"Core.Tech.UI.UIController"}]},
   {"name":"Database","components":[{"type":"Core.Ore.OreDatabase"}]},
   {"name":"Spawn","components":[{"type":"Core.Ore.OreSpawnController"}]},

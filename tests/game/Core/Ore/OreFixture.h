@@ -1,7 +1,8 @@
 #pragma once
 // The ore road in a small scene: two configured ore kinds (ids 1 and 2, prices 10 and 25, pools "Ore/A" and
 // "Ore/B"), the spawner with its database and pools, the bag (capacity 10, then 20 after an upgrade), the
-// gold account, the ads, the sale with its sell window, and a box of terrain around (0, -20, 0).
+// gold account, the ads, the sale with its sell window, a box of terrain around (0, -20, 0), and a
+// carvable ground whose surface is at y = 0 around (40, 0, 0).
 #include <memory>
 #include <string>
 #include <vector>

@@ -15,6 +15,8 @@
 #include "OreFixture.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/terrain/TerrainRuntime.h"
+#include "engine/terrain/TerrainTypes.h"
 
 namespace {
 
@@ -209,6 +211,37 @@ TEST(OreSpawnTest, ARestoredOreInAnOpenCavityIsUncoveredAndOneInRockStaysBuried)
         EXPECT_EQ(entry.view->IsCanCollect(), !inRock) << entry.element.position.y;
     }
     EXPECT_EQ(f.spawnSave.elements.size(), 2u) << "restoring changes nothing in the save";
+}
+
+TEST(OreSpawnTest, AnyCarveThatEmptiesABuriedOresBoxUncoversItAndANewOreInTheOpenFalls) {
+    OreFixture f;
+    f.Start();
+    f.spawn->GenerateOre({40, -3, 0}, 1);
+    f.spawn->GenerateOre({40, -3, -3}, 2);
+    f.spawn->GenerateOre({40, 1.5f, 3}, 1);
+    ASSERT_EQ(f.database->Count(), 3u);
+    const auto view = [&](float z) -> LootView* {
+        for (const auto& [key, entry] : f.database->Elements()) {
+            (void)key;
+            if (entry.element.position.z == z) {
+                return entry.view.Get();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(view(0) && view(-3) && view(3));
+    EXPECT_FALSE(view(0)->IsCanCollect()) << "made in rock";
+    EXPECT_TRUE(view(3)->IsCanCollect()) << "made in the open air above the ground";
+    EXPECT_FALSE(view(3)->m_Rigidbody->isKinematic());
+    // A carve that no dig asked for (as a blast's or a cave's) opens the first ore's box only.
+    auto* ground = f.app.Find("Ground")->GetComponent<Engine::TerrainRuntime>();
+    ground->Carve({40, -3, 0.8f}, Engine::Terrain::BrushKind::Sphere, Engine::Terrain::ActionKind::Dig, 0, 1,
+                  3);
+    EXPECT_TRUE(view(0)->IsCanCollect());
+    EXPECT_FALSE(view(0)->m_Rigidbody->isKinematic()) << "it falls";
+    EXPECT_FALSE(view(-3)->IsCanCollect()) << "still in rock";
+    EXPECT_TRUE(view(-3)->m_Rigidbody->isKinematic());
+    EXPECT_EQ(f.Count("uncover"), 2);
 }
 
 TEST(LootViewTest, ADigUncoversOnlyWhenTheBoxHoldsNoTerrain) {

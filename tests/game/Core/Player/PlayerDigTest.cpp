@@ -86,9 +86,10 @@ TEST(PlayerDigTest, WithoutACooldownASecondDigReplacesThePendingCarve) {
     f.bus().TriggerEvent<Core::DigEffect::OnEndDigAnimation>();
     f.DrainCarves();
     EXPECT_EQ(f.ore().RandomOreRolls(), 1);
-    // Rolled beyond the second carve: hit point + look * size.
+    // Rolled just beyond the second carve's hole, where it ends along the look: the hole (radius = size 2)
+    // is pushed half a size forward from the hit point, so the roll lies 1.5 sizes below it.
     EXPECT_NEAR(f.ore().LastRollPoint().x, -1, 1e-4);
-    EXPECT_NEAR(f.ore().LastRollPoint().y, -2, 1e-4);
+    EXPECT_NEAR(f.ore().LastRollPoint().y, -3, 1e-4);
 }
 
 TEST(PlayerDigTest, SizeFollowsTheMethodAndGrowsAtBuriedLoot) {

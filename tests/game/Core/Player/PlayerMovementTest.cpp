@@ -3,14 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "Core/Barrier/Signals/LavaSignals.h"
 #include "Core/Player/PlayerDatabase.h"
 #include "Core/Player/PlayerSteps/PlayerStepsController.h"
 #include "Core/Tech/TimeController.h"
 #include "PlayerFixture.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Light.h"
+#include "engine/terrain/TerrainRuntime.h"
+#include "engine/terrain/TerrainTypes.h"
 
 namespace {
 
@@ -55,6 +60,52 @@ TEST(PlayerMovementTest, AGroundedPlayerKeepsTheStickToGroundSpeed) {
     f.app().Seconds(0.5);
     ASSERT_TRUE(f.player().CharacterController()->isGrounded());
     EXPECT_FLOAT_EQ(f.player().MovementDirection().y, -1.0f);
+}
+
+// Stands the player still on the ground below `at` and runs one more frame, counting its OnLavaExit.
+int LavaExitsWhenStandingAbove(PlayerFixture& f, const Vector3& at) {
+    f.Teleport(at);
+    f.app().Seconds(1.5);
+    int exits = 0;
+    int me = 0;
+    f.bus().Subscribe<Core::Barrier::OnLavaExit>(TemplateEvents::Listener(&me), [&exits] { ++exits; });
+    f.app().Frames(1);
+    f.bus().UnSubscribe<Core::Barrier::OnLavaExit>(TemplateEvents::Listener(&me));
+    return exits;
+}
+
+TEST(PlayerMovementTest, TheGroundProbeFindsTheGroundUnderAStillPlayerOnEveryWalkableSlope) {
+    for (const float degrees : {0.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f, 35.0f, 40.0f, 44.0f}) {
+        // A tilted slab of ground above the flat terrain, its top 4.5 units up under the player.
+        const float top = 4 + 0.5f / std::cos(glm::radians(degrees));
+        PlayerFixture f(R"(, {"name": "Slope", "layer": 8, "position": {"x": 0, "y": 4, "z": 0},
+            "rotation": {"x": 0, "y": 0, "z": )" +
+                        std::to_string(degrees) + R"(},
+            "components": [{"type": "Engine.BoxCollider", "fields": {"m_Size": {"x": 14, "y": 1, "z": 14}}}]})");
+        const int exits = LavaExitsWhenStandingAbove(f, {0, top + 0.3f, 0});
+        ASSERT_TRUE(f.player().CharacterController()->isGrounded()) << degrees << " degrees";
+        EXPECT_LT(glm::length(f.player().CharacterController()->velocity()), 0.05f) << degrees << " degrees";
+        EXPECT_TRUE(f.player().IsBottomsHit) << degrees << " degrees";
+        ASSERT_TRUE(f.player().RaycastBottom.gameObject) << degrees << " degrees";
+        EXPECT_EQ(f.player().RaycastBottom.gameObject->name(), "Slope") << degrees << " degrees";
+        EXPECT_EQ(exits, 1) << "standing on terrain-layer ground, " << degrees << " degrees";
+    }
+}
+
+TEST(PlayerMovementTest, TheGroundProbeFindsTheFloorOfABlastBowl) {
+    PlayerFixture f;
+    // The bowl of a size-8 blast half a radius above the surface: its walls rise to about 39 degrees at
+    // 2.5 units from the middle.
+    f.terrain().Carve({0, 2, 0}, Engine::Terrain::BrushKind::Sphere, Engine::Terrain::ActionKind::Dig, 0, 1,
+                      8);
+    for (const float out : {0.0f, 1.0f, 1.5f, 2.0f, 2.5f}) {
+        const int exits = LavaExitsWhenStandingAbove(f, {out, 0.5f, 0});
+        ASSERT_TRUE(f.player().CharacterController()->isGrounded()) << out << " units out";
+        EXPECT_LT(f.player().transform().position().y, -0.3f) << "in the bowl, " << out << " units out";
+        EXPECT_TRUE(f.player().IsBottomsHit) << out << " units out";
+        EXPECT_EQ(f.player().RaycastBottom.layer, Engine::Layers::Terrain) << out << " units out";
+        EXPECT_EQ(exits, 1) << out << " units out";
+    }
 }
 
 // Jump held: one jump at the force, a second in the air at 0.8 of it no sooner than 0.4 s later, no third.
@@ -213,11 +264,13 @@ TEST(PlayerMovementTest, WalkingUpToTheShippedGarageEntersItsTutorialTrigger) {
     std::string pieces;
     for (const auto& o : scene["objects"]) {
         if (o.value("name", "") == "UpgradeGarage") {
-            pieces += "," + o.dump();
+            pieces += ',';
+            pieces += o.dump();
         }
         for (const auto& child : o.value("children", nlohmann::ordered_json::array())) {
             if (child.value("name", "") == "Footstep3") {
-                pieces += "," + child.dump();
+                pieces += ',';
+                pieces += child.dump();
             }
         }
     }

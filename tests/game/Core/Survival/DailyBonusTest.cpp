@@ -2,6 +2,7 @@
 // advance through days and weeks, and saved indices outside the balance.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Core/DailyBonus/Runtime/DailyBonusDateController.h"
@@ -118,6 +119,21 @@ TEST(DailyBonusCalendarTest, DaysRunThroughTheWeeksAndTheLastWeekWrapsWithoutCou
     EXPECT_EQ(data.m_CurrentDayIndex, 1);
     EXPECT_EQ(data.m_CurrentWeekIndex, 1);
     EXPECT_EQ(data.m_Total7DaysReward, 1) << "the wrap after the last week is not counted";
+}
+
+TEST(DailyBonusCalendarTest, TheWeeksCounterStopsAtItsLimit) {
+    const WeeksBonusDto balance = Balance(7, 3);
+    DailyBonusData data;
+    data.m_CurrentDayIndex = 7;
+    data.m_CurrentWeekIndex = 1;
+    data.m_Total7DaysReward = std::numeric_limits<int32_t>::max() - 1;
+    DailyBonusDateController dates(data, balance);
+    for (int32_t week = 2; week <= 3; ++week) {
+        dates.SetNextDailyRewardData();
+        EXPECT_EQ(data.m_CurrentWeekIndex, week);
+        EXPECT_EQ(data.m_Total7DaysReward, std::numeric_limits<int32_t>::max());
+        data.m_CurrentDayIndex = 7;
+    }
 }
 
 TEST(DailyBonusCalendarTest, SavedIndicesOutsideTheBalanceRestartTheCalendar) {

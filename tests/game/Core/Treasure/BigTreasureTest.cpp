@@ -240,6 +240,19 @@ TEST_F(BigTreasureTest, ATreasureWithoutPointsWarnsAndShowsNoProgress) {
     EXPECT_FALSE(statue->IsCanCollect()) << "only a threshold of 0 uncovers a treasure without points";
 }
 
+TEST_F(BigTreasureTest, ATrophyShowsOnlyInTheLocationItWasWonIn) {
+    for (const int location : {2, 1}) {
+        Build(10);
+        save.WhenCreateNewData();
+        trophySave.opened_id_collectable_view = {{13, 1}, {14, 2}};
+        locationsSave.current_location = location;
+        Start();
+        EXPECT_EQ(f->app.Find("Trophy13")->activeSelf(), location == 1) << "in location " << location;
+        EXPECT_EQ(trophySave.opened_id_collectable_view.size(), 2u)
+            << "no location's trophy is copied into another, in location " << location;
+    }
+}
+
 TEST_F(BigTreasureTest, ATrophyWonTwiceIsStoredOnceAndOneWithoutAViewIsStoredAllTheSame) {
     Build(10);
     save.WhenCreateNewData();

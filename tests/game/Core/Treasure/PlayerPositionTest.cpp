@@ -8,19 +8,20 @@
 #include "../Player/PlayerFixture.h"
 #include "Core/Ads/GameAdsController.h"
 #include "Core/GameSettings/GameSettingsController.h"
+#include "Core/Locations/LocationsData.h"
 #include "Core/Locations/RespawnPoint.h"
 #include "Core/Locations/Signals/OnLocationChange.h"
 #include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
 #include "Core/PlayerPosition/PlayerPositionController.h"
-#include "Core/Locations/LocationsData.h"
 #include "Core/PlayerPosition/ResetPlayerPositionButton.h"
 #include "Core/TerrainSave/TerrainSave.h"
+#include "HeadlessApp.h"
 #include "TempDir.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
-#include "engine/terrain/TerrainRuntime.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
+#include "engine/terrain/TerrainRuntime.h"
 
 namespace {
 
@@ -78,9 +79,14 @@ TEST_F(PlayerPositionTest, ASavedPlaceIsRestoredAndAHostileOneCountsAsNew) {
         Engine::Quaternion rotation;
         bool restored;
     };
-    for (const Case& c : {Case{{5, 1, -4}, {1, 0, 0, 0}, true}, Case{{5, 1, -4}, {0, 0, 0, 2}, true},
-                          Case{{inf, 1, 0}, {1, 0, 0, 0}, false}, Case{{0, nan, 0}, {1, 0, 0, 0}, false},
-                          Case{{1, 1, 1}, {0, 0, 0, 0}, false}, Case{{1, 1, 1}, {nan, 0, 0, 0}, false}}) {
+    for (const Case& c :
+         {Case{{5, 1, -4}, {1, 0, 0, 0}, true}, Case{{5, 1, -4}, {0, 0, 0, 2}, true},
+          Case{{inf, 1, 0}, {1, 0, 0, 0}, false}, Case{{0, nan, 0}, {1, 0, 0, 0}, false},
+          Case{{1, 1, 1}, {0, 0, 0, 0}, false}, Case{{1, 1, 1}, {nan, 0, 0, 0}, false},
+          // Finite but outside the terrain's extent (x, z in -8..8, y in -12..8).
+          Case{{-7.9f, -11.9f, 7.9f}, {1, 0, 0, 0}, true}, Case{{1e7f, 1, 0}, {1, 0, 0, 0}, false},
+          Case{{0, 1e38f, 0}, {1, 0, 0, 0}, false}, Case{{0, 1, -8.5f}, {1, 0, 0, 0}, false},
+          Case{{0, -12.5f, 0}, {1, 0, 0, 0}, false}}) {
         save = PlayerPositionSave();
         save.m_Position = c.position;
         save.m_Rotation = c.rotation;
@@ -90,6 +96,7 @@ TEST_F(PlayerPositionTest, ASavedPlaceIsRestoredAndAHostileOneCountsAsNew) {
         EXPECT_NEAR(glm::distance(Where(), expected), 0.0f, 1e-4f) << c.position.x;
         EXPECT_NEAR(glm::length(f.player().transform().rotation()), 1.0f, 1e-5f) << "normalised";
         EXPECT_TRUE(std::isfinite(save.m_Position.x) && std::isfinite(save.m_Position.y));
+        EXPECT_NEAR(glm::distance(save.m_Position, expected), 0.0f, 1e-4f) << "the save holds the place used";
     }
     EXPECT_TRUE(f.app().log().Contains("[PlayerPositionController] the saved place is not usable"));
 }
@@ -194,6 +201,25 @@ TEST(OrphanTerrainTest, TerrainWithoutAnySaveFileIsDiscardedAndKeptBesideOne) {
     EXPECT_EQ(Core::Locations::Data::Save::DiscardOrphanTerrain(dir.path()), 1);
     EXPECT_FALSE(Engine::Files::Exists(terrain));
     EXPECT_TRUE(Engine::Files::Exists(dir.File("Data/Terrain/notes.txt"))) << "only terrain files go";
+}
+
+TEST(OrphanTerrainTest, ANewLocationsRecordStartsOnFreshTerrainUnlessASaveHoldsTheOldOne) {
+    for (const bool saved : {false, true}) {
+        Testing::HeadlessApp app;
+        const std::string terrain = app.dataDir() + "/Data/Terrain/CoreScene.terrain";
+        ASSERT_TRUE(Engine::Files::EnsureDirectory(app.dataDir() + "/Data/Terrain"));
+        ASSERT_TRUE(Engine::Files::WriteAtomic(terrain, "x"));
+        if (saved) {
+            ASSERT_TRUE(Engine::Files::WriteAtomic(app.dataDir() + "/Data/Data60.json", "{}"));
+        }
+        Core::Locations::Data::Save::LocationsSave record;
+        record.WhenCreateNewData();
+        EXPECT_EQ(record.current_location, 1);
+        EXPECT_EQ(Engine::Files::Exists(terrain), saved) << (saved ? "beside a save" : "without a save");
+        EXPECT_EQ(app.log().Contains(
+                      "[LocationsSave] no saves: 1 terrain files left from an earlier game were discarded"),
+                  !saved);
+    }
 }
 
 } // namespace
