@@ -141,7 +141,7 @@ void AdsSdk::FinishLoad(AdFormat format, const std::string& unit) {
         failed += networkError ? 1 : 0;
         // The rewarded callback carries the SDK's message, the interstitial one its error code.
         const std::string why = format == AdFormat::Rewarded ? (networkError ? "Network error" : "No fill")
-                                                              : (networkError ? "-1009" : "204");
+                                                             : (networkError ? "-1009" : "204");
         Record("OnAdLoadFailed", {{"format", FormatName(format)}, {"error", why}});
         if (format == AdFormat::Rewarded && m_Rewarded.loadFailed) {
             m_Rewarded.loadFailed(unit, why);
@@ -184,7 +184,8 @@ void AdsSdk::ShowAd(AdFormat format, const std::string& unit, const std::string&
                 return;
             }
             Record("OnAdDisplayFailed", {{"format", FormatName(format)}, {"error", why}});
-            auto& failed = format == AdFormat::Rewarded ? m_Rewarded.displayFailed : m_Interstitial.displayFailed;
+            auto& failed =
+                format == AdFormat::Rewarded ? m_Rewarded.displayFailed : m_Interstitial.displayFailed;
             if (failed) {
                 failed(unit, why, info);
             }
@@ -270,7 +271,8 @@ void AdsSdk::ShowPlaceholder(bool shown) {
     auto& overlay = Overlay();
     overlay.SetShown("Placeholder", shown);
     if (shown) {
-        overlay.OnClick("Placeholder/Close", [this] { CloseShownAd(); }, m_CloseClick);
+        overlay.OnClick(
+            "Placeholder/Close", [this] { CloseShownAd(); }, m_CloseClick);
     }
 }
 

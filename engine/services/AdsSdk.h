@@ -24,8 +24,8 @@
 //                  50, at most 15% of the screen's height); the shown banner is a black strip
 //   "country_code": the country of the SDK's configuration (default "US")
 // Callbacks arrive on the main thread at a frame start, never inside the call that caused them.
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -46,7 +46,8 @@ void StandInOverlay::SetShown(std::string_view path, bool shown) {
     }
 }
 
-void StandInOverlay::OnClick(std::string_view path, std::function<void()> action, ScopedConnection& connection) {
+void StandInOverlay::OnClick(std::string_view path, std::function<void()> action,
+                             ScopedConnection& connection) {
     Object* child = Child(path);
     auto* button = child ? child->GetComponent<UI::Button>() : nullptr;
     if (!button) {

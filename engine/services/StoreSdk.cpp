@@ -130,7 +130,8 @@ std::optional<StoreProduct> StoreSdk::WithId(const std::string& id) const {
         product.hasReceipt = Listed("receipts", id);
         product.receipt = product.hasReceipt ? "stand-in receipt " + id : "";
         const auto prices = Setting("prices");
-        const auto price = prices && prices->is_object() ? prices->find(id) : nlohmann::json::const_iterator();
+        const auto price =
+            prices && prices->is_object() ? prices->find(id) : nlohmann::json::const_iterator();
         product.localizedPrice = prices && prices->is_object() && price != prices->end() && price->is_number()
                                      ? price->get<double>()
                                      : 0.99;
@@ -160,8 +161,10 @@ void StoreSdk::InitiatePurchase(const std::string& id) {
             body += "\n" + std::string(price) + " " + product->isoCurrencyCode;
         }
         overlay.SetText("Confirm/Body", body);
-        overlay.OnClick("Confirm/Buy", [this] { ConfirmPurchase(true); }, m_BuyClick);
-        overlay.OnClick("Confirm/Cancel", [this] { ConfirmPurchase(false); }, m_CancelClick);
+        overlay.OnClick(
+            "Confirm/Buy", [this] { ConfirmPurchase(true); }, m_BuyClick);
+        overlay.OnClick(
+            "Confirm/Cancel", [this] { ConfirmPurchase(false); }, m_CancelClick);
         overlay.SetShown("Confirm", true);
         return;
     }
@@ -209,8 +212,9 @@ void StoreSdk::Deliver(const std::string& id) {
         return;
     }
     const PurchaseProcessingResult answer = m_Listener->ProcessPurchase(product);
-    Record("PurchaseAnswer",
-           {{"product", id}, {"result", answer == PurchaseProcessingResult::Complete ? "Complete" : "Pending"}});
+    Record(
+        "PurchaseAnswer",
+        {{"product", id}, {"result", answer == PurchaseProcessingResult::Complete ? "Complete" : "Pending"}});
 }
 
 void StoreSdk::Fail(const std::string& id, const std::string& reason) {

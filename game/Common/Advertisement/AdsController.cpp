@@ -140,7 +140,9 @@ void AdsController::OnSdkInitialized() {
 void AdsController::RegisterInterstitialCallbacks() {
     const Engine::Ref<AdsController> self(this);
     Engine::Services::InterstitialCallbacks callbacks;
-    callbacks.loaded = [](const std::string&, const AdInfo&) { Engine::Debug::Log("Interstitial ad loaded"); };
+    callbacks.loaded = [](const std::string&, const AdInfo&) {
+        Engine::Debug::Log("Interstitial ad loaded");
+    };
     callbacks.loadFailed = [self](const std::string&, const std::string& code) {
         Engine::Debug::Log(Engine::Format(
             "Interstitial ad failed to load. We recommend re-trying in 3 seconds; errorCode {0}", code));
@@ -213,8 +215,8 @@ void AdsController::RegisterRewardedCallbacks() {
     callbacks.displayed = [](const std::string&, const AdInfo&) {};
     callbacks.clicked = [](const std::string&, const AdInfo&) {};
     callbacks.hidden = [self](const std::string& unit, const AdInfo&) {
-        Engine::Debug::Log(Engine::Format("Rewarded ad is hidden. Pre-load the next ad; adUnitId = {0}",
-                                          Shortened(unit)));
+        Engine::Debug::Log(
+            Engine::Format("Rewarded ad is hidden. Pre-load the next ad; adUnitId = {0}", Shortened(unit)));
         if (AdsController* c = self.Get()) {
             c->LoadRewardedAd();
             c->RestoreVolume();
@@ -223,8 +225,7 @@ void AdsController::RegisterRewardedCallbacks() {
     };
     callbacks.rewardReceived = [self](const std::string& unit, const AdInfo&) {
         Engine::Debug::Log(Engine::Format(
-            "Rewarded ad was displayed and user should receive the reward; adUnitId = {0}",
-            Shortened(unit)));
+            "Rewarded ad was displayed and user should receive the reward; adUnitId = {0}", Shortened(unit)));
         AdsController* c = self.Get();
         if (!c) {
             return;
@@ -236,7 +237,8 @@ void AdsController::RegisterRewardedCallbacks() {
         if (callback) {
             callback(AdsOutputParams{true, c->m_RewardedPlace});
         } else {
-            Engine::Debug::LogWarning("[AdsController] a reward notice with no request waiting: nothing granted");
+            Engine::Debug::LogWarning(
+                "[AdsController] a reward notice with no request waiting: nothing granted");
         }
         if ((c = self.Get())) {
             Raise(c->OnRewardedAdShown);

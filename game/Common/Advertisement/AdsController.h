@@ -3,9 +3,9 @@
 // phase, keeps one rewarded and one interstitial ad loaded, shows them with a completion callback, mutes
 // the game while an ad covers the screen, relays revenue and readiness, and opens the current scene's ad
 // windows. Lives across scene loads, in the container's global context.
-#include <vector>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Common/Advertisement/AdsData.h"
 #include "Common/ResourceManager/Runtime/StringKeyEvaluator.h"
@@ -86,7 +86,9 @@ public:
     // The current scene's ad windows, none while it has none; looked up at each scene load (a test may
     // hand in its own, a component implementing IAdsWindowController).
     [[nodiscard]] IAdsWindowController* WindowController();
-    void SetWindowController(Engine::Component* windows) { m_WindowController = Engine::Ref<Engine::Component>(windows); }
+    void SetWindowController(Engine::Component* windows) {
+        m_WindowController = Engine::Ref<Engine::Component>(windows);
+    }
 
     Engine::Event<const RevenueEvent&>& RewardedRevenue() { return m_RewardedRevenue; }
     Engine::Event<const RevenueEvent&>& InterstitialRevenue() { return m_InterstitialRevenue; }

@@ -21,11 +21,13 @@ std::string ToString(ProductType type) {
 }
 
 std::optional<ProductType> ParseProductType(std::string_view name) {
-    for (const ProductType type : {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription}) {
+    for (const ProductType type :
+         {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription}) {
         const std::string known = ToString(type);
         if (known.size() == name.size() &&
             std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
             })) {
             return type;
         }

@@ -160,7 +160,8 @@ void Purchaser::InitializeStore() {
     std::vector<Engine::Services::StoreProductDefinition> products;
     for (const InappInfo& info : m_Config->InfoList()) {
         if (!info.ProductId.empty()) {
-            products.push_back({info.ProductId, static_cast<Engine::Services::StoreProductType>(info.ProductType)});
+            products.push_back(
+                {info.ProductId, static_cast<Engine::Services::StoreProductType>(info.ProductType)});
         }
     }
     Engine::Debug::Log(Engine::Format("Try to init Purchase; products count = {0}", products.size()));

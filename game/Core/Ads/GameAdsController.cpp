@@ -44,7 +44,8 @@ void GameAdsController::Init() {
     if (!ads) {
         return;
     }
-    m_AvailableChange = ads->OnRewardedAdAvailableChange().Connect([this](bool ready) { RaiseAvailability(ready); });
+    m_AvailableChange =
+        ads->OnRewardedAdAvailableChange().Connect([this](bool ready) { RaiseAvailability(ready); });
     // After each reward the readiness is told again (the shown ad is spent).
     ads->OnRewardedAdShown = [self = Engine::Ref<GameAdsController>(this)] {
         if (GameAdsController* c = self.Get()) {

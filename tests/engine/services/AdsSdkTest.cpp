@@ -33,7 +33,9 @@ struct AdsSdkFixture : ::testing::Test {
     void Listen() {
         Engine::Services::RewardedCallbacks r;
         r.loaded = [this](const std::string&, const AdInfo&) { heard.push_back("loaded"); };
-        r.loadFailed = [this](const std::string&, const std::string& m) { heard.push_back("loadFailed:" + m); };
+        r.loadFailed = [this](const std::string&, const std::string& m) {
+            heard.push_back("loadFailed:" + m);
+        };
         r.displayFailed = [this](const std::string&, const std::string&, const AdInfo&) {
             heard.push_back("displayFailed");
         };
@@ -46,7 +48,9 @@ struct AdsSdkFixture : ::testing::Test {
         Sdk().SetRewardedCallbacks(std::move(r));
         Engine::Services::InterstitialCallbacks i;
         i.loaded = [this](const std::string&, const AdInfo&) { heard.push_back("i.loaded"); };
-        i.loadFailed = [this](const std::string&, const std::string& c) { heard.push_back("i.loadFailed:" + c); };
+        i.loadFailed = [this](const std::string&, const std::string& c) {
+            heard.push_back("i.loadFailed:" + c);
+        };
         i.hidden = [this](const std::string&, const AdInfo&) { heard.push_back("i.hidden"); };
         Sdk().SetInterstitialCallbacks(std::move(i));
     }
@@ -91,7 +95,8 @@ TEST_F(AdsSdkFixture, LoadsFollowFillFailuresAndTheirTime) {
         Sdk().LoadAd(AdFormat::Rewarded, kUnit);
         app.Frames(1);
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"loadFailed:Network error", "loadFailed:Network error", "loaded"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"loadFailed:Network error", "loadFailed:Network error", "loaded"}));
 }
 
 TEST_F(AdsSdkFixture, AShownAdEndsAsItsOutcomeSays) {
@@ -109,8 +114,9 @@ TEST_F(AdsSdkFixture, AShownAdEndsAsItsOutcomeSays) {
         SCOPED_TRACE(c.outcome);
         Sdk().Reset();
         heard.clear();
-        Settings(std::string(R"({"rewarded.length_seconds": 1, "rewarded.revenue": 0.25, "rewarded.outcome": ")") +
-                 c.outcome + "\"}");
+        Settings(
+            std::string(R"({"rewarded.length_seconds": 1, "rewarded.revenue": 0.25, "rewarded.outcome": ")") +
+            c.outcome + "\"}");
         Listen();
         Sdk().LoadAd(AdFormat::Rewarded, kUnit);
         app.Frames(1);
@@ -173,15 +179,16 @@ TEST_F(AdsSdkFixture, TheStartReportFollowsTheInitSettings) {
         int frames;
         bool reported;
     };
-    for (const Case c : {Case{"{}", 1, true}, Case{R"({"init.delay_seconds": 1})", 59, false},
-                         Case{R"({"init.delay_seconds": 1})", 61, true},
-                         Case{R"({"init.mode": "never"})", 600, false}}) {
+    for (const Case c :
+         {Case{"{}", 1, true}, Case{R"({"init.delay_seconds": 1})", 59, false},
+          Case{R"({"init.delay_seconds": 1})", 61, true}, Case{R"({"init.mode": "never"})", 600, false}}) {
         SCOPED_TRACE(std::string(c.settings) + " after " + std::to_string(c.frames));
         Sdk().Reset();
         Settings(c.settings);
         int reports = 0;
         Sdk().AddInitializedCallback([&] { ++reports; });
-        Sdk().SetSdkKey("0KdfkGPbo0NB6aQaO2RbRdFabKZ46i53DlEQVuWCqOEIUWHWimOZukUrY7DbhXsDX3EdPMXvE1DJO2SrIGiRj8");
+        Sdk().SetSdkKey(
+            "0KdfkGPbo0NB6aQaO2RbRdFabKZ46i53DlEQVuWCqOEIUWHWimOZukUrY7DbhXsDX3EdPMXvE1DJO2SrIGiRj8");
         Sdk().InitializeSdk();
         EXPECT_EQ(reports, 0);
         app.Frames(c.frames);
@@ -191,7 +198,8 @@ TEST_F(AdsSdkFixture, TheStartReportFollowsTheInitSettings) {
 }
 
 TEST_F(AdsSdkFixture, TheJournalShowsKeysAndUnitIdsOnlyAsSetOrEmpty) {
-    const std::string key = "0KdfkGPbo0NB6aQaO2RbRdFabKZ46i53DlEQVuWCqOEIUWHWimOZukUrY7DbhXsDX3EdPMXvE1DJO2SrIGiRj8";
+    const std::string key =
+        "0KdfkGPbo0NB6aQaO2RbRdFabKZ46i53DlEQVuWCqOEIUWHWimOZukUrY7DbhXsDX3EdPMXvE1DJO2SrIGiRj8";
     Sdk().SetSdkKey(key);
     Sdk().SetSdkKey("");
     Sdk().LoadAd(AdFormat::Rewarded, kUnit);

@@ -56,8 +56,9 @@ TEST_F(StoreSdkFixture, StartUpAnswersAsTheInitSettingSays) {
         const char* init;
         std::vector<std::string> want;
     };
-    for (const Case& c : {Case{"ok", {"initialized"}}, Case{"fail", {"failed:PurchasingUnavailable"}},
-                          Case{"fail_message", {"failed+message:PurchasingUnavailable"}}, Case{"never", {}}}) {
+    for (const Case& c :
+         {Case{"ok", {"initialized"}}, Case{"fail", {"failed:PurchasingUnavailable"}},
+          Case{"fail_message", {"failed+message:PurchasingUnavailable"}}, Case{"never", {}}}) {
         SCOPED_TRACE(c.init);
         listener.heard.clear();
         Start(std::string(R"({"init": ")") + c.init + "\"}");
@@ -87,9 +88,9 @@ TEST_F(StoreSdkFixture, APurchaseEndsAsThePurchaseSettingSays) {
         const char* purchase;
         std::vector<std::string> want;
     };
-    for (const Case& c : {Case{"success", {"process:gems.1"}},
-                          Case{"cancel", {"purchaseFailed:gems.1:UserCancelled"}},
-                          Case{"fail", {"purchaseFailed:gems.1:PaymentDeclined"}}, Case{"never", {}}}) {
+    for (const Case& c :
+         {Case{"success", {"process:gems.1"}}, Case{"cancel", {"purchaseFailed:gems.1:UserCancelled"}},
+          Case{"fail", {"purchaseFailed:gems.1:PaymentDeclined"}}, Case{"never", {}}}) {
         SCOPED_TRACE(c.purchase);
         Start(std::string(R"({"purchase": ")") + c.purchase + "\"}");
         listener.heard.clear();
@@ -113,12 +114,14 @@ TEST_F(StoreSdkFixture, TheConfirmationWindowBuysOrCancels) {
         EXPECT_TRUE(window->activeInHierarchy());
         app.Frames(3);
         EXPECT_TRUE(listener.heard.empty()) << "the store waits for the player";
-        auto* button = Engine::FindObjectByPath(std::string(StoreSdk::kConfirmPath) + (buy ? "/Buy" : "/Cancel"));
+        auto* button =
+            Engine::FindObjectByPath(std::string(StoreSdk::kConfirmPath) + (buy ? "/Buy" : "/Cancel"));
         ASSERT_NE(button, nullptr);
         button->GetComponent<Engine::UI::Button>()->Press();
         EXPECT_FALSE(window->activeInHierarchy());
         app.Frames(1);
-        EXPECT_EQ(listener.heard, std::vector<std::string>{buy ? "process:gems.2" : "purchaseFailed:gems.2:UserCancelled"});
+        EXPECT_EQ(listener.heard,
+                  std::vector<std::string>{buy ? "process:gems.2" : "purchaseFailed:gems.2:UserCancelled"});
     }
 }
 
@@ -129,7 +132,8 @@ TEST_F(StoreSdkFixture, PendingPurchasesAreDeliveredAfterStartUpAndEachAnswerIsJ
     listener.answer = PurchaseProcessingResult::Complete;
     StoreSdk::Instance().InitiatePurchase("gems.1");
     app.Frames(1);
-    const auto answers = Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "PurchaseAnswer");
+    const auto answers =
+        Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "PurchaseAnswer");
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0]["product"], "gems.3");
     EXPECT_EQ(answers[0]["result"], "Pending");

@@ -46,7 +46,8 @@ namespace Core::Shop {
 
 namespace W = App::Core::Windows::Runtime;
 
-ShopController::ShopController() : m_WindowKey(kWindowKey), m_ConfigKey("ShopConfig"), m_ProductsKey("ShopProducts") {}
+ShopController::ShopController()
+    : m_WindowKey(kWindowKey), m_ConfigKey("ShopConfig"), m_ProductsKey("ShopProducts") {}
 ShopController::~ShopController() = default;
 
 Korvex::OperationStatus ShopController::PreInit() {
@@ -77,7 +78,8 @@ bool ShopController::AssetsLoaded() const {
         return false;
     }
     if (!m_ShopButton) {
-        Engine::Debug::LogError("[ShopController] In method Init, ShopButton is null. Check reference in inspector.");
+        Engine::Debug::LogError(
+            "[ShopController] In method Init, ShopButton is null. Check reference in inspector.");
         return false;
     }
     return true;
@@ -136,8 +138,8 @@ Common::Purchaser::IPurchaser* ShopController::Purchaser() {
 }
 
 void ShopController::ReadBalance() {
-    const std::pair<const ResourceManager::Runtime::StringKeyEvaluator*, bool> keys[] = {{&m_ConfigKey, true},
-                                                                                          {&m_ProductsKey, false}};
+    const std::pair<const ResourceManager::Runtime::StringKeyEvaluator*, bool> keys[] = {
+        {&m_ConfigKey, true}, {&m_ProductsKey, false}};
     for (const auto& [key, isConfig] : keys) {
         auto text = m_AssetLoader->LoadSync<Engine::Assets::TextAsset>(*key);
         const std::string json = text.IsExist() && text.Object() ? text.Object()->text() : std::string();
@@ -156,7 +158,8 @@ void ShopController::ReadBalance() {
         Engine::Debug::LogError("[ShopController] \"ShopConfig\" could not be read: the shop has no lots");
     }
     if (!m_HardModuleDto) {
-        Engine::Debug::LogError("[ShopController] \"ShopProducts\" could not be read: the shop has no products");
+        Engine::Debug::LogError(
+            "[ShopController] \"ShopProducts\" could not be read: the shop has no products");
     }
 }
 
@@ -167,7 +170,8 @@ void ShopController::BuildModules() {
         for (const Data::ShopModuleDto& module : m_ShopDto->modules) {
             auto view = window->GetShopModuleView(module.key);
             if (!view.IsExist()) {
-                Engine::Debug::LogError("[ShopController] ShopModule view with key=" + module.key + " is not exist");
+                Engine::Debug::LogError("[ShopController] ShopModule view with key=" + module.key +
+                                        " is not exist");
                 continue;
             }
             if (module.max_lots < 0 || static_cast<size_t>(module.max_lots) != module.lots.size()) {

@@ -35,7 +35,8 @@ Korvex::OperationStatus InterstitialController::Initing() {
     m_DisableByOldPurchases = balance.DisableInterstitialByOldPurchases;
     Engine::Debug::Log(Engine::Format("[AdsController] m_AdsInterstitialEnabled = {0}", m_Enabled));
     Engine::Debug::Log(Engine::Format("[AdsController] m_AdsInterstitialTaps = {0}", m_TapsNeeded));
-    Engine::Debug::Log(Engine::Format("[AdsController] m_AdsInterstitialFirstLaunchFromTask = {0}", m_FirstTask));
+    Engine::Debug::Log(
+        Engine::Format("[AdsController] m_AdsInterstitialFirstLaunchFromTask = {0}", m_FirstTask));
     Engine::Debug::Log(Engine::Format("[AdsController] m_AdsInterstitialCooldown = {0}", m_Cooldown));
     Engine::Debug::Log(
         Engine::Format("[AdsController] m_DisableInterstitialByOldPurchases = {0}", m_DisableByOldPurchases));
@@ -90,8 +91,9 @@ void InterstitialController::ShowInterstitial(AdsCallback callback, const AdsInp
         return;
     }
     if (m_CurrentTask < m_FirstTask) {
-        Engine::Debug::Log("Interstitial >>> Task < m_AdsInterstitialFirstLaunchFromTask, so too early to show "
-                           "Interstitial");
+        Engine::Debug::Log(
+            "Interstitial >>> Task < m_AdsInterstitialFirstLaunchFromTask, so too early to show "
+            "Interstitial");
         return;
     }
     if (!m_BetweenAds) {
@@ -134,8 +136,8 @@ void InterstitialController::AddTap() {
         ShowInterstitial(nullptr, AdsInputParams{});
         return;
     }
-    Engine::Debug::Log(
-        Engine::Format("Interstitial >>> do more actions to I can show you interstitial: {0}/{1}", m_Taps, m_TapsNeeded));
+    Engine::Debug::Log(Engine::Format(
+        "Interstitial >>> do more actions to I can show you interstitial: {0}/{1}", m_Taps, m_TapsNeeded));
 }
 
 void InterstitialController::Disable() {
@@ -152,13 +154,16 @@ void InterstitialController::SetInterstitialEnabledByOldPurchases(bool hasPurcha
     }
     if (!Profile()->InCheckInterstitialSkipByOldPurchases() && hasPurchases) {
         Profile()->SetIsAdsInterstitialDisabledByOldPurchases(true);
-        Engine::Debug::Log("Interstitial >>> Players has payments, so AdsInterstitialEnabled ready set to false");
+        Engine::Debug::Log(
+            "Interstitial >>> Players has payments, so AdsInterstitialEnabled ready set to false");
     }
     Profile()->SetInCheckInterstitialSkipByOldPurchases(true);
     if (Profile()->IsAdsInterstitialDisabledByOldPurchases() && m_DisableByOldPurchases) {
-        Engine::Debug::Log("Interstitial >>> Players has payments, and func on, so AdsInterstitialEnabled set to false");
+        Engine::Debug::Log(
+            "Interstitial >>> Players has payments, and func on, so AdsInterstitialEnabled set to false");
         m_Enabled = false;
-        Engine::Debug::Log(Engine::Format("Interstitial >>> AdsInterstitialEnabled after checks: {0}", m_Enabled));
+        Engine::Debug::Log(
+            Engine::Format("Interstitial >>> AdsInterstitialEnabled after checks: {0}", m_Enabled));
     }
 }
 

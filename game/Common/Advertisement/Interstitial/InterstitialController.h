@@ -2,9 +2,9 @@
 // The interstitial pacing: a cooldown, a tap count and a task threshold that a paced request passes
 // before an interstitial is shown, with the lasting switches of the player's profile. Lives across scene
 // loads, in the container's global context.
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Common/Advertisement/AdsController.h"
 #include "Utils/Timer/MasterTimer.h"

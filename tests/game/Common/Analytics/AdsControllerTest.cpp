@@ -42,7 +42,9 @@ class Windows final : public Engine::Component, public Common::Advertisement::IA
 public:
     int errors = 0;
     std::vector<std::function<void()>> dummies;
-    void ShowDummyWindow(const std::string&, std::function<void()> closed) override { dummies.push_back(closed); }
+    void ShowDummyWindow(const std::string&, std::function<void()> closed) override {
+        dummies.push_back(closed);
+    }
     void ShowErrorWindow() override { ++errors; }
 };
 
@@ -71,7 +73,8 @@ struct AdsFixture : ::testing::Test {
 
     AdsFixture() {
         bus.Init();
-        app.LoadScene("Start", std::string(R"({"name": "Start", "objects": [)") + Testing::kAdServiceObject + R"(,
+        app.LoadScene("Start",
+                      std::string(R"({"name": "Start", "objects": [)") + Testing::kAdServiceObject + R"(,
             {"name": "Pacing", "components": [{"type": "Common.Advertisement.InterstitialController"}]},
             {"name": "Banner", "components": [{"type": "Common.Advertisement.BannerController"}]},
             {"name": "Profile", "components": [{"type": "Tests.Ads.Profile"}, {"type": "Tests.Ads.Windows"}]}]})");
@@ -102,11 +105,13 @@ struct AdsFixture : ::testing::Test {
         app.log().Clear();
     }
     Common::Advertisement::AdsCallback Record() {
-        return [this](const AdsOutputParams& r) { results.push_back((r.IsSuccess ? "ok:" : "no:") + r.Place); };
+        return
+            [this](const AdsOutputParams& r) { results.push_back((r.IsSuccess ? "ok:" : "no:") + r.Place); };
     }
     [[nodiscard]] size_t Calls(const std::string& call, const std::string& format = "") const {
         size_t n = 0;
-        for (const auto& line : Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "AdsSdk", call)) {
+        for (const auto& line :
+             Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "AdsSdk", call)) {
             n += format.empty() || line.value("format", "") == format ? 1 : 0;
         }
         return n;
@@ -119,13 +124,14 @@ TEST_F(AdsFixture, StartUpLoadsOneAdOfEachEnabledFormat) {
         size_t interstitialLoads;
         const char* error;
     };
-    for (const Case c : {Case{R"({"ads_interstitial_enabled": true})", 1, ""},
-                         Case{R"({"ads_interstitial_enabled": false})", 0, ""},
-                         Case{"", 0, "ads balance not loaded"}}) {
+    for (const Case c :
+         {Case{R"({"ads_interstitial_enabled": true})", 1, ""},
+          Case{R"({"ads_interstitial_enabled": false})", 0, ""}, Case{"", 0, "ads balance not loaded"}}) {
         SCOPED_TRACE(c.balance);
         Testing::HeadlessApp fresh;
         fresh.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings());
-        fresh.LoadScene("Start", std::string(R"({"name": "Start", "objects": [)") + Testing::kAdServiceObject + "]}");
+        fresh.LoadScene("Start",
+                        std::string(R"({"name": "Start", "objects": [)") + Testing::kAdServiceObject + "]}");
         Testing::AdBalanceSource balance;
         auto* service = fresh.Find("AdService")->GetComponent<AdsController>();
         if (*c.balance) {
@@ -160,8 +166,10 @@ TEST_F(AdsFixture, InDebugModeTheDummyWindowStandsInForEveryAd) {
     EXPECT_TRUE(ads->IsInterAdReady());
     EXPECT_EQ(Calls("InitializeSdk"), 0u);
     int revenues = 0;
-    Engine::ScopedConnection revenue = ads->RewardedRevenue().Connect(
-        [&](const Common::Advertisement::RevenueEvent& e) { revenues += e.AdInfo.AdUnitId.empty() ? 1 : 100; });
+    Engine::ScopedConnection revenue =
+        ads->RewardedRevenue().Connect([&](const Common::Advertisement::RevenueEvent& e) {
+            revenues += e.AdInfo.AdUnitId.empty() ? 1 : 100;
+        });
     ads->ShowRewardedVideo(Record(), AdsInputParams{"deathbed"});
     ASSERT_EQ(windows->dummies.size(), 1u);
     EXPECT_TRUE(results.empty());
@@ -188,7 +196,8 @@ TEST_F(AdsFixture, ARewardedAdPaysOnceMutesWhileUpAndCountsTheView) {
         results.clear();
         windows->errors = 0;
         const int views = profile->views;
-        app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(std::string(R"("rewarded.outcome": ")") + c.outcome + "\""));
+        app.AddContent("Services/AdsSdk.json",
+                       Testing::AdsSdkSettings(std::string(R"("rewarded.outcome": ")") + c.outcome + "\""));
         for (int i = 0; i < 10 && !ads->IsRewardReady(); ++i) {
             app.Frames(1);
         }
@@ -247,8 +256,10 @@ TEST_F(AdsFixture, RevenueAndReadinessReachTheListeners) {
     std::vector<std::string> heard;
     Engine::ScopedConnection ready =
         ads->OnRewardedAdAvailableChange().Connect([&](bool r) { heard.push_back(r ? "ready" : "gone"); });
-    Engine::ScopedConnection rewarded = ads->RewardedRevenue().Connect(
-        [&](const Common::Advertisement::RevenueEvent& e) { heard.push_back(e.AdFormat + ":" + e.AdInfo.NetworkName); });
+    Engine::ScopedConnection rewarded =
+        ads->RewardedRevenue().Connect([&](const Common::Advertisement::RevenueEvent& e) {
+            heard.push_back(e.AdFormat + ":" + e.AdInfo.NetworkName);
+        });
     Engine::ScopedConnection inter = ads->InterstitialRevenue().Connect(
         [&](const Common::Advertisement::RevenueEvent& e) { heard.push_back(e.AdFormat); });
     app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(R"("rewarded.network": "Net")"));
@@ -312,7 +323,8 @@ TEST_F(AdsFixture, TheBannerFollowsItsBalanceSwitchAndTheProfile) {
         bool profileOff;
         bool shown;
     };
-    for (const Case c : {Case{R"({"banner_enabled": true})", false, true}, Case{R"({"banner_enabled": false})", false, false},
+    for (const Case c : {Case{R"({"banner_enabled": true})", false, true},
+                         Case{R"({"banner_enabled": false})", false, false},
                          Case{R"({"banner_enabled": true})", true, false}}) {
         SCOPED_TRACE(std::string(c.balance) + (c.profileOff ? " switched off" : ""));
         Engine::Services::AdsSdk::Instance().Reset();
@@ -338,7 +350,8 @@ TEST_F(AdsFixture, TheBannerFollowsItsBalanceSwitchAndTheProfile) {
             EXPECT_FALSE(Engine::Services::AdsSdk::Instance().IsBannerShown());
             EXPECT_TRUE(app.log().Contains("Banner >>> disabled now"));
             banner->EnableBanner();
-            EXPECT_FALSE(Engine::Services::AdsSdk::Instance().IsBannerShown()) << "kept off after DisableBanner";
+            EXPECT_FALSE(Engine::Services::AdsSdk::Instance().IsBannerShown())
+                << "kept off after DisableBanner";
         }
     }
 }

@@ -20,7 +20,7 @@ using Common::Purchaser::InappKey;
 using Common::Purchaser::Purchaser;
 
 std::string Product(const std::string& type, const std::string& id, const std::string& inappType,
-                     const std::string& cost, const std::string& storeId) {
+                    const std::string& cost, const std::string& storeId) {
     return R"({"type": ")" + type + R"(", "id": )" + id + R"(, "name": ")" + type + id +
            R"(", "inapp-type": ")" + inappType + R"(", "android-cost": )" + cost +
            R"(, "release-android-key": ")" + storeId + R"("})";
@@ -58,7 +58,8 @@ struct PurchaserFixture : ::testing::Test {
     }
     ~PurchaserFixture() override { Engine::Net::Reachability::Clear(); }
 
-    void Start(const std::string& store, const std::string& catalogue = kCatalogue, bool waitForStore = true) {
+    void Start(const std::string& store, const std::string& catalogue = kCatalogue,
+               bool waitForStore = true) {
         app.AddContent("Services/StoreSdk.json", store);
         app.AddContent("Balance/ShopProducts.json", catalogue);
         Engine::Assets::ContentCatalogue::Instance().Reset();
@@ -73,13 +74,14 @@ struct PurchaserFixture : ::testing::Test {
     }
     void Buy(int id) {
         purchaser->Buy(
-            InappKey(id, "gems"), [this] { heard.push_back("completed"); }, [this] { heard.push_back("failed"); });
+            InappKey(id, "gems"), [this] { heard.push_back("completed"); },
+            [this] { heard.push_back("failed"); });
     }
 };
 
 TEST_F(PurchaserFixture, TheCatalogueSkipsWhatItCannotReadAndKeepsTheFirstOfARepeatedKey) {
-    const std::string catalogue = "{\"products\": [" + Product("gems", "1", "Consumable", "1", "gems.1") + "," +
-                                  Product("gems", "2", "Bogus", "5", "gems.2") + "," +
+    const std::string catalogue = "{\"products\": [" + Product("gems", "1", "Consumable", "1", "gems.1") +
+                                  "," + Product("gems", "2", "Bogus", "5", "gems.2") + "," +
                                   Product("gems", "1", "NONCONSUMABLE", "7", "gems.other") + "," +
                                   Product("gems", "4", "Subscription", "3", "") + "," +
                                   Product("gems", "2147483648", "Consumable", "1", "gems.big") + "," +
@@ -98,7 +100,8 @@ TEST_F(PurchaserFixture, TheCatalogueSkipsWhatItCannotReadAndKeepsTheFirstOfARep
     ASSERT_NE(purchaser->Config(), nullptr);
     EXPECT_EQ(purchaser->Config()->InfoList().size(), 3u);
     EXPECT_EQ(purchaser->GetInappInfo(InappKey(1, "gems")).ProductId, "gems.1");
-    EXPECT_EQ(purchaser->GetInappInfo("gems.other").ProductType, Common::Purchaser::ProductType::NonConsumable);
+    EXPECT_EQ(purchaser->GetInappInfo("gems.other").ProductType,
+              Common::Purchaser::ProductType::NonConsumable);
     EXPECT_EQ(purchaser->GetAllKeys().size(), 3u);
 }
 
@@ -107,7 +110,8 @@ TEST_F(PurchaserFixture, AMissingCatalogueStartsNoStore) {
     purchaser->Init();
     EXPECT_TRUE(app.log().Contains("ShopProductsConfig not loaded", Engine::LogType::Error));
     app.Frames(2);
-    EXPECT_TRUE(Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "Initialize").empty());
+    EXPECT_TRUE(
+        Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "Initialize").empty());
     EXPECT_FALSE(purchaser->IsInitialized());
 }
 
@@ -117,7 +121,8 @@ TEST_F(PurchaserFixture, StoreStartUpOutcomes) {
         bool initialized;
         bool failed;
     };
-    for (const Case c : {Case{"ok", true, false}, Case{"fail", false, true}, Case{"fail_message", false, false}}) {
+    for (const Case c :
+         {Case{"ok", true, false}, Case{"fail", false, true}, Case{"fail_message", false, false}}) {
         SCOPED_TRACE(c.init);
         MakePurchaser();
         Start(std::string(R"({"init": ")") + c.init + "\"}");
@@ -135,15 +140,36 @@ TEST_F(PurchaserFixture, PurchasesReportEachOutcomeOnce) {
         const char* line;
     };
     const std::vector<Case> cases = {
-        {"success", R"({"purchase": "success"})", 2,
-         {"OnPurchaseComplete", "completed", "OnPurchaseProcessed:gems.2:gems2"}, "ProcessPurchase: PASS. Product: 'gems.2'"},
-        {"cancelled", R"({"purchase": "cancel"})", 2, {"OnPurchaseFailed", "failed"}, "Invoke fail! Event listeners: 1 Has callback: True"},
+        {"success",
+         R"({"purchase": "success"})",
+         2,
+         {"OnPurchaseComplete", "completed", "OnPurchaseProcessed:gems.2:gems2"},
+         "ProcessPurchase: PASS. Product: 'gems.2'"},
+        {"cancelled",
+         R"({"purchase": "cancel"})",
+         2,
+         {"OnPurchaseFailed", "failed"},
+         "Invoke fail! Event listeners: 1 Has callback: True"},
         {"declined", R"({"purchase": "fail"})", 2, {"OnPurchaseFailed", "failed"}, "Purchase failed: gems.2"},
-        {"unknown to the store", R"({"unknown": ["gems.2"]})", 2, {"OnPurchaseFailed", "failed"},
+        {"unknown to the store",
+         R"({"unknown": ["gems.2"]})",
+         2,
+         {"OnPurchaseFailed", "failed"},
          "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"},
-        {"not for sale", R"({"unavailable": ["gems.2"]})", 2, {"OnPurchaseFailed", "failed"}, "Not purchasing product"},
-        {"not in the catalogue", "{}", 9, {"OnPurchaseFailed", "failed"}, "Does not find inapp with key [gems9]"},
-        {"throwing", R"({"purchase": "throw"})", 2, {"OnPurchaseFailed", "failed"},
+        {"not for sale",
+         R"({"unavailable": ["gems.2"]})",
+         2,
+         {"OnPurchaseFailed", "failed"},
+         "Not purchasing product"},
+        {"not in the catalogue",
+         "{}",
+         9,
+         {"OnPurchaseFailed", "failed"},
+         "Does not find inapp with key [gems9]"},
+        {"throwing",
+         R"({"purchase": "throw"})",
+         2,
+         {"OnPurchaseFailed", "failed"},
          "BuyProductID: FAIL. Exception during purchase. the store refused"},
     };
     for (const auto& c : cases) {
@@ -171,8 +197,12 @@ TEST_F(PurchaserFixture, ASecondBuyWhileOneRunsIsDroppedAndABuyBeforeTheStoreIsU
     app.AddContent("Services/StoreSdk.json", "{}");
     // The store answers the first purchase late: its callback runs, the dropped one never does.
     (void)purchaser->ProcessPurchase(*Engine::Services::StoreSdk::Instance().WithId("gems.1"));
-    EXPECT_EQ(heard, (std::vector<std::string>{"OnPurchaseComplete", "completed", "OnPurchaseProcessed:gems.1:gems1"}));
-    EXPECT_EQ(Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "InitiatePurchase").size(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"OnPurchaseComplete", "completed",
+                                               "OnPurchaseProcessed:gems.1:gems1"}));
+    EXPECT_EQ(
+        Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "InitiatePurchase")
+            .size(),
+        1u);
 }
 
 TEST_F(PurchaserFixture, ADeliveryNoPurchaseWaitsForStaysPendingAndGrantsNothing) {
@@ -186,7 +216,8 @@ TEST_F(PurchaserFixture, ADeliveryNoPurchaseWaitsForStaysPendingAndGrantsNothing
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(purchaser->IsPurchasing()) << "the running purchase still waits for its own";
     EXPECT_TRUE(app.log().Contains("a delivery of 'gems.2' that no purchase waits for stays pending"));
-    const auto answers = Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "PurchaseAnswer");
+    const auto answers =
+        Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "StoreSdk", "PurchaseAnswer");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0]["product"], "gems.3");
     EXPECT_EQ(answers[0]["result"], "Pending");

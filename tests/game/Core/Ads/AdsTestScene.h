@@ -41,9 +41,9 @@ struct AdBalanceSource {
 
 // Starts the scene's "AdService" with `balance` as its "AdBalance" (empty: the shipped one, interstitials
 // on, no banner), wires `ads` to it and runs until its rewarded ad is loaded (when `waitForRewarded`).
-inline Common::Advertisement::AdsController* StartAdService(HeadlessApp& app, Core::Ads::GameAdsController* ads,
-                                                            AdBalanceSource& source, const std::string& balance = "",
-                                                            bool waitForRewarded = true) {
+inline Common::Advertisement::AdsController*
+StartAdService(HeadlessApp& app, Core::Ads::GameAdsController* ads, AdBalanceSource& source,
+               const std::string& balance = "", bool waitForRewarded = true) {
     if (!balance.empty()) {
         app.AddContent("Balance/AdBalance.json", balance);
         // The catalogue keeps a text that is held: the test's new balance is read afresh.

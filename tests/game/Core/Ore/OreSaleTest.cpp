@@ -55,8 +55,11 @@ TEST_F(OreSaleTest, TheShortAdPaysOnceAndTheRewardedAdTwice) {
         int64_t gold;
         const char* log;
     };
-    for (const Case c : {Case{"SellWindow/Ads/Short", 80, R"([AdsSdk] ShowAd {"format":"interstitial","placement":"sellOresInter","ready":true})"},
-                         Case{"SellWindow/Ads/Reward", 160, R"([AdsSdk] OnAdReceivedReward {"format":"rewarded","placement":"OresX2"})"}}) {
+    for (const Case c :
+         {Case{"SellWindow/Ads/Short", 80,
+               R"([AdsSdk] ShowAd {"format":"interstitial","placement":"sellOresInter","ready":true})"},
+          Case{"SellWindow/Ads/Reward", 160,
+               R"([AdsSdk] OnAdReceivedReward {"format":"rewarded","placement":"OresX2"})"}}) {
         OreFixture g;
         g.bagSave.is_tutorial_end = true;
         g.Start();
@@ -142,7 +145,8 @@ TEST_F(OreSaleTest, AnEmptyBagClosesInsteadOfSellingAndItsAdSaleIsRefused) {
     EXPECT_TRUE(f.AdsPanelShown()) << "the panel stays until an ad sale hides it";
     f.app.log().Clear();
     SellButton();
-    EXPECT_TRUE(f.Logged("[WindowsExtensions] Windows manager is null")) << "the sell button closes the window";
+    EXPECT_TRUE(f.Logged("[WindowsExtensions] Windows manager is null"))
+        << "the sell button closes the window";
     EXPECT_EQ(f.Count("sell"), 0);
 }
 

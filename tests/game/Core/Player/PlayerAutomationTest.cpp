@@ -6,28 +6,28 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Ads/GameAdsController.h"
+#include "Core/Player/PlayerHead.h"
 #include "Core/PlayerDead/PlayerDeadController.h"
 #include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
 #include "Core/TerrainSave/TerrainSave.h"
 #include "PlayerFixture.h"
-#include "tests/game/Core/Ads/AdsTestScene.h"
-#include "Core/Player/PlayerHead.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneFile.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/core/Files.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/terrain/TerrainRuntime.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace {
 
-using Testing::PlayerFixture;
 using Engine::Vector3;
+using Testing::PlayerFixture;
 
 TEST(PlayerAutomationTest, TeleportMovesTheFeetAndLookAtAimsTheCamera) {
     PlayerFixture f;
@@ -48,9 +48,17 @@ TEST(PlayerAutomationTest, BadArgumentsAreRefusedWithoutMovingThePlayer) {
     PlayerFixture f;
     f.app().Frames(1);
     const Vector3 before = f.player().transform().position();
-    const char* bad[] = {"teleport 1 2",       "teleport 1 2 nan", "teleport 1e999 0 0", "teleport 1 2 3 4",
-                         "teleport x y z",     "look-at 0 0",      "key w",              "key w -1",
-                         "key w 1e999",        "key nokey 1",      "key w nan"};
+    const char* bad[] = {"teleport 1 2",
+                         "teleport 1 2 nan",
+                         "teleport 1e999 0 0",
+                         "teleport 1 2 3 4",
+                         "teleport x y z",
+                         "look-at 0 0",
+                         "key w",
+                         "key w -1",
+                         "key w 1e999",
+                         "key nokey 1",
+                         "key w nan"};
     for (const char* line : bad) {
         EXPECT_NE(f.app().Command(line), "") << line;
     }
@@ -104,8 +112,9 @@ TEST(PlayerAutomationTest, RewardedAdsFollowTheServiceSettings) {
         bus.Init();
         Testing::AdBalanceSource balance;
         app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(c.settings));
-        app.LoadScene("Ads", std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
-                                 R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+        app.LoadScene("Ads",
+                      std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
+                          R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
         app.Frames(1);
         auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
         ASSERT_NE(ads, nullptr);
@@ -132,8 +141,9 @@ TEST(PlayerAutomationTest, ARewardedAdMutesTheGameUntilItsAnswer) {
     bus.Init();
     Testing::AdBalanceSource balance;
     app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings());
-    app.LoadScene("Ads", std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
-                             R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+    app.LoadScene("Ads",
+                  std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
+                      R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
     app.Frames(1);
     auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
     ASSERT_NE(ads, nullptr);
@@ -169,16 +179,17 @@ TEST(PlayerAutomationTest, ADeathbedWithoutItsWindowTakesTheDeathAtOnce) {
     Testing::HeadlessApp app;
     TemplateEvents::EventManager bus;
     bus.Init();
-    app.LoadScene("Dead", R"({"name": "Dead", "objects": [{"name": "Dead", "components": [{"type": "Core.PlayerDead.PlayerDeadController"}]}]})");
+    app.LoadScene(
+        "Dead",
+        R"({"name": "Dead", "objects": [{"name": "Dead", "components": [{"type": "Core.PlayerDead.PlayerDeadController"}]}]})");
     app.Frames(1);
     auto* dead = Engine::FindObjectOfType<Core::PlayerDead::PlayerDeadController>(true);
     ASSERT_NE(dead, nullptr);
     dead->m_EventManager = &bus;
     std::vector<std::string> order;
     int listener = 0;
-    bus.Subscribe<Core::PlayerDead::OnDeathbed, bool>(&listener, [&](const bool& open) {
-        order.push_back(open ? "open" : "closed");
-    });
+    bus.Subscribe<Core::PlayerDead::OnDeathbed, bool>(
+        &listener, [&](const bool& open) { order.push_back(open ? "open" : "closed"); });
     bus.Subscribe<Core::PlayerDead::OnPlayerDead>(&listener, [&] { order.push_back("dead"); });
     bool rewarded = false;
     dead->Deathbed([&] { order.push_back("die"); }, [&](bool) { rewarded = true; }, "battery");

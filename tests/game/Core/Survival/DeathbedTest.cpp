@@ -27,7 +27,8 @@ TEST_F(DeathbedTest, TheWindowAndOverlayStartHiddenAndTheReasonPicksTheText) {
     Start(100, 0);
     battery->TryDecreaseValue(101);
     EXPECT_TRUE(dead->Window()->IsShown());
-    EXPECT_EQ(dead->Window()->m_Text->text(), "Your battery is empty. Watch an ad to recharge it, or start again.");
+    EXPECT_EQ(dead->Window()->m_Text->text(),
+              "Your battery is empty. Watch an ad to recharge it, or start again.");
     Click("Dead");
     Start(5, 0);
     bus.TriggerEvent<Core::Items::OnBombDamage>();

@@ -37,7 +37,8 @@ SurvivalFixture::SurvivalFixture() {
     app.LoadScene("Core", std::string(R"({"objects":[
       {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
       {"name":"Ads","components":[{"type":"Core.Ads.GameAdsController"}]},
-      )" + std::string(Testing::kAdServiceObject) + R"(,
+      )" + std::string(Testing::kAdServiceObject) +
+                                      R"(,
       {"name":"UI","components":[{"type":"Core.Tech.UI.UIController"}]},
       {"name":"Dead","components":[{"type":"Core.PlayerDead.PlayerDeadController"}]},
       {"name":"Stand","components":[{"type":"Core.Health.Data.Events.BuyInteractiveObject","fields":{"m_Key":"health"}}]},
@@ -102,8 +103,9 @@ void SurvivalFixture::Start(int32_t value, int64_t coins) {
 
 void SurvivalFixture::SetAdsWatched(bool watched) {
     // Ads end at the next frame, paid out or closed early.
-    app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(watched ? R"("rewarded.outcome": "reward")"
-                                                                             : R"("rewarded.outcome": "close_early")"));
+    app.AddContent("Services/AdsSdk.json",
+                   Testing::AdsSdkSettings(watched ? R"("rewarded.outcome": "reward")"
+                                                   : R"("rewarded.outcome": "close_early")"));
 }
 
 void SurvivalFixture::Click(const std::string& button) {

@@ -12,10 +12,10 @@
 #include "Common/Advertisement/Banner/BannerController.h"
 #include "Common/EventManager/EventManager.h"
 #include "HeadlessApp.h"
-#include "tests/game/Core/Ads/AdsTestScene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ protected:
         app.Frames(1);
         banner = app.Find("Banner")->GetComponent<Common::Advertisement::BannerController>();
         banner->m_EventManager = &bus;
-        banner->m_AdsController = Testing::StartAdService(app, nullptr, balance, R"({"banner_enabled": true})", false);
+        banner->m_AdsController =
+            Testing::StartAdService(app, nullptr, balance, R"({"banner_enabled": true})", false);
         (void)banner->Initing();
         main = app.Find("MainCanvas")->GetComponent<MainCanvas>();
         popup = app.Find("PopupCanvas")->GetComponent<PopupCanvas>();
