@@ -51,7 +51,8 @@ std::string UsageText() {
            "  --headless          run without a window\n"
            "  --data-dir DIR      the persistent data folder (default $XDG_DATA_HOME/digsite)\n"
            "  --content DIR       the shipped content folder\n"
-           "  --script FILE       run an automation script, then quit (exit 0: all met, 1: a line failed)\n"
+           "  --script FILE       run an automation script, then quit (exit 0: all met, 1: a line failed\n"
+           "                      or a SIGTERM/SIGINT stopped it)\n"
            "  --fixed-dt S        advance time by S seconds per frame (default 1/60 with --script)\n"
            "  --scene NAME        the scene to open first (default StartScene)\n"
            "  --language CODE     the device language (default from LC_ALL/LANG, else en)\n"
@@ -164,6 +165,8 @@ int RunGame(const GameOptions& options) {
 
     if (!options.script.empty()) {
         Engine::ScriptRunner runner(app);
+        // A SIGTERM ends the script where it is; the game then quits and saves as after "quit".
+        runner.StopWhen(&g_Stop);
         if (!runner.Run(scriptText)) {
             std::fprintf(stderr, "digsite: script line %d failed: %s\n", runner.failedLine(),
                          runner.failure().c_str());

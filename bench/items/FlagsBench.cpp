@@ -13,8 +13,8 @@
 #include "Core/Flags/FlagController.h"
 #include "Core/Flags/FlagView.h"
 #include "HeadlessApp.h"
-#include "LocationScene.h"
 #include "LunvarMobile/Scripts/MovementController.h"
+#include "bench/LocationScene.h"
 #include "engine/core/World.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "Core/Items/InventorySave.h"
 #include "HeadlessApp.h"
 #include "LunvarMobile/Scripts/MovementController.h"
+#include "bench/LocationScene.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -25,23 +26,8 @@ namespace {
 // The shipped first location's terrain, player, ore spawner, inventory (with its dynamite template) and
 // barrier stones, without the HUD and the start-up machine.
 std::string LocationScene() {
-    const auto scene =
-        nlohmann::ordered_json::parse(Engine::Paths::ReadContent("Scenes/CoreScene.json").value_or("{}"));
-    nlohmann::ordered_json out = {{"name", "Bench"}, {"objects", nlohmann::ordered_json::array()}};
-    out["objects"].push_back(
-        {{"name", "CoroutineProvider"}, {"components", {{{"type", "Common.Utils.CoroutineProvider"}}}}});
-    for (const auto& o : scene.value("objects", nlohmann::ordered_json::array())) {
-        const std::string name = o.value("name", "");
-        if (name == "Terrain" || name == "Directional Light" || name == "Player" ||
-            name == "OreSpawnController" || name == "InventoryController" || name == "BarrierStones") {
-            auto copy = o;
-            if (name == "Terrain") {
-                copy["components"].erase(1);
-            }
-            out["objects"].push_back(copy);
-        }
-    }
-    return out.dump();
+    return Bench::LocationScene({"Terrain", "Directional Light", "Player", "OreSpawnController",
+                                 "InventoryController", "BarrierStones"});
 }
 
 double CpuMs(clockid_t clock) {

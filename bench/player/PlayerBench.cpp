@@ -15,6 +15,7 @@
 #include "Core/PlayerDead/PlayerDeadController.h"
 #include "HeadlessApp.h"
 #include "LunvarMobile/Scripts/MovementController.h"
+#include "bench/LocationScene.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -29,23 +30,8 @@ using Trevik::Lunvar::MovementController;
 // The first location's terrain, sun and player rig (from the shipped scene and template), without the
 // HUD and the start-up machine.
 std::string LocationScene() {
-    const auto scene =
-        nlohmann::ordered_json::parse(Engine::Paths::ReadContent("Scenes/CoreScene.json").value_or("{}"));
-    nlohmann::ordered_json out = {{"name", "Bench"}, {"objects", nlohmann::ordered_json::array()}};
-    out["objects"].push_back(
-        {{"name", "CoroutineProvider"}, {"components", {{{"type", "Common.Utils.CoroutineProvider"}}}}});
-    for (const auto& o : scene.value("objects", nlohmann::ordered_json::array())) {
-        const std::string name = o.value("name", "");
-        if (name == "Terrain" || name == "Directional Light" || name == "Player" ||
-            name == "OreSpawnController" || name == "BatteryBuyObject") {
-            auto copy = o;
-            if (name == "Terrain") {
-                // No saver: the bench measures play, not persistence.
-                copy["components"].erase(1);
-            }
-            out["objects"].push_back(copy);
-        }
-    }
+    auto out = nlohmann::ordered_json::parse(Bench::LocationScene(
+        {"Terrain", "Directional Light", "Player", "OreSpawnController", "BatteryBuyObject"}));
     // The battery the drill drains, with its stand, the gold it prices refills in and the deathbed.
     for (const char* type : {"App.Core.Currency.External.GoldCurrencyController",
                              "Core.PlayerDead.PlayerDeadController", "Core.Battery.BatteryController"}) {

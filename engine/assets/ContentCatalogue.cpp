@@ -79,7 +79,8 @@ void ContentCatalogue::ReadFile(const std::string& path, std::map<std::string, E
                                 std::set<std::string, std::less<>>& refused) {
     Json doc;
     std::string error;
-    if (!SceneFile::ReadJson(path, doc, error)) {
+    std::vector<std::string> repeated;
+    if (!SceneFile::ReadJson(path, doc, error, &repeated)) {
         Debug::LogError("[Catalogue] " + error);
         return;
     }
@@ -88,9 +89,26 @@ void ContentCatalogue::ReadFile(const std::string& path, std::map<std::string, E
         Debug::LogError("[Catalogue] " + path + ": expected {\"assets\": {key: {\"file\", \"kind\"}}}");
         return;
     }
+    // A key given twice in this file: the parser kept the last, the writer may have meant either.
+    constexpr std::string_view kAssets = "assets.";
+    std::set<std::string, std::less<>> repeatedHere;
+    for (const std::string& at : repeated) {
+        if (std::string_view(at).substr(0, kAssets.size()) == kAssets &&
+            repeatedHere.insert(at.substr(kAssets.size())).second) {
+            const std::string& key = *repeatedHere.find(at.substr(kAssets.size()));
+            Debug::LogError("[Catalogue] " + path + ": entry '" + key +
+                            "' refused: the key is given twice in this file");
+            // Refused in every file read after this one too, and in the one read before.
+            refused.insert(key);
+            into.erase(key);
+        }
+    }
     for (auto it = assets->begin(); it != assets->end(); ++it) {
         const std::string& key = it.key();
         const Json& value = it.value();
+        if (repeatedHere.count(key) != 0) {
+            continue;
+        }
         Entry entry;
         auto file = value.is_object() ? value.find("file") : value.end();
         if (file == value.end() || !file->is_string()) {

@@ -75,7 +75,7 @@ void RegisterTimeCommands() {
         if (a.size() != 1 || !ScriptRunner::ParseInt(a[0], n) || n < 0 || n > kMaxFrames) {
             return CommandResult::UsageOf("frames");
         }
-        for (long i = 0; i < n && r.fatal().empty(); ++i) {
+        for (long i = 0; i < n && r.fatal().empty() && !r.stopRequested(); ++i) {
             r.Frame();
         }
         return CommandResult::Ok();
@@ -462,7 +462,8 @@ bool ScriptRunner::AdvanceUntil(const std::function<bool()>& done, double second
     const long maxFrames = static_cast<long>(seconds * 1000) + 100000;
     long frames = 0;
     while (!done()) {
-        if (Time::timeAsDouble() >= end || ++frames > maxFrames || !m_Fatal.empty() || m_App.quitRequested()) {
+        if (Time::timeAsDouble() >= end || ++frames > maxFrames || !m_Fatal.empty() ||
+            m_App.quitRequested() || stopRequested()) {
             return done();
         }
         Frame();
@@ -535,6 +536,11 @@ bool ScriptRunner::Run(const std::string& script) {
             line.pop_back();
         }
         if (!RunLine(line)) {
+            m_FailedLine = number;
+            return false;
+        }
+        if (stopRequested()) {
+            m_Failure = "stopped by a signal";
             m_FailedLine = number;
             return false;
         }

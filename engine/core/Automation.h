@@ -1,6 +1,7 @@
 #pragma once
 // The automation script: one command a line, "#" starts a comment. Tests and outside checks drive the
 // game through it. Engine modules and the game add commands through Automation::Register.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -71,6 +72,10 @@ public:
     // The failing line was malformed (see CommandResult::usage).
     [[nodiscard]] bool usageError() const { return m_UsageError; }
     [[nodiscard]] bool quitRequested() const { return m_Quit; }
+    // A flag that a signal handler sets (SIGTERM, SIGINT): once it is set, waits end, no further line runs
+    // and Run() fails with "stopped by a signal", so the program quits as after "quit".
+    void StopWhen(const std::atomic<bool>* flag) { m_Stop = flag; }
+    [[nodiscard]] bool stopRequested() const { return m_Stop && m_Stop->load(); }
 
     // For command handlers.
     [[nodiscard]] Application& app() { return m_App; }
@@ -92,6 +97,7 @@ private:
     int m_FailedLine = 0;
     bool m_Quit = false;
     bool m_UsageError = false;
+    const std::atomic<bool>* m_Stop = nullptr;
     ScopedConnection m_SceneFailed;
 };
 

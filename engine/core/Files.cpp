@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 
@@ -344,8 +345,30 @@ std::string Files::Resolved(const std::string& path) {
 std::string Files::Printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    const auto escape = [&out](unsigned char c) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        out += hex;
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = Utf8SequenceLength(text, i);
+        // C1 controls (U+0080..U+009F, "\xc2\x80".."\xc2\x9f") drive terminals as ESC does.
+        const bool c1 = length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (length == 0 || c1) {
+            // A byte of no well-formed character, or a control: shown, never passed on.
+            const size_t n = c1 ? 2 : 1;
+            for (size_t k = 0; k < n; ++k) {
+                escape(static_cast<unsigned char>(text[i + k]));
+            }
+            i += n;
+            continue;
+        }
+        if (length > 1) {
+            out.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
         switch (c) {
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
@@ -353,13 +376,12 @@ std::string Files::Printable(std::string_view text) {
         case '\\': out += "\\\\"; break;
         default:
             if (c < 0x20 || c == 0x7f) {
-                char hex[5];
-                std::snprintf(hex, sizeof hex, "\\x%02x", c);
-                out += hex;
+                escape(c);
             } else {
-                out += ch;
+                out += static_cast<char>(c);
             }
         }
+        ++i;
     }
     return out;
 }

@@ -67,8 +67,9 @@ public:
     // The absolute, normalised form of `path` ("a/./b/../c/" -> "/cwd/a/c"), links in the existing part
     // resolved; for comparing two spellings of one file.
     [[nodiscard]] static std::string Resolved(const std::string& path);
-    // Text from a file made safe for one log line: control characters and backslashes as escapes
-    // ("\n", "\x1b"), so a file can't forge lines or terminal sequences.
+    // Text from a file made safe for one log line: control characters (C1 too), backslashes and bytes of no
+    // well-formed UTF-8 character as escapes ("\n", "\x1b", "\xff"), so a file can't forge lines or
+    // terminal sequences, and the line stays valid UTF-8.
     [[nodiscard]] static std::string Printable(std::string_view text);
 
     // Appends to one file of the program's own (a log, an event journal) whatever stands at its name: only

@@ -95,7 +95,10 @@ void Prefs::Load() {
     s = Store{};
     s.loaded = true;
     const std::string path = FilePath();
-    Files::ReadResult read = Files::Read(path, Files::ReadOptions{});
+    // The file is the program's own: a link at its name is set aside, never followed.
+    Files::ReadOptions options;
+    options.followLinks = false;
+    Files::ReadResult read = Files::Read(path, options);
     if (!read.text) {
         // Missing is a first start; anything else standing there (a folder, a FIFO, a huge file) is kept.
         if (read.failure != Files::ReadFailure::Missing && Files::IsPresent(path)) {
@@ -119,7 +122,8 @@ void Prefs::Load() {
             }
         }
     } catch (const std::exception& e) {
-        SetAside(path, e.what());
+        // The parser quotes what it read, which is the file's text.
+        SetAside(path, Files::Printable(path) + ": " + Files::Printable(e.what()));
         s = Store{};
         s.loaded = true;
     }

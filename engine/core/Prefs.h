@@ -18,8 +18,8 @@ public:
     static void DeleteAll();
     // Writes the store atomically; false (and an error log) when the write failed.
     static bool Save();
-    // Reads the store of the current data folder. A corrupt file is logged, kept as "prefs.json.bad"
-    // and replaced by an empty store.
+    // Reads the store of the current data folder. A corrupt file, or anything but a regular file (a link
+    // is not followed), is logged with its name, kept as "prefs.json.bad" and replaced by an empty store.
     static void Load();
     [[nodiscard]] static std::string FilePath();
 };

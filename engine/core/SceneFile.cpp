@@ -1,6 +1,7 @@
 #include "engine/core/SceneFile.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Component.h"
 #include "engine/core/Files.h"
@@ -21,16 +22,20 @@ using Reflect::ReadContext;
 // object path ("Canvas/Button").
 class ParsePosition {
 public:
+    // With `repeated`, a key given a second time in one object is added to it as its JSON path.
+    explicit ParsePosition(std::vector<std::string>* repeated = nullptr) : m_Repeated(repeated) {}
+
     bool Step(int /*depth*/, nlohmann::ordered_json::parse_event_t event, const Json& parsed) {
         using Event = nlohmann::ordered_json::parse_event_t;
         switch (event) {
         case Event::object_start:
         case Event::array_start:
-            m_Stack.push_back(Level{event == Event::array_start, IsObjectEntry(), 0, {}, {}});
+            m_Stack.push_back(Level{event == Event::array_start, IsObjectEntry(), 0, {}, {}, {}});
             break;
         case Event::key:
             if (!m_Stack.empty() && parsed.is_string()) {
                 m_Stack.back().key = parsed.get<std::string>();
+                NoteKey();
             }
             break;
         case Event::value:
@@ -80,8 +85,25 @@ private:
         bool objectEntry = false; // a scene object (not a component or a field value)
         size_t index = 0;
         std::string key;
-        std::string name; // the object's "name", once read
+        std::string name;                        // the object's "name", once read
+        std::set<std::string, std::less<>> keys; // the keys read so far, kept only when repeats are asked for
     };
+
+    // The parser keeps the last of two equal keys without a word; a caller that must not guess asks.
+    void NoteKey() {
+        if (!m_Repeated || m_Stack.back().keys.insert(m_Stack.back().key).second) {
+            return;
+        }
+        std::string path;
+        for (const Level& l : m_Stack) {
+            if (l.array) {
+                path.append("[").append(std::to_string(l.index)).append("]");
+            } else {
+                path.append(path.empty() ? "" : ".").append(l.key);
+            }
+        }
+        m_Repeated->push_back(std::move(path));
+    }
 
     // The template's root, or an element of an "objects" or "children" array.
     [[nodiscard]] bool IsObjectEntry() const {
@@ -111,6 +133,7 @@ private:
     }
 
     std::vector<Level> m_Stack;
+    std::vector<std::string>* m_Repeated = nullptr;
 };
 
 void ReadTransform(const Json& doc, Object& o, ReadContext& ctx) {
@@ -383,7 +406,8 @@ SceneFileResult SceneFile::BuildTemplate(const Json& document, const std::string
     });
 }
 
-bool SceneFile::ReadJson(const std::string& path, Json& out, std::string& error) {
+bool SceneFile::ReadJson(const std::string& path, Json& out, std::string& error,
+                         std::vector<std::string>* repeatedKeys) {
     // Only regular files of a sane size, checked on the open file: a FIFO would block the load for ever,
     // a device never ends.
     Files::ReadOptions options;
@@ -408,7 +432,7 @@ bool SceneFile::ReadJson(const std::string& path, Json& out, std::string& error)
                 std::to_string(kMaxJsonNesting) + " levels";
         return false;
     }
-    ParsePosition position;
+    ParsePosition position(repeatedKeys);
     try {
         out = Json::parse(*read.text,
                           [&position](int depth, nlohmann::ordered_json::parse_event_t event, Json& parsed) {

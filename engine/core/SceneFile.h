@@ -43,8 +43,10 @@ public:
     static SceneFileResult BuildScene(const Json& document, const std::string& file);
     // Builds one detached tree from a template document.
     static SceneFileResult BuildTemplate(const Json& document, const std::string& file);
-    // Reads and parses a JSON file; errors name the file.
-    static bool ReadJson(const std::string& path, Json& out, std::string& error);
+    // Reads and parses a JSON file; errors name the file. With `repeatedKeys`, every key given twice in
+    // one object (the document keeps the last) is listed there by its JSON path ("assets.Icons/Dig").
+    static bool ReadJson(const std::string& path, Json& out, std::string& error,
+                         std::vector<std::string>* repeatedKeys = nullptr);
 
     // The dump form: each object with name, path, active, layer, components (type key and fields,
     // references as paths) and children.

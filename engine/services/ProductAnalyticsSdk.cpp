@@ -35,7 +35,15 @@ void ProductAnalyticsSdk::LogRevenue(const std::string& productId, double price,
 }
 
 void ProductAnalyticsSdk::SetUserProperties(const ServiceParameters& properties) {
-    Record("SetUserProperties", {{"properties", ToJson(properties)}});
+    // The user's ids are personal: the journal and the log show them masked.
+    ServiceParameters shown = properties;
+    for (auto& [key, value] : shown) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (text && key.size() >= 3 && key.compare(key.size() - 3, 3, "_id") == 0) {
+            value = MaskedId(*text);
+        }
+    }
+    Record("SetUserProperties", {{"properties", ToJson(shown)}});
 }
 
 } // namespace Engine::Services

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool IsInitialized() const { return m_Initialized; }
     void LogEvent(const std::string& name, const ServiceParameters& parameters);
     void LogRevenue(const std::string& productId, double price, int32_t quantity);
+    // Properties named "..._id" are journalled masked (MaskedId).
     void SetUserProperties(const ServiceParameters& properties);
     // Forgets the start (the application's shutdown).
     void Reset() { m_Initialized = false; }

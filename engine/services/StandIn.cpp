@@ -91,6 +91,11 @@ std::string ServiceJournal::Path() {
 
 void ServiceJournal::Record(std::string_view sdk, std::string_view call,
                             const nlohmann::ordered_json& arguments) {
+    Record(sdk, call, arguments, arguments);
+}
+
+void ServiceJournal::Record(std::string_view sdk, std::string_view call,
+                            const nlohmann::ordered_json& arguments, const nlohmann::ordered_json& shown) {
     (void)g_ResetOnShutdown;
     nlohmann::ordered_json line = {{"sdk", sdk}, {"call", call}, {"frame", Time::frameIndex()}};
     if (arguments.is_object()) {
@@ -100,8 +105,8 @@ void ServiceJournal::Record(std::string_view sdk, std::string_view call,
     }
     std::string logLine;
     logLine.append("[").append(sdk).append("] ").append(call);
-    if (!arguments.empty()) {
-        logLine.append(" ").append(Dump(arguments));
+    if (!shown.empty()) {
+        logLine.append(" ").append(Dump(shown));
     }
     Debug::Log(logLine);
     const std::string text = Dump(line) + '\n';
@@ -124,6 +129,13 @@ void ServiceJournal::Close() {
 
 std::string Masked(std::string_view secret) {
     return secret.empty() ? "empty" : "set";
+}
+
+std::string MaskedId(std::string_view id) {
+    if (id.empty()) {
+        return {};
+    }
+    return id.size() <= 4 ? std::string("****") : std::string(id.substr(0, 4)) + "****";
 }
 
 void ServiceCallbacks::AfterSeconds(double seconds, std::function<void()> callback) {
@@ -149,6 +161,11 @@ StandIn::StandIn(std::string sdk, std::string settingsFile)
 
 void StandIn::Record(std::string_view call, const nlohmann::ordered_json& arguments) const {
     ServiceJournal::Record(m_Sdk, call, arguments);
+}
+
+void StandIn::RecordShown(std::string_view call, const nlohmann::ordered_json& arguments,
+                          const nlohmann::ordered_json& shown) const {
+    ServiceJournal::Record(m_Sdk, call, arguments, shown);
 }
 
 std::optional<nlohmann::json> StandIn::Setting(const std::string& key) const {

@@ -25,6 +25,9 @@ public:
 
     static void Record(std::string_view sdk, std::string_view call,
                        const nlohmann::ordered_json& arguments = nlohmann::ordered_json::object());
+    // The same, the log line showing `shown` in place of the arguments (a link that carries ids).
+    static void Record(std::string_view sdk, std::string_view call, const nlohmann::ordered_json& arguments,
+                       const nlohmann::ordered_json& shown);
     // The journal of the current data folder.
     [[nodiscard]] static std::string Path();
     // Closes the file; the next record opens the one of the data folder then in use.
@@ -33,6 +36,9 @@ public:
 
 // "set" for a key or token that has a value, "empty" otherwise: what the journal and the log show.
 [[nodiscard]] std::string Masked(std::string_view secret);
+// An id as the journal and the log show it: its first 4 characters, then "****" ("****" for a short one,
+// "" for none).
+[[nodiscard]] std::string MaskedId(std::string_view id);
 
 // Callbacks of the stand-ins: run on the main thread at the start of a frame, never inside the call that
 // asked for them. Dropped at shutdown.
@@ -59,6 +65,8 @@ public:
 protected:
     void Record(std::string_view call,
                 const nlohmann::ordered_json& arguments = nlohmann::ordered_json::object()) const;
+    void RecordShown(std::string_view call, const nlohmann::ordered_json& arguments,
+                     const nlohmann::ordered_json& shown) const;
     [[nodiscard]] std::optional<nlohmann::json> Setting(const std::string& key) const;
     [[nodiscard]] bool Flag(const std::string& key, bool fallback) const;
     [[nodiscard]] double Number(const std::string& key, double fallback, double min, double max) const;

@@ -1,11 +1,11 @@
 #include "engine/terrain/TerrainObj.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <unordered_map>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/terrain/VoxelTerrain.h"
 
@@ -103,15 +103,10 @@ ObjSummary SummarizeObj(const VoxelTerrain& terrain) {
 bool WriteObj(const VoxelTerrain& terrain, const std::string& path) {
     std::string out = "# digsite terrain surface\n";
     (void)BuildObj(terrain, &out);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        Debug::LogError("[Terrain] Can't write OBJ file " + path);
-        return false;
-    }
-    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed) {
-        Debug::LogError("[Terrain] Can't write OBJ file " + path);
+    // The path is the user's: a new name or a regular file, in a folder that exists.
+    std::string error;
+    if (!Files::WriteOutput(path, out, error)) {
+        Debug::LogError("[Terrain] Can't write OBJ file " + Files::Printable(path) + ": " + error);
         return false;
     }
     return true;

@@ -14,8 +14,8 @@ struct ObjSummary {
 };
 [[nodiscard]] ObjSummary SummarizeObj(const VoxelTerrain& terrain);
 
-// Writes every chunk mesh; vertices shared by neighbouring chunks are written once. Logs and returns
-// false when the file can't be written.
+// Writes every chunk mesh; vertices shared by neighbouring chunks are written once, to a new name or over a
+// regular file in a folder that exists (Files::WriteOutput). Logs the reason and returns false otherwise.
 [[nodiscard]] bool WriteObj(const VoxelTerrain& terrain, const std::string& path);
 
 } // namespace Engine::Terrain

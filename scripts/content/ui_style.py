@@ -30,7 +30,7 @@ MIN_SIZE = 26
 
 CLOSE_NAMES = {"Close", "Exit", "CloseViewButton", "Dead"}
 SECONDARY_NAMES = {"Stay", "ChooseLanguageButton", "StartNewGameButton", "RestorePurchaseButton",
-                   "RemoveAdsButton", "SupportButton"}
+                   "RemoveAdsButton", "SupportButton", "Reject", "No"}
 ADVERT_NAMES = {"Reward", "Revive"}
 TITLE_NAMES = {"Title", "Header"}
 BUTTON_TYPES = {"Engine.UI.Button"}

@@ -79,6 +79,18 @@ std::string ShownText(const std::string& dumpFile, const std::string& path) {
     return "(not shown)";
 }
 
+// The sprite the shown image at `path` draws in a dump-ui file.
+std::string SpriteOf(const std::string& dumpFile, const std::string& path) {
+    for (const Json& e : Elements(dumpFile, path)) {
+        for (const Json& c : e.value("components", Json::array())) {
+            if (e.value("activeInHierarchy", false) && c.value("type", "") == "Engine.UI.Image") {
+                return c["fields"].value("m_Sprite", "");
+            }
+        }
+    }
+    return "(not shown)";
+}
+
 Point Centre(const Json& rect) {
     return {rect["x"].get<double>() + rect["width"].get<double>() / 2,
             rect["y"].get<double>() + rect["height"].get<double>() / 2};
@@ -145,7 +157,8 @@ TEST_P(HudControlsFlow, EveryHudControlDoesWhatItShows) {
     const Point turned{middle.x + screen.width / 10.0, middle.y};
     const std::string walk = "drag " + At(stick) + " " + At(pushed) + " 1\nseconds 0.5\n";
 
-    std::string s = std::string(kToCoreAgain) + Resize() + "seconds 0.5\n" + Dump("start.json");
+    std::string s = std::string(kToCoreAgain) + Resize() + "seconds 0.5\n" + Dump("start.json") + "dump-ui " +
+                    dir.File("start-ui.json") + "\n";
     // Walk with the stick, turn with a drag on the open screen, and walk the same way on the stick again.
     s += walk + Dump("walked.json");
     s += "drag " + At(middle) + " " + At(turned) + " 0.5\nseconds 1\n" + Dump("looked.json");
@@ -153,7 +166,8 @@ TEST_P(HudControlsFlow, EveryHudControlDoesWhatItShows) {
     // A flag on the ground ahead.
     s += "teleport 6 0.05 -6\nseconds 0.5\nlook-at 6 -1 -4\nclick " + kBlock + "Flag\nseconds 1\n";
     // The tool switch: from the drill to the shovel, which digs where the player looks.
-    s += "click " + kBlock + "ChangeInstrument/Button\nseconds 0.5\n" + Dump("switched.json");
+    s += "click " + kBlock + "ChangeInstrument/Button\nseconds 0.5\n" + Dump("switched.json") + "dump-ui " +
+         dir.File("switched-ui.json") + "\n";
     s += "teleport 5 0.05 5\nseconds 0.5\nlook-at 5 -1 7\nclick " + kBlock + "Dig\nseconds 1.5\n";
     s += "screenshot " + dir.File("dug.png") + "\n";
     // Jump while held; the jetpack lifts while held and lets the player down once let go.
@@ -176,6 +190,7 @@ TEST_P(HudControlsFlow, EveryHudControlDoesWhatItShows) {
     // The upgrades: the flashlight's next level.
     s += "click " + kBlock + "ShovelUpgrade\nwait-active " + kPopup + "UpgradeWindow 5\n";
     s += "click " + kPopup + "UpgradeWindow/Panel/Rows/UpgradeElement4/Buy/Button\nseconds 0.5\n";
+    s += "expect-no-log \"already opened\"\n";
     s += "click " + kPopup + "UpgradeWindow/Panel/Exit\nseconds 1\n";
     // The settings window opens; where its controls are is read once it is open.
     s += "click " + kBlock + "Settings\nseconds 1\ndump-ui " + dir.File("settings.json") + "\n";
@@ -194,6 +209,11 @@ TEST_P(HudControlsFlow, EveryHudControlDoesWhatItShows) {
         << "the switch puts the drill away";
     EXPECT_TRUE(ActiveIn(dir.File("switched.json"), kHands + "Shovel/Model/Diamond"))
         << "and takes the shovel";
+    // The dig button shows the tool in the hands: the drill's icon, then the best shovel's.
+    EXPECT_EQ(SpriteOf(dir.File("start-ui.json"), kBlock + "Dig/Icon"), "Icons/Shovel5");
+    EXPECT_EQ(SpriteOf(dir.File("switched-ui.json"), kBlock + "Dig/Icon"), "Icons/Shovel4");
+    EXPECT_EQ(SpriteOf(dir.File("switched-ui.json"), kBlock + "ChangeInstrument/Icon"), "Icons/Drill")
+        << "the switch offers the drill back";
     const double ground = Y(dir.File("landed.json"));
     EXPECT_GT(Y(dir.File("jumped.json")), ground + 0.3) << "the held jump button jumps";
     const double flown = Y(dir.File("flown.json"));

@@ -41,11 +41,11 @@ size_t CountOf(const std::string& text, const std::string& part) {
 using Testing::Hostile::Stand;
 using Testing::Hostile::Stands;
 
-// The log is opened before the first frame, the event journal at the first click of the start button: with
+// The log is opened before the first frame, the stand-in services' journal at the start scene: with
 // anything but a file at either name, a first run still plays into the first location and quits, saying
 // once what stands there.
 TEST(FilesFlowTest, ThingsAtTheLogOrTheJournalNameAreToldOnceAndThePlayGoesOn) {
-    for (const char* file : {"log.txt", "analytics.jsonl"}) {
+    for (const char* file : {"log.txt", "services.jsonl"}) {
         for (const Stand& stand : Stands()) {
             SCOPED_TRACE(std::string(file) + " as " + stand.name);
             Testing::TempDir dir;
@@ -76,6 +76,26 @@ TEST(FilesFlowTest, ASigtermEndsAGameWhoseLogIsAFifo) {
     const auto status = game.WaitForExit(kBound);
     ASSERT_TRUE(status.has_value()) << "SIGTERM did not end the game\n" << game.Output();
     EXPECT_EQ(*status, 0) << game.Output();
+}
+
+// A SIGTERM ends a script run where it is, here a long wait in the first location: the game quits as after
+// "quit", writing its saves, and says the script was stopped.
+TEST(FilesFlowTest, ASigtermEndsAScriptRunAndTheGameSavesAsItQuits) {
+    Testing::TempDir dir;
+    const std::string data = dir.File("data");
+    dir.Write("play.txt", std::string(Acceptance::kToCore) + "seconds 80000\n");
+    Testing::BackgroundRun game(DIGSITE_BINARY,
+                                "--headless --data-dir " + data + " --script " + dir.File("play.txt"));
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitForOutput("postInit stage: Core init stage", kBound)) << game.Output();
+    ASSERT_FALSE(Engine::Files::IsPresent(data + "/Data/DataQuit.json")) << "saved before the quit";
+    game.Signal(SIGTERM);
+    const auto status = game.WaitForExit(60);
+    ASSERT_TRUE(status.has_value()) << "SIGTERM did not end the script\n" << game.Output();
+    EXPECT_EQ(*status, 1) << game.Output();
+    EXPECT_NE(game.Output().find(" failed: stopped by a signal"), std::string::npos) << game.Output();
+    EXPECT_TRUE(Engine::Files::Exists(data + "/Data/DataQuit.json")) << game.Output();
+    EXPECT_TRUE(Engine::Files::Exists(data + "/prefs.json")) << game.Output();
 }
 
 // A script's outputs go to a new name or over a regular file in a folder that exists; anything else fails

@@ -19,14 +19,34 @@ inline Testing::ProgramRun RunGame(const std::string& args) {
     return Testing::RunProgram(DIGSITE_BINARY, args);
 }
 
-// A first run: the meta scene, its start button, then the first location.
-inline constexpr const char* kToCore = R"(wait-scene MetaScene 30
+// Answers the rating flow that a new player's first start of a location opens at once: "not really",
+// then "no, thanks" to the support mail.
+inline constexpr const char* kAnswerRating = R"(wait-active PopupCanvas/SafeArea/RateUsRequestWindow 5
+seconds 1
+click PopupCanvas/SafeArea/RateUsRequestWindow/Panel/Reject
+wait-active PopupCanvas/SafeArea/RateUsRedirectWindow 5
+seconds 1
+click PopupCanvas/SafeArea/RateUsRedirectWindow/Panel/Reject
+seconds 1
+)";
+// Answers the review prompt that the upgrade tutorial's end (the first upgrade bought) opens: "not now".
+inline constexpr const char* kAnswerReview = R"(wait-active PopupCanvas/SafeArea/RateUsWindow 5
+seconds 1
+click PopupCanvas/SafeArea/RateUsWindow/Panel/No
+seconds 1
+)";
+// A first run: the meta scene, its start button, then the first location, where the rating flow asks at
+// once (its request window is open at the end of these lines).
+inline constexpr const char* kToCoreAsked = R"(wait-scene MetaScene 30
 wait-log "postInit stage: Meta init stage" 10
 click MetaCanvas/StartButton
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
+wait-active PopupCanvas/SafeArea/RateUsRequestWindow 5
 seconds 1
 )";
+// The same, the rating flow answered.
+inline const std::string kToCore = std::string(kToCoreAsked) + kAnswerRating;
 // A later run opens the saved location at once.
 inline constexpr const char* kToCoreAgain = R"(wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20

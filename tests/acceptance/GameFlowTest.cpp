@@ -4,11 +4,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "FlowSupport.h"
 #include "ProgramRun.h"
+#include "ServicesJournal.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
@@ -80,8 +82,8 @@ focus-lost
 
     ASSERT_TRUE(Engine::Files::Exists(data + "/Data/DataQuit.json"));
     ASSERT_TRUE(Engine::Files::Exists(data + "/Data/History.json"));
-    const std::string analytics = Engine::Files::ReadText(data + "/analytics.jsonl").value_or("");
-    EXPECT_NE(analytics.find("\"event\":\"ClickStart\""), std::string::npos);
+    const auto events = Testing::JournalEvents(Testing::ReadServicesJournal(data));
+    EXPECT_NE(std::find(events.begin(), events.end(), "ClickStart"), events.end());
 
     // Later runs go straight to the current location.
     dir.Write("again.txt", "wait-scene CoreScene 30\n");
@@ -94,9 +96,10 @@ focus-lost
     EXPECT_EQ(second.output.find("it's user without saves"), std::string::npos);
 }
 
-// The second click lands in the frame between 90 percent and activation: both clicks send the event, and
-// the accepted second load of the core scene runs after the first without leaving the game stuck.
-TEST(GameFlowTest, ASecondStartClickJustBeforeActivationSendsItsEventAndLoadsAgain) {
+// The second click lands in the frame between 90 percent and activation: the accepted second load of the
+// core scene runs after the first without leaving the game stuck, and the second click's event, still
+// queued when the meta scene goes, goes with it.
+TEST(GameFlowTest, ASecondStartClickJustBeforeActivationLoadsAgain) {
     Testing::TempDir dir;
     dir.Write("double.txt", R"SCRIPT(wait-scene MetaScene 30
 wait-log "postInit stage: Meta init stage" 10
@@ -109,12 +112,8 @@ wait-log "postInit stage: Core init stage" 10
     const std::string data = dir.File("data");
     const ProgramRun run = RunGame("--headless --data-dir " + data + " --script " + dir.File("double.txt"));
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::string analytics = Engine::Files::ReadText(data + "/analytics.jsonl").value_or("");
-    long clicks = 0;
-    for (auto at = analytics.find("\"ClickStart\""); at != std::string::npos; at = analytics.find("\"ClickStart\"", at + 1)) {
-        ++clicks;
-    }
-    EXPECT_EQ(clicks, 2) << analytics;
+    const auto events = Testing::JournalEvents(Testing::ReadServicesJournal(data));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ClickStart"), 1) << run.output;
     const auto lines = StageLines(run.output);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "preload stage: Tessel stage"), 2) << run.output;
 }

@@ -1,8 +1,10 @@
 // Locations on the real program: with enough tickets in the save, aim at the board of location 2 and buy
 // it; location 2's scene opens with the player at its respawn point, the tickets are spent, and a restart
-// opens location 2 again.
+// opens location 2 again. In locations 2 and 3 the stations stand on that location's ground around its
+// respawn point, and the garage opens from the dig button as in the first.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 namespace {
 
 using Acceptance::RunGame;
+using Acceptance::SceneObject;
 
 using Testing::ProgramRun;
 
@@ -82,7 +85,7 @@ TEST(LocationFlowTest, BuyingLocationTwoOpensItsSceneAtTheRespawnPointAndARestar
     // Location 1 opens; stand before the board of location 2, aim at it, press the dig button, buy.
     dir.Write("buy.txt", R"(wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
-teleport 0 0.05 -2
+)" + std::string(Acceptance::kAnswerRating) + R"(teleport 0 0.05 -2
 look-at 0 0.75 -6
 seconds 0.5
 tap 1728 216
@@ -109,5 +112,57 @@ dump-scene )" + dir.File("second.json") + "\nfocus-lost\n");
     const ProgramRun again = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
     ASSERT_EQ(again.status, 0) << again.output;
 }
+
+struct Location {
+    int id;
+    const char* scene;
+};
+
+class LocationStationsFlow : public ::testing::TestWithParam<Location> {};
+
+TEST_P(LocationStationsFlow, TheStationsStandOnTheGroundByTheRespawnPointAndTheGarageOpens) {
+    const Location location = GetParam();
+    Testing::TempDir dir;
+    const std::string data =
+        Acceptance::Veteran(dir, {{"LocationsSave", {{"current_location", location.id}}}});
+    const std::string arrive = std::string("wait-scene ") + location.scene +
+                               " 30\nwait-log \"postInit stage: Core init stage\" 20\nseconds 1\n";
+    dir.Write("look.txt", arrive + "dump-scene " + dir.File("scene.json") + "\nquit\n");
+    const ProgramRun look = RunGame("--headless --data-dir " + data + " --script " + dir.File("look.txt"));
+    ASSERT_EQ(look.status, 0) << look.output;
+    const auto feet = Acceptance::PlayerAt(dir.File("scene.json"));
+    const auto respawn = PositionIn(dir.File("scene.json"), location.scene, "RespawnPoint");
+    ASSERT_TRUE(feet.is_object() && respawn.is_object()) << look.output;
+    const double ground = feet["y"].get<double>();
+    for (const char* station : {"UpgradeGarage", "SellStation", "BatteryBuyObject", "BombBuyObject",
+                                "HealthBuyObject", "TutorialFootsteps/Footstep3"}) {
+        const auto o = SceneObject(dir.File("scene.json"), station);
+        ASSERT_TRUE(o.is_object()) << station;
+        const auto& at = o["position"];
+        EXPECT_NEAR(at["y"].get<double>(), ground, 0.15)
+            << station << " stands on the ground the player stands on";
+        EXPECT_LT(std::hypot(at["x"].get<double>() - respawn["x"].get<double>(),
+                             at["z"].get<double>() - respawn["z"].get<double>()),
+                  10)
+            << station << " is near the respawn point";
+    }
+
+    // Three metres before the garage, looking at it, the dig button opens the upgrade window.
+    const auto garage = SceneObject(dir.File("scene.json"), "UpgradeGarage")["position"];
+    const auto coord = [&](const char* axis, double by) {
+        return std::to_string(garage[axis].get<double>() + by);
+    };
+    dir.Write("garage.txt", arrive + "teleport " + coord("x", 0) + " " + coord("y", 0.05) + " " +
+                                coord("z", 3) + "\nlook-at " + coord("x", 0) + " " + coord("y", 1) + " " +
+                                coord("z", 0) +
+                                "\nseconds 0.5\nclick MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig\n" +
+                                "wait-active PopupCanvas/SafeArea/UpgradeWindow 5\nquit\n");
+    const ProgramRun open = RunGame("--headless --data-dir " + data + " --script " + dir.File("garage.txt"));
+    EXPECT_EQ(open.status, 0) << open.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, LocationStationsFlow,
+                         ::testing::Values(Location{2, "Location2"}, Location{3, "Location3"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 } // namespace

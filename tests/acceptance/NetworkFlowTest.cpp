@@ -1,16 +1,12 @@
 // The real program and the network: its options for the outside services and the reachability, the
 // no-internet window as a player meets it, and the CSV download tool against an outside HTTP peer.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include "FlowSupport.h"
+#include "PythonPeer.h"
 #include "ScreenCheck.h"
 #include "TempDir.h"
 
@@ -58,6 +54,11 @@ void CheckWindow(const std::string& dumpFile, const std::string& shotFile, int w
     EXPECT_EQ(label->text, caption) << at;
     EXPECT_TRUE(label->rect.Within(button->rect)) << at;
     EXPECT_TRUE(button->rect.Within(window->rect)) << at;
+    // The scene behind the window is dimmed by the shared background: the test scene's blue backdrop
+    // (0.3, 0.42, 0.55) under a black shade of alpha 0.7.
+    const ScreenCheck::Box left{0, 0, window->rect.x, static_cast<double>(h)};
+    const double dimmed[3] = {0.3 * 0.3 * 255, 0.42 * 0.3 * 255, 0.55 * 0.3 * 255};
+    EXPECT_GT(picture.CountNear(left, dimmed, 12), left.w * left.h * 0.9) << "the scene is not dimmed" << at;
     const auto texts = ScreenCheck::TextContrasts(dump, picture, "Canvas/Root/NoInternetWindow");
     EXPECT_EQ(texts.size(), 3u) << at;
     for (const auto& t : texts) {
@@ -67,7 +68,8 @@ void CheckWindow(const std::string& dumpFile, const std::string& shotFile, int w
 
 TEST(NetworkFlowTest, TheNoInternetWindowRetriesOrOnlyCloses) {
     Testing::TempDir dir("digsite-nointernet");
-    const std::string script = "wait-log \"NoInternetController preloaded\" 5\n"
+    // The window comes up once the scene has started, as the game would show it.
+    const std::string script = "wait-log \"postInit stage: Unorderable\" 5\n"
                                "no-internet-window retry\n"
                                "seconds 1\n"
                                "screenshot " +
@@ -109,65 +111,13 @@ TEST(NetworkFlowTest, TheNoInternetWindowRetriesOrOnlyCloses) {
     EXPECT_EQ(presses, 1u);
 }
 
-// `python3 -m http.server` serving `folder` on a free port of 127.0.0.1, stopped by its pid.
-class PythonPeer {
-public:
-    explicit PythonPeer(const std::string& folder) {
-        int out[2];
-        if (pipe(out) != 0) {
-            return;
-        }
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            // Its request lines go to standard error: not into the test's output.
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execlp("timeout", "timeout", "600", "python3", "-u", "-m", "http.server", "0", "--bind",
-                   "127.0.0.1", "--directory", folder.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        m_Out = fdopen(out[0], "r");
-        // "Serving HTTP on 127.0.0.1 port N (http://127.0.0.1:N/) ..."
-        char line[512] = {};
-        if (m_Out && fgets(line, sizeof line, m_Out)) {
-            const std::string first(line);
-            const size_t at = first.find(" port ");
-            if (at != std::string::npos) {
-                m_Port = std::atoi(first.c_str() + at + 6);
-            }
-        }
-    }
-    ~PythonPeer() { Stop(); }
-    void Stop() {
-        if (m_Pid > 0) {
-            kill(m_Pid, SIGTERM);
-            waitpid(m_Pid, nullptr, 0);
-            m_Pid = -1;
-        }
-        if (m_Out) {
-            fclose(m_Out);
-            m_Out = nullptr;
-        }
-    }
-    [[nodiscard]] int port() const { return m_Port; }
-
-private:
-    pid_t m_Pid = -1;
-    FILE* m_Out = nullptr;
-    int m_Port = 0;
-};
-
 TEST(NetworkFlowTest, CsvUpdateStoresATableFromAPeerAndKeepsItOnA404) {
     Testing::TempDir dir("digsite-csv");
     const std::string table = "KEY,EN,RU\nhello,Hello,Privet\nbye,Goodbye,Poka\n";
     dir.Write("served/tables/Balance.csv", table);
-    PythonPeer peer(dir.File("served"));
+    Testing::PythonPeer peer(dir.File("served"), dir.File("peer.log"));
     ASSERT_GT(peer.port(), 0);
-    const std::string base = "http://127.0.0.1:" + std::to_string(peer.port()) + "/tables/";
+    const std::string base = peer.url() + "/tables/";
     dir.Write("config.json", R"({"m_Items":[
         {"m_Key":"Balance.csv","m_DownloadUrl":")" +
                                  base + R"(Balance.csv","m_StoragePath":"Tables"},

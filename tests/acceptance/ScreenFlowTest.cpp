@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -117,6 +118,8 @@ struct Window {
     const char* titleText;
     const char* open;  // script lines
     const char* close; // below the root, clicked
+    // Further texts read while it is open: (path below the root, text) pairs.
+    std::vector<std::pair<const char*, const char*>> reads = {};
 };
 
 const char* const kPopups = "PopupCanvas/SafeArea/";
@@ -136,8 +139,11 @@ std::vector<Window> CoreWindows() {
         {"settings", "SettingsWindow", "Panel/Title", "Settings",
          "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Settings\n", "Panel/Exit"},
         {"shop", "ShopWindow", "Title", "Shop", "click MainCanvas/SafeArea/ShopButton\n", "Close"},
-        {"garage", "UpgradeWindow", "Panel/Title", "Garage", garage.c_str(), "Panel/Exit"},
-        {"sell", "SellOresWindow", "Title", "Sell ore", sell.c_str(), "Close"},
+        // The gold line says whose money it is, and the sale's sum is labelled as the total.
+        {"garage", "UpgradeWindow", "Panel/Title", "Garage", garage.c_str(), "Panel/Exit",
+         {{"Panel/Money", "Gold: 5000$"}}},
+        {"sell", "SellOresWindow", "Title", "Sell ore", sell.c_str(), "Close",
+         {{"Currency", "Gold: 5000$"}, {"Scroll/List/Total/Label", "Total"}, {"Scroll/List/Total", "0$"}}},
         {"location", "LocationBuyWindow", "Panel/Title", "Next location", board.c_str(), "Panel/Stay"},
         {"treasure", "FindTreasureWindow", "Panel/Title", "Old coins", treasure.c_str(), "Panel/Take"},
     };
@@ -148,8 +154,12 @@ std::vector<Window> CoreWindows() {
 std::string Visit(const Testing::TempDir& dir, const std::string& root, const Window& w,
                   const std::string& tag) {
     const std::string at = root + w.root;
+    std::string reads;
+    for (const auto& [path, text] : w.reads) {
+        reads += "expect-text " + at + "/" + path + " \"" + text + "\"\n";
+    }
     return std::string(w.open) + "wait-active " + at + " 5\nseconds 1\nexpect-text " + at + "/" + w.title +
-           " \"" + w.titleText + "\"\nscreenshot " + dir.File(tag + ".png") + "\ndump-ui " +
+           " \"" + w.titleText + "\"\n" + reads + "screenshot " + dir.File(tag + ".png") + "\ndump-ui " +
            dir.File(tag + ".json") + "\nclick " + at + "/" + w.close + "\nseconds 1\ndump-ui " +
            dir.File(tag + "-closed.json") + "\n";
 }
@@ -241,37 +251,46 @@ TEST(ScreenFlowTest, EveryWindowOpensIsReadAndClosesAtEverySize) {
 
 // A game saved at no health opens the deathbed at start; giving up closes it and the player lives on at 20.
 // A player who has done the first tasks gets the daily bonus (made right under the popup canvas) over the
-// start screen and takes day 1's gold.
+// start screen and takes day 1's gold. Both at 1920x1080 and 1280x720.
 TEST(ScreenFlowTest, TheDeathbedAndTheDailyBonusAreReadAndAnswered) {
     Testing::TempDir dir;
     double leastRange = 255;
     const Window deathbed{"deathbed", "DeathbedWindow", "Title", "Knocked out", "", "Dead"};
     const std::string dead = Veteran(dir, {{"HealthSave", {{"health", 0}}}});
-    dir.Write("dead.txt", std::string(kToCoreAgain) +
-                              Visit(dir, "MainCanvas/SafeArea/", deathbed, "deathbed") +
-                              "seconds 2\nfocus-lost\n");
-    const Testing::ProgramRun died =
-        RunGame("--headless --data-dir " + dead + " --script " + dir.File("dead.txt"));
-    ASSERT_EQ(died.status, 0) << died.output;
-    CheckWindow(dir, "deathbed", "MainCanvas/SafeArea/DeathbedWindow", "Title", " (deathbed)", leastRange);
-    EXPECT_EQ(Acceptance::Record(dead + "/Data/DataQuit.json", "HealthSave").value("health", -1), 20);
-
     Testing::TempDir other;
     const std::string data = Veteran(other, {{"DailyBonusData", {{"m_FirstTasksCompleted", true}}},
                                              {"LocationsSave", {{"is_meta_scene_loaded", false}}},
                                              {"GoldCurrencyData", {{"m_Value", 10}}}});
     const Window bonus{"bonus", "DailyBonusWindow", "Panel/Header", "Weekly reward", "", "Panel/Accept"};
-    other.Write("bonus.txt", "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\n" +
-                                 Visit(other, "PopupCanvas/", bonus, "bonus") + "focus-lost\n");
-    const Testing::ProgramRun took =
-        RunGame("--headless --data-dir " + data + " --script " + other.File("bonus.txt"));
-    ASSERT_EQ(took.status, 0) << took.output;
-    CheckWindow(other, "bonus", std::string("PopupCanvas/") + bonus.root, bonus.title, " (daily bonus)",
-                leastRange);
-    EXPECT_EQ(
-        Acceptance::Record(data + "/Data/DataQuit.json", "GoldCurrencyData").value("m_Value", int64_t{-1}),
-        60)
-        << "day 1 gives 50 gold";
+    const std::string deadSave = dead + "/Data/DataQuit.json", bonusSave = data + "/Data/DataQuit.json";
+    const auto deadStart = Engine::Files::ReadText(deadSave).value_or("");
+    const auto bonusStart = Engine::Files::ReadText(bonusSave).value_or("");
+    for (const Size& size : {Size{1920, 1080}, Size{1280, 720}}) {
+        const std::string name = SizeName(size);
+        const std::string resize = "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n";
+        ASSERT_TRUE(Engine::Files::WriteAtomic(deadSave, deadStart));
+        dir.Write("dead.txt", resize + kToCoreAgain +
+                                  Visit(dir, "MainCanvas/SafeArea/", deathbed, name + "-dead") +
+                                  "seconds 2\nfocus-lost\n");
+        const Testing::ProgramRun died =
+            RunGame("--headless --data-dir " + dead + " --script " + dir.File("dead.txt"));
+        ASSERT_EQ(died.status, 0) << name << "\n" << died.output;
+        CheckWindow(dir, name + "-dead", "MainCanvas/SafeArea/DeathbedWindow", "Title",
+                    " (deathbed at " + name + ")", leastRange);
+        EXPECT_EQ(Acceptance::Record(deadSave, "HealthSave").value("health", -1), 20) << name;
+
+        ASSERT_TRUE(Engine::Files::WriteAtomic(bonusSave, bonusStart));
+        other.Write("bonus.txt",
+                    resize + "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\n" +
+                        Visit(other, "PopupCanvas/", bonus, name + "-bonus") + "focus-lost\n");
+        const Testing::ProgramRun took =
+            RunGame("--headless --data-dir " + data + " --script " + other.File("bonus.txt"));
+        ASSERT_EQ(took.status, 0) << name << "\n" << took.output;
+        CheckWindow(other, name + "-bonus", std::string("PopupCanvas/") + bonus.root, bonus.title,
+                    " (daily bonus at " + name + ")", leastRange);
+        EXPECT_EQ(Acceptance::Record(bonusSave, "GoldCurrencyData").value("m_Value", int64_t{-1}), 60)
+            << "day 1 gives 50 gold at " << name;
+    }
     std::cout << "[ScreenFlowTest] least luminance range of a deathbed or daily-bonus text: " << leastRange
               << "\n";
 }
@@ -353,6 +372,54 @@ TEST(ScreenFlowTest, TheStandsAndTheBoardShowTheirPricesInTheWorld) {
         EXPECT_GT(picture.CountNear(middle, kPrice, 40), 100) << s.name << ": no light letters at the middle";
         EXPECT_GE(picture.LuminanceRange(middle), kLegible) << s.name;
     }
+}
+
+// The rating flow at a new player's first core start, at both sizes: one run agrees and rates with the
+// fourth star (request, rate, thank-you), another refuses twice (request, redirect to support), a third
+// declines it and meets the review prompt after the first upgrade.
+TEST(ScreenFlowTest, TheRatingFlowsWindowsAreReadAndAnsweredAtBothSizes) {
+    const Window request{"request", "RateUsRequestWindow", "Panel/Title", "Having fun?", "", "Panel/Agree"};
+    const Window refuse{"refuse", "RateUsRequestWindow", "Panel/Title", "Having fun?", "", "Panel/Reject"};
+    const Window rate{"rate",
+                      "RateUsRateWindow",
+                      "Panel/Title",
+                      "How do you like Digsite?",
+                      "click PopupCanvas/SafeArea/RateUsRateWindow/Panel/Star4\n",
+                      "Panel/Agree"};
+    const Window done{"done", "RateUsDoneWindow", "Panel/Title", "Thank you!", "", "Panel/Ok"};
+    const Window redirect{"redirect", "RateUsRedirectWindow", "Panel/Title", "Sorry to hear that",
+                          "",         "Panel/Reject"};
+    // The review prompt: the first upgrade ends the garage's tutorial (the first shovel level is free).
+    const std::string upgrade =
+        Acceptance::kAnswerRating + std::string("teleport -4 0.05 -1.6\nlook-at -4 1 -4\nseconds 0.5\n") +
+        kDig +
+        "wait-active PopupCanvas/SafeArea/UpgradeWindow 5\nseconds 1\n"
+        "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Rows/UpgradeElement1/Buy/Button\n";
+    const Window prompt{"prompt",        "RateUsWindow", "Panel/Title", "Enjoying the dig?",
+                        upgrade.c_str(), "Panel/No"};
+    const std::vector<std::vector<const Window*>> runs = {
+        {&request, &rate, &done}, {&refuse, &redirect}, {&prompt}};
+    double leastRange = 255;
+    for (const Size& size : {Size{1920, 1080}, Size{1280, 720}}) {
+        for (const auto& windows : runs) {
+            Testing::TempDir dir;
+            const std::string name = SizeName(size);
+            std::string script = "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n" +
+                                 "service-set UrlOpener.json mode record\n" + Acceptance::kToCoreAsked;
+            for (const Window* w : windows) {
+                script += Visit(dir, kPopups, *w, name + "-" + w->name);
+            }
+            dir.Write("flow.txt", script + "focus-lost\n");
+            const Testing::ProgramRun run =
+                RunGame("--headless --data-dir " + dir.File("data") + " --script " + dir.File("flow.txt"));
+            ASSERT_EQ(run.status, 0) << name << "\n" << run.output;
+            for (const Window* w : windows) {
+                CheckWindow(dir, name + "-" + w->name, std::string(kPopups) + w->root, w->title,
+                            " (" + std::string(w->name) + " at " + name + ")", leastRange);
+            }
+        }
+    }
+    std::cout << "[ScreenFlowTest] least luminance range of a rating-flow text: " << leastRange << "\n";
 }
 
 } // namespace

@@ -56,7 +56,8 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
                           "wait-log \"postInit stage: Meta init stage\" 10\n"
                           "click MetaCanvas/StartButton\n"
                           "wait-scene CoreScene 30\n"
-                          "wait-log \"postInit stage: Core init stage\" 20\n"
+                          "wait-log \"postInit stage: Core init stage\" 20\n" +
+                          std::string(Acceptance::kAnswerRating) +
                           "seconds 1.2\n"
                           "expect-active MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
                           "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint1\n"

@@ -49,7 +49,9 @@ std::string Script(const Testing::TempDir& dir, bool buy) {
         s += "teleport -4 0.05 -1.6\nlook-at -4 1 -4\nseconds 0.5\ntap 1728 216\n"
              "wait-active PopupCanvas/SafeArea/UpgradeWindow 5\nseconds 1\n"
              "dump-ui " + dir.File("window.json") + "\n"
-             "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Rows/UpgradeElement1/Buy/Button\nseconds 0.5\n"
+             "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Rows/UpgradeElement1/Buy/Button\nseconds 0.5\n" +
+             std::string(Acceptance::kAnswerReview) +
+             "wait-active PopupCanvas/SafeArea/UpgradeWindow 5\n"
              "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Rows/UpgradeElement1/Buy/Button\nseconds 1\n"
              "click PopupCanvas/SafeArea/UpgradeWindow/Panel/Exit\nseconds 1\n";
     }

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "FlowSupport.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
@@ -44,7 +45,8 @@ TEST(WindowTest, TheWindowOpensAClickReachesTheCoreSceneAndTheScreenshotShowsIt)
                             "screenshot " + shotMeta + "\n"
                             "click MetaCanvas/StartButton\n"
                             "wait-scene CoreScene 30\n"
-                            "wait-log \"postInit stage: Core init stage\" 10\n"
+                            "wait-log \"postInit stage: Core init stage\" 10\n" +
+                            std::string(Acceptance::kAnswerRating) +
                             "frames 5\n"
                             "screenshot " + shotCore + "\n");
     const std::string log = dir.File("out.txt");

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -37,6 +38,12 @@ HttpReply HttpReply::Drop(std::string promisedBody) {
     HttpReply reply;
     reply.drop = true;
     reply.body = std::move(promisedBody);
+    return reply;
+}
+
+HttpReply HttpReply::CutShort(std::string body, size_t sent) {
+    HttpReply reply = Drop(std::move(body));
+    reply.dropAfter = std::min(sent, reply.body.size());
     return reply;
 }
 
@@ -137,9 +144,13 @@ void LocalHttpServer::Answer(const HttpReply& reply, void* out) {
         response.set_header(name, value);
     }
     if (reply.drop) {
-        // The provider refuses to write: the promised body never comes and the connection closes.
-        response.set_content_provider(reply.body.size() + 1, reply.contentType,
-                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        // Past the bytes it may send the provider refuses to write: the rest of the promised body never
+        // comes and the connection closes.
+        response.set_content_provider(
+            reply.body.size() + 1, reply.contentType,
+            [body = reply.body, sent = reply.dropAfter](size_t offset, size_t, httplib::DataSink& sink) {
+                return offset < sent && sink.write(body.data() + offset, sent - offset);
+            });
         return;
     }
     response.set_content(reply.body, reply.contentType);

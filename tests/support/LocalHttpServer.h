@@ -35,14 +35,18 @@ struct HttpReply {
     double delaySeconds = 0;
     // Never answers: waits until the server stops.
     bool hang = false;
-    // Sends the status line and headers, promising the body, then closes the connection.
+    // Sends the status line and headers, promising the body, then its first `dropAfter` bytes, then closes
+    // the connection.
     bool drop = false;
+    size_t dropAfter = 0;
 
     static HttpReply Ok(std::string body, std::string contentType = "application/json");
     static HttpReply Status(int status, std::string body = "");
     static HttpReply Delayed(double seconds, HttpReply reply);
     static HttpReply Hang();
     static HttpReply Drop(std::string promisedBody = "0123456789");
+    // `body` promised in full, cut off after its first `sent` bytes.
+    static HttpReply CutShort(std::string body, size_t sent);
     static HttpReply Redirect(std::string location, int status = 302);
 };
 

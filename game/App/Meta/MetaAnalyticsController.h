@@ -1,48 +1,36 @@
 #pragma once
-// Analytics events of the meta scene, sent by name. Events wait in a queue and leave at most 100 a
-// frame; until the analytics service exists they are appended to "analytics.jsonl" in the data folder
-// (only when a regular file can stand there: anything else is told once and the events are dropped).
-#include <deque>
-#include <memory>
+// Analytics events of the meta scene, sent by name and without parameters ("ClickStart" from the start
+// button). They wait in a queue and reach product analytics on a later frame, at most 100 a frame; those
+// still waiting when the scene ends go with it.
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "Common/Analytics/AnalyticsQueue.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
-#include "engine/core/Files.h"
+
+namespace Common::Analytics {
+class UserPropertiesController;
+}
 
 namespace Meta {
 
 class MetaAnalyticsController : public Engine::Component, public Korvex::IControlEntity {
 public:
-    static constexpr size_t MaxEventsPerFrame = 100;
+    static constexpr size_t MaxEventsPerFrame = Common::Analytics::AnalyticsQueue::kMaxPerFrame;
 
     Korvex::OperationStatus PreInit() override { return Korvex::OperationStatus::Success(); }
     Korvex::OperationStatus Initing() override { return Korvex::OperationStatus::Success(); }
     Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
 
-    // Parameters of an event, by name, in the order given; each value is written as its text.
-    using Parameters = std::vector<std::pair<std::string, std::string>>;
-
-    // Queues the event named `key`, without parameters; it is sent on a later frame.
+    // Queues the event named `key`.
     void Send(const std::string& key);
-    // The same, with its parameters.
-    void Send(const std::string& key, Parameters parameters);
     void Update() override;
-    // Events still queued when the controller goes (the meta scene unloads) are sent then, not lost.
-    void OnDestroy() override;
-    [[nodiscard]] size_t QueuedCount() const { return m_Queue.size(); }
+    [[nodiscard]] size_t QueuedCount() const { return m_Queue.Count(); }
+
+    Common::Analytics::UserPropertiesController* m_UserPropertiesController = nullptr;
 
 private:
-    void SendQueued(size_t limit);
-    struct Queued {
-        std::string key;
-        Parameters parameters;
-    };
-    std::deque<Queued> m_Queue;
-    // Made at the first send, so a scene that sends nothing never touches the file.
-    std::unique_ptr<Engine::Files::Appender> m_Journal;
+    Common::Analytics::AnalyticsQueue m_Queue;
 };
 
 } // namespace Meta

@@ -90,7 +90,7 @@ void GameAdsController::ShowRewarded(const std::string& placement, std::function
                 return;
             }
             if (result.IsSuccess) {
-                c->OnAdWatch.Invoke(AdType::kRewarded, placement);
+                c->m_OnAdWatch.Invoke(AdType::kRewarded, placement);
             }
             if (callback) {
                 callback(result.IsSuccess);
@@ -107,7 +107,7 @@ void GameAdsController::ShowInterstitial(const std::string& placement) {
         ads->ShowInterstitial(
             [self = Engine::Ref<GameAdsController>(this), placement](const AdsOutputParams&) {
                 if (GameAdsController* c = self.Get()) {
-                    c->OnAdWatch.Invoke(AdType::kInterstitial, placement);
+                    c->m_OnAdWatch.Invoke(AdType::kInterstitial, placement);
                 }
             },
             AdsInputParams{placement});

@@ -53,8 +53,8 @@ public:
     // The preference "isDisableAds" is 1 (read at every request).
     [[nodiscard]] static bool IsDisableAds();
 
-    // The ad-watch event: (type, placement).
-    Engine::Event<const std::string&, const std::string&> OnAdWatch;
+    // An ad watched: its kind ("rewarded" or "interstitial") and its placement.
+    [[nodiscard]] Engine::Event<const std::string&, const std::string&>& OnAdWatch() { return m_OnAdWatch; }
 
     // The ad service of the global context, found when first needed (a test may set it).
     mutable Engine::Ref<Common::Advertisement::AdsController> m_AdsController;
@@ -64,6 +64,7 @@ private:
     [[nodiscard]] Common::Advertisement::AdsController* Ads() const;
     void RaiseAvailability(bool ready);
 
+    Engine::Event<const std::string&, const std::string&> m_OnAdWatch;
     Engine::ScopedConnection m_AvailableChange;
     bool m_HookSet = false;
 };

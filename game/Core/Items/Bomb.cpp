@@ -90,6 +90,10 @@ void Bomb::OnCollisionEnter(const Engine::Collision& collision) {
 void Bomb::Boom(const Engine::Vector3& position) {
     m_State = State::Exploded;
     Freeze();
+    // What is left of the stick is smoke until it is removed: nothing stands on it over the crater.
+    for (Engine::Collider* collider : gameObject().GetComponents<Engine::Collider>()) {
+        collider->SetEnabled(false);
+    }
     // The carve is applied on a later frame; its ore rays and treasure tests follow it there.
     if (m_Player) {
         m_Player->Boom(position, 1, kBlastSize);

@@ -10,6 +10,7 @@
 #include "Core/HudViews/TrevikControls.h"
 #include "Core/PlayerControls/PlayerInteraction.h"
 #include "Core/PlayerControls/RaycastController.h"
+#include "Core/Shovel/ShovelUpgradeController.h"
 #include "Core/Upgrades/UpgradeController.h"
 #include "Korvex/Scripts/Stage.h"
 #include "LunvarMobile/Scripts/MovementController.h"
@@ -29,7 +30,9 @@ DIGSITE_TYPE(Core::Player::PlayerInputIconController, "Core.Player.PlayerInputIc
     .Field("m_MainWindowController", &PlayerInputIconController::m_MainWindowController, Tessel::Inject{})
     .Field("m_AssetLoader", &PlayerInputIconController::m_AssetLoader, Tessel::Inject{})
     .Field("m_UpgradeController", &PlayerInputIconController::m_UpgradeController, Tessel::Inject{})
-    .Field("m_RaycastController", &PlayerInputIconController::m_RaycastController, Tessel::Inject{});
+    .Field("m_RaycastController", &PlayerInputIconController::m_RaycastController, Tessel::Inject{})
+    .Field("m_ShovelUpgradeController", &PlayerInputIconController::m_ShovelUpgradeController,
+           Tessel::Inject{});
 
 namespace Core::Player {
 
@@ -62,18 +65,33 @@ Korvex::OperationStatus PlayerInputIconController::PreInit() {
 
 Korvex::OperationStatus PlayerInputIconController::Initing() {
     m_InteractiveIcon = LoadSprite(m_AssetLoader, m_InteractiveIconKey);
-    if (m_UpgradeController) {
-        m_DigSprite = m_UpgradeController->GetSprite(1);
-    }
+    TakeDigSprite();
     if (!m_DigSprite) {
         // Until the shovel's upgrade icons exist, the icon the HUD was made with stands for the tool.
         if (auto* icon = DigIcon(m_MainWindowController.Get())) {
             m_DigSprite = icon->sprite();
         }
     }
+    if (m_ShovelUpgradeController) {
+        // The upgrade raises this after a bought level and after every switch of the tool.
+        m_OnToolUpdate = m_ShovelUpgradeController->OnUpdate.Connect([this] { TakeDigSprite(); });
+    }
     m_MovementController = Engine::Ref<Trevik::Lunvar::MovementController>(
         Engine::FindObjectOfType<Trevik::Lunvar::MovementController>(true));
     return Korvex::OperationStatus::Success();
+}
+
+void PlayerInputIconController::OnDestroy() {
+    m_OnToolUpdate.Disconnect();
+}
+
+void PlayerInputIconController::TakeDigSprite() {
+    if (!m_UpgradeController) {
+        return;
+    }
+    if (auto sprite = m_UpgradeController->GetSprite(1)) {
+        m_DigSprite = std::move(sprite);
+    }
 }
 
 Engine::UI::SpritePtr PlayerInputIconController::ChooseSprite() {

@@ -1,10 +1,12 @@
 #pragma once
 // The dig button's icon: the tool while the aim is on something to dig, the hand of an interaction while
-// it is on an interactive object or a buy stand in reach.
+// it is on an interactive object or a buy stand in reach. The tool's icon follows the shovel's upgrade: a
+// bought level or a switch between the shovel and the drill shows the tool now in the hands.
 #include <string>
 
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 
@@ -20,6 +22,9 @@ class UpgradeController;
 namespace Core::RaycastController {
 class RaycastController;
 }
+namespace Core::Shovel {
+class ShovelUpgradeController;
+}
 namespace Trevik::Lunvar {
 class MovementController;
 }
@@ -32,6 +37,7 @@ public:
     Korvex::OperationStatus Initing() override;
     Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
     void Update() override;
+    void OnDestroy() override;
 
     // The sprite the dig button shows for this frame's aim.
     [[nodiscard]] Engine::UI::SpritePtr ChooseSprite();
@@ -42,12 +48,16 @@ public:
     ResourceManager::AssetLoader* m_AssetLoader = nullptr;
     Engine::Ref<Core::Upgrades::UpgradeController> m_UpgradeController;
     Engine::Ref<Core::RaycastController::RaycastController> m_RaycastController;
+    Core::Shovel::ShovelUpgradeController* m_ShovelUpgradeController = nullptr;
 
 private:
+    void TakeDigSprite();
+
     Engine::UI::SpritePtr m_DigSprite;
     Engine::UI::SpritePtr m_InteractiveIcon;
     std::string m_InteractiveIconKey = "Icons/InteractiveSprite";
     Engine::Ref<Trevik::Lunvar::MovementController> m_MovementController;
+    Engine::ScopedConnection m_OnToolUpdate;
 };
 
 } // namespace Core::Player

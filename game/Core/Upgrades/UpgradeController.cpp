@@ -226,7 +226,14 @@ void UpgradeController::Buy(int32_t index) {
     entity->UpgradeCurrentLevel();
     const std::string analytics = entity->Analytics();
     const int32_t level = entity->CurrentLevel();
-    Open();
+    // The purchase is made in the open window: it shows the new rows and money, and is opened only when
+    // it is not the window on top (a second opening of the top window is refused with a complaint).
+    const bool onTop = m_WindowsManager && m_WindowsManager->Peek().TopWindowKey() == kWindowKey;
+    if (onTop) {
+        RefreshWindow();
+    } else {
+        Open();
+    }
     if (m_EventManager) {
         m_EventManager->TriggerEvent<Data::Events::OnUpgrade, Data::Events::UpgradeEvent>(Data::Events::UpgradeEvent(analytics, level));
     }

@@ -185,7 +185,34 @@ TEST_F(CatalogueTest, AKeyGivenTwiceInOneFolderIsALoadErrorAndNeitherEntryIsUsed
     const std::string twice = "Zz.json: entry 'Twice' refused: the key is given twice (also in ";
     EXPECT_TRUE(app.log().Contains(twice, LogType::Error));
     EXPECT_TRUE(app.log().Contains("Aa.json)", LogType::Error)) << "both files are named";
-    EXPECT_TRUE(app.log().Contains("Zzz.json: entry 'Thrice' refused: the key is given twice", LogType::Error));
+    EXPECT_TRUE(
+        app.log().Contains("Zzz.json: entry 'Thrice' refused: the key is given twice", LogType::Error));
+}
+
+// Within one file the JSON reader would keep the later of two equal keys without a word: the key is refused
+// as well, the file's other entries stay, and a later file's giving of it stays refused.
+TEST_F(CatalogueTest, AKeyGivenTwiceInOneFileIsALoadErrorAndNeitherEntryIsUsed) {
+    app.AddContent("Catalogue/Aa.json",
+                   R"({"assets": {"Twice": {"file": "Config/Health.json", "kind": "text"},
+                                                       "Kept": {"file": "Config/Health.json", "kind": "text"},
+                                                       "Again": {"file": "Config/Health.json", "kind": "text"},
+                                                       "Twice": {"file": "Config/Other.json", "kind": "text"},
+                                                       "Again": {"file": "Config/Other.json", "kind": "text"}}})");
+    app.AddContent("Catalogue/Zz.json",
+                   R"({"assets": {"Again": {"file": "Config/Health.json", "kind": "text"}}})");
+    catalogue().Reset();
+    app.log().Clear();
+    EXPECT_TRUE(catalogue().Contains("Kept"));
+    EXPECT_TRUE(catalogue().Contains("Config/Health")) << "the other files stay";
+    for (const char* key : {"Twice", "Again"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(catalogue().Contains(key));
+        EXPECT_EQ(catalogue().LoadSync(key, AssetKind::Text), nullptr);
+        EXPECT_TRUE(app.log().Contains("Aa.json: entry '" + std::string(key) +
+                                           "' refused: the key is given twice in this file",
+                                       LogType::Error));
+    }
+    EXPECT_TRUE(app.log().Contains("Zz.json: entry 'Again' refused: the key is given twice", LogType::Error));
 }
 
 TEST_F(CatalogueTest, TemplatesInstantiateByKeyAndSpritesNameTheirFile) {

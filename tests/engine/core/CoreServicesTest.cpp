@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
@@ -50,6 +52,45 @@ TEST(PrefsTest, CorruptFileIsKeptAsBadAndReplacedByAnEmptyStore) {
     EXPECT_TRUE(app.log().Contains("preference file is corrupt", LogType::Error));
     Prefs::SetInt("coins", 1);
     EXPECT_TRUE(Prefs::Save());
+}
+
+// The store is the program's own file: a link at its name is set aside unread, whatever it points at, and
+// a file that does not parse is named in one line that quotes none of its bytes raw.
+TEST(PrefsTest, ALinkIsNotFollowedAndAParseErrorIsOnePrintableLineNamingTheFile) {
+    Testing::HeadlessApp app;
+    Testing::TempDir outside;
+    const std::string elsewhere = outside.File("other.json");
+    outside.Write("other.json", R"({"int": {"coins": 5}})");
+    std::filesystem::create_symlink(elsewhere, Prefs::FilePath());
+    Prefs::Load();
+    EXPECT_FALSE(Prefs::HasKey("coins")) << "the link was followed";
+    EXPECT_TRUE(std::filesystem::is_symlink(Prefs::FilePath() + ".bad"));
+    EXPECT_TRUE(app.log().Contains(Prefs::FilePath() + " is a link", LogType::Error));
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(Files::ReadText(elsewhere), R"({"int": {"coins": 5}})") << "nothing written through";
+
+    const std::pair<const char*, std::string> broken[] = {
+        {"DEL", "{\"int\": \x7f}"},
+        {"bad UTF-8", "{\"int\": \xff\xfe}"},
+        {"C1 control", "{\"int\": \xc2\x9b[2J}"},
+        {"line break in a word", "{\"int\": tru\ne}"},
+    };
+    for (const auto& [what, text] : broken) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(Prefs::FilePath() + ".bad");
+        std::ofstream(Prefs::FilePath(), std::ios::binary | std::ios::trunc) << text;
+        Engine::LogCapture log;
+        Prefs::Load();
+        const auto lines = log.Lines();
+        ASSERT_EQ(log.Count("preference file is corrupt"), 1u);
+        const std::string line = *std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("preference file is corrupt") != std::string::npos;
+        });
+        EXPECT_NE(line.find(Prefs::FilePath() + ": "), std::string::npos) << line;
+        EXPECT_TRUE(IsValidUtf8(line)) << line;
+        EXPECT_EQ(line.find_first_of("\x7f\n\x1b"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\xc2\x9b"), std::string::npos) << line;
+    }
 }
 
 // Quitting saves the preferences, so a value the file can't hold must never reach the store.

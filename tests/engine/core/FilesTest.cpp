@@ -188,6 +188,10 @@ TEST(FilesNames, PrintableEscapesWhatCouldForgeALine) {
         {"back\\slash", "back\\\\slash"},
         {"\x7f", "\\x7f"},
         {"ünï", "ünï"},
+        {"bad \xff byte", "bad \\xff byte"},
+        {"cut \xe2\x82", "cut \\xe2\\x82"},
+        {"\xc2\x9b[2J", "\\xc2\\x9b[2J"},
+        {"no\xc2\xa0 break \xf0\x9f\x92\x8e", "no\xc2\xa0 break \xf0\x9f\x92\x8e"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(Files::Printable(in), out);

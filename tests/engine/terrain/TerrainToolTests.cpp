@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
+#include "HostileInput.h"
 #include "TerrainTestUtil.h"
 
 using namespace TerrainTest;
@@ -212,4 +213,29 @@ TEST(TerrainTool, SaveWritesOnlyIntoExistingFolders) {
     const ToolRun ok = Tool("--carve \"0 0 0 4 1 1\" --save '" + dir.File("edits.terrain") + "'");
     EXPECT_EQ(ok.status, 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("edits.terrain")));
+}
+
+// The OBJ goes to a new name or over a regular file in a folder that exists: a FIFO, a link, a folder or a
+// device standing there is left as it was, and a missing folder is not made.
+TEST(TerrainTool, ObjReplacesOnlyRegularFilesInFoldersThatExist) {
+    for (const Testing::Hostile::Stand& stand : Testing::Hostile::Stands()) {
+        SCOPED_TRACE(stand.name);
+        TempDir dir;
+        const std::string obj = dir.File("surface.obj");
+        stand.make(dir.Path().string(), obj);
+        const ToolRun r = Tool("--obj '" + obj + "'");
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("Can't write OBJ file " + obj + ": it " + stand.says), std::string::npos)
+            << r.err;
+        EXPECT_TRUE(stand.intact(dir.Path().string(), obj));
+    }
+    TempDir dir;
+    const ToolRun missing = Tool("--obj '" + dir.File("no/such/surface.obj") + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("no folder '" + dir.File("no/such") + "'"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("no"))) << "no folder is made";
+    const std::string old = dir.File("surface.obj");
+    std::ofstream(old) << "old";
+    ASSERT_EQ(Tool("--obj '" + old + "'").status, 0);
+    EXPECT_FALSE(ReadObjBelow(old, 1e9f).indices.empty()) << "the regular file is replaced by the surface";
 }

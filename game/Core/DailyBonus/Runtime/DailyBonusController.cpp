@@ -9,7 +9,7 @@
 #include "App/Core/SceneManagers/MetaScene/Phases/MetaSceneInitPhase.h"
 #include "App/Core/UI/IconController.h"
 #include "App/Core/UI/Utility/SafeArea/ISafeArea.h"
-#include "App/Meta/MetaAnalyticsController.h"
+#include "Common/Analytics/AnalyticsMaster.h"
 #include "Common/Data/ApplicationQuit/Signals/GetFocusSignal.h"
 #include "Common/EventManager/IEventManager.h"
 #include "Common/ResourceManager/AssetLoader.h"
@@ -47,8 +47,7 @@ DIGSITE_TYPE(Core::DailyBonus::Runtime::DailyBonusController, "Core.DailyBonus.R
     .Field("m_PopupCanvas", &DailyBonusController::m_PopupCanvas, Tessel::Inject{})
     .Field("m_IconController", &DailyBonusController::m_IconController, Tessel::Inject{})
     .Field("m_GoldCurrencyController", &DailyBonusController::m_GoldCurrencyController, Tessel::Inject{})
-    .Field("m_DiamondCurrencyController", &DailyBonusController::m_DiamondCurrencyController, Tessel::Inject{})
-    .Field("m_MetaAnalyticsController", &DailyBonusController::m_MetaAnalyticsController, Tessel::Inject{});
+    .Field("m_DiamondCurrencyController", &DailyBonusController::m_DiamondCurrencyController, Tessel::Inject{});
 
 namespace Core::DailyBonus::Runtime {
 
@@ -245,11 +244,11 @@ void DailyBonusController::AddDailyReward() {
         return;
     }
     m_Data->m_RewardWasAlreadyCollected = true;
-    if (auto* analytics = m_MetaAnalyticsController.Get()) {
-        analytics->Send("dailyreward/complete", {{"dayN", std::to_string(m_Data->m_CurrentDayIndex)},
-                                                 {"item", reward->reward_category},
-                                                 {"total7days", std::to_string(m_Data->m_Total7DaysReward)}});
-    }
+    Common::Analytics::AnalyticsMaster::Event("dailyreward/complete")
+        .Where("dayN", m_Data->m_CurrentDayIndex)
+        .Where("item", reward->reward_category)
+        .Where("total7days", m_Data->m_Total7DaysReward)
+        .Submit();
     if (m_Window) {
         m_Window->Rebuild();
     }

@@ -37,10 +37,6 @@ class DiamondCurrencyController;
 namespace Core {
 class IconController;
 }
-namespace Meta {
-class MetaAnalyticsController;
-}
-
 namespace Core::DailyBonus::Runtime {
 
 class DailyBonusDateController;
@@ -81,7 +77,6 @@ public:
     Engine::Ref<Core::IconController> m_IconController;
     Engine::Ref<App::Core::Currency::External::GoldCurrencyController> m_GoldCurrencyController;
     Engine::Ref<App::Core::Currency::External::DiamondCurrencyController> m_DiamondCurrencyController;
-    Engine::Ref<Meta::MetaAnalyticsController> m_MetaAnalyticsController;
     // The saved record; a test may hand one in before Init.
     Data::DailyBonusData* m_Data = nullptr;
 

@@ -219,6 +219,8 @@ std::vector<BadReply> BadManifestReplies(const std::string& goodData) {
         {"status 1 with data", HttpReply::Ok(Testing::Reply(goodData, "1")), "the server answered status 1"},
         {"status not a number", HttpReply::Ok(Testing::Reply(goodData, "ok")), "is not a number"},
         {"a dropped connection", HttpReply::Drop(), "Total error ["},
+        {"cut off mid-transfer", HttpReply::CutShort(Testing::Reply(goodData), 40), "Total error ["},
+        {"truncated text", HttpReply::Ok(Testing::Reply(goodData).substr(0, 40)), "does not read"},
     };
 }
 
@@ -267,26 +269,39 @@ TEST_F(ServiceServerTest, BadBundleRepliesFailTheDownloadAndLeaveTheCacheAsItWas
         files.insert(files.end(), extra.begin(), extra.end());
         return B::Pack(files);
     };
-    const std::vector<BadReply> cases{
-        {"timeout", HttpReply::Hang(), "timed out"},
-        {"500", HttpReply::Status(500), "Total error ["},
-        {"garbage", HttpReply::Ok("garbage"), "DataProcessingError"},
-        {"empty", HttpReply::Ok(""), "DataProcessingError"},
-        {"16 MiB", HttpReply::Ok(std::string(16 << 20, 'x')), "DataProcessingError"},
-        {"another bundle (wrong hash)", HttpReply::Ok(B::Star("star5")), "its hash is"},
-        {"truncated", HttpReply::Ok(star4.bytes.substr(0, star4.bytes.size() - 20)), "its hash is"},
-        {"an entry ../x", HttpReply::Ok(built({{"../x", "x"}})), "not a bundle"},
-        {"a link entry", HttpReply::Ok(built({{"l", "", '2', "/etc/passwd"}})), "not a bundle"},
+    // A well-formed archive that isn't a bundle is published under its own hash, so that only its content
+    // is wrong; every other reply is not what the manifest's hash names.
+    struct BadBundle {
+        BadReply bad;
+        bool publishedHash = false;
     };
-    for (const BadReply& bad : cases) {
+    const std::vector<BadBundle> cases{
+        {{"timeout", HttpReply::Hang(), "timed out"}},
+        {{"500", HttpReply::Status(500), "Total error ["}},
+        {{"garbage", HttpReply::Ok("garbage"), "DataProcessingError"}},
+        {{"empty", HttpReply::Ok(""), "DataProcessingError"}},
+        {{"16 MiB", HttpReply::Ok(std::string(16 << 20, 'x')), "DataProcessingError"}},
+        {{"another bundle (wrong hash)", HttpReply::Ok(B::Star("star5")), "its hash is"}},
+        {{"truncated", HttpReply::Ok(star4.bytes.substr(0, star4.bytes.size() - 20)), "its hash is"}},
+        {{"cut off mid-transfer", HttpReply::CutShort(star4.bytes, star4.bytes.size() / 2),
+          "transfer closed with"}},
+        {{"an entry ../x", HttpReply::Ok(built({{"../x", "x"}})), "not a bundle"}, true},
+        {{"a link entry", HttpReply::Ok(built({{"l", "", '2', "/etc/passwd"}})), "not a bundle"}, true},
+        {{"bundle.json 2000 levels deep",
+          HttpReply::Ok(B::Pack({{"bundle.json", std::string(2000, '[') + std::string(2000, ']')}})),
+          "nested too deep"},
+         true},
+        {{"own name ../../x", HttpReply::Ok(B::Pack(B::Entries("../../x", {{"a.png", "sprite", png}}))),
+          "has no valid \"name\""},
+         true},
+    };
+    for (const auto& [bad, publishedHash] : cases) {
         SCOPED_TRACE(bad.name);
         std::string why;
         ASSERT_TRUE(Engine::Bundles::BundleCache::Store("star4", *Engine::Bundles::Hash128::Parse(old.hash),
                                                         old.bytes, why));
-        const std::string reply = bad.reply.body;
-        // A well-formed bundle that isn't one serves under its own hash, so that only its content is wrong.
-        const std::string hash = (std::string(bad.name).find("entry") != std::string::npos)
-                                     ? Engine::Bundles::Hash128::OfArchive(reply).ToString()
+        const std::string hash = publishedHash
+                                     ? Engine::Bundles::Hash128::OfArchive(bad.reply.body).ToString()
                                      : std::string(32, 'e');
         server.Serve(kVersionPath, HttpReply::Ok(Testing::Reply(VersionManifest())));
         server.Serve(kBundlesPath, HttpReply::Ok(Testing::Reply(BundleManifest(hash))));

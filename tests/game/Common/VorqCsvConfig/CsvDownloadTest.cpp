@@ -97,6 +97,7 @@ TEST_F(CsvDownloadTest, ABadReplyOrABadPathKeepsTheStoredTable) {
     server.Serve("/spaces", HttpReply::Ok(" \r\n\t\n", "text/csv"));
     server.Serve("/huge", HttpReply::Ok(std::string(size_t{16} << 20, 'a'), "text/csv"));
     server.Serve("/dropped", HttpReply::Drop());
+    server.Serve("/cut", HttpReply::CutShort(kTable, 20));
     server.Serve("/ok", HttpReply::Ok(kTable, "text/csv"));
     struct Case {
         const char* name;
@@ -113,6 +114,8 @@ TEST_F(CsvDownloadTest, ABadReplyOrABadPathKeepsTheStoredTable) {
         {"16 MiB", Info("Balance.csv", server.Url("/huge")), "DataProcessingError: the reply is larger than",
          1},
         {"dropped", Info("Balance.csv", server.Url("/dropped")), "ConnectionError: transfer closed", 1},
+        {"cut off mid-transfer", Info("Balance.csv", server.Url("/cut")), "ConnectionError: transfer closed",
+         1},
         {"refused", Info("Balance.csv", "http://127.0.0.1:1/x"), "ConnectionError: ", 0},
         {"no scheme", Info("Balance.csv", "tables/balance"), "not an http or https URL", 0},
         {"name ../../x", Info("../../x", server.Url("/ok")), "the key '../../x' is not one file name", 0},

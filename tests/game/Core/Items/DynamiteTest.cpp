@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/terrain/TerrainRuntime.h"
@@ -101,6 +102,10 @@ TEST(DynamiteTest, TheStickBlowsThreeSecondsAfterTheThrowAndIsRemovedThreeSecond
     EXPECT_FALSE(stick->m_View->activeSelf());
     EXPECT_TRUE(stick->m_ParticleSystem->gameObject().activeSelf());
     EXPECT_TRUE(stick->m_Rigidbody->isKinematic());
+    // Spent, it holds nothing up: a thrower standing on it over the crater falls in.
+    auto* collider = stick->gameObject().GetComponent<Engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->IsRegistered());
     f.app().Seconds(3.2);
     EXPECT_FALSE(stick);
 }

@@ -170,7 +170,6 @@ TEST(DailyBonusCalendarTest, SavedIndicesOutsideTheBalanceRestartTheCalendar) {
 #include "App/Core/Currency/External/CurrencyData.h"
 #include "App/Core/Currency/External/DiamondCurrencyController.h"
 #include "App/Core/Currency/External/GoldCurrencyController.h"
-#include "App/Meta/MetaAnalyticsController.h"
 #include "Common/Data/ApplicationQuit/Signals/GetFocusSignal.h"
 #include "Common/EventManager/EventManager.h"
 #include "Common/ResourceManager/AssetLoader.h"
@@ -183,6 +182,7 @@ TEST(DailyBonusCalendarTest, SavedIndicesOutsideTheBalanceRestartTheCalendar) {
 #include "Core/DailyBonus/Runtime/Signals/DailyBonusSignals.h"
 #include "Core/Tech/Config/ConfigLoadController.h"
 #include "Localization/Runtime/TranslationManager.h"
+#include "ServicesJournal.h"
 #include "SurvivalFixture.h"
 #include "engine/core/Files.h"
 #include "engine/ui/Text.h"
@@ -201,7 +201,6 @@ protected:
         app.LoadScene("Meta", R"({"objects":[
           {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
           {"name":"Diamonds","components":[{"type":"App.Core.Currency.External.DiamondCurrencyController"}]},
-          {"name":"Analytics","components":[{"type":"Meta.MetaAnalyticsController"}]},
           {"name":"Bonus","components":[{"type":"Core.DailyBonus.Runtime.DailyBonusController"}]}]})");
         app.Frames(1);
         configs.m_AssetLoader = &loader;
@@ -218,7 +217,6 @@ protected:
         bonus->m_ConfigLoadController = &configs;
         bonus->m_GoldCurrencyController = gold;
         bonus->m_DiamondCurrencyController = diamonds;
-        bonus->m_MetaAnalyticsController = app.Find("Analytics")->GetComponent<Meta::MetaAnalyticsController>();
         data.WhenCreateNewData();
         bonus->m_Data = &data;
         bus.Subscribe<S::UpdateDailyButtonSignal, std::string>(TemplateEvents::Listener(&listener),
@@ -278,12 +276,11 @@ TEST_F(DailyBonusControllerTest, CollectingGrantsOnceAndIsReported) {
     EXPECT_EQ(Tile(1), DayState::Done);
     EXPECT_TRUE(bonus->Window()->m_AcceptPassive->activeSelf());
     EXPECT_FALSE(bonus->Window()->m_AcceptActive->activeSelf());
-    app.Frames(1);
-    const auto text = Engine::Files::ReadText(app.dataDir() + "/analytics.jsonl").value_or("");
-    EXPECT_NE(text.find(R"("event":"dailyreward/complete","params":{"dayN":"1","item":"Soft","total7days":"0"})"),
-              std::string::npos)
-        << text;
-    EXPECT_EQ(text.find("dailyreward/complete", text.find("dailyreward/complete") + 1), std::string::npos);
+    const auto events = Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "ProductAnalyticsSdk",
+                                              "LogEvent");
+    ASSERT_EQ(events.size(), 1u) << "sent at once, once";
+    EXPECT_EQ(events[0]["event"], "dailyreward/complete");
+    EXPECT_EQ(events[0]["parameters"].dump(), R"({"dayN":1,"item":"Soft","total7days":0})");
 }
 
 TEST_F(DailyBonusControllerTest, TheNextUnlockAdvancesTheOpenWindowAndDaySevenPaysDiamonds) {

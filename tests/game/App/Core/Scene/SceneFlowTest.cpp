@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "App/Core/ApplicationQuit/ApplicationQuitObserver.h"
@@ -9,6 +11,7 @@
 #include "App/Meta/MetaAnalyticsController.h"
 #include "App/Meta/MetaTransitButtonController.h"
 #include "HeadlessApp.h"
+#include "ServicesJournal.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -100,25 +103,23 @@ protected:
         app.Frames(1);
     }
     [[nodiscard]] long ClickStartEvents() const {
-        const auto text = Files::ReadText(app.dataDir() + "/analytics.jsonl").value_or("");
-        long n = 0;
-        for (size_t at = text.find("\"ClickStart\""); at != std::string::npos; at = text.find("\"ClickStart\"", at + 1)) {
-            ++n;
-        }
-        return n;
+        const auto events = Testing::JournalEvents(Testing::ReadServicesJournal(app.dataDir()));
+        return static_cast<long>(std::count(events.begin(), events.end(), "ClickStart"));
     }
     Engine::UI::Button* button = nullptr;
 };
 
-TEST_F(StartButtonTest, EveryClickSendsTheEventAndASecondLoadOnlyFromNinetyPercent) {
+// Every click queues the event; one still waiting when the meta scene goes is dropped with it.
+TEST_F(StartButtonTest, ClicksSendTheEventUntilTheSceneGoesAndASecondLoadOnlyFromNinetyPercent) {
     struct Case {
         const char* what;
         int framesBetween; // frames between the first and the second click
         int loads;         // scene activations the two clicks cause
+        int events;        // "ClickStart" events that reach the analytics service
     };
     const Case cases[] = {
-        {"second click while the scene is still below 90 percent", 0, 1},
-        {"second click after 90 percent, before activation", 1, 2},
+        {"second click while the scene is still below 90 percent", 0, 1, 2},
+        {"second click after 90 percent, before activation", 1, 2, 1},
     };
     for (const auto& c : cases) {
         OpenMeta();
@@ -132,7 +133,7 @@ TEST_F(StartButtonTest, EveryClickSendsTheEventAndASecondLoadOnlyFromNinetyPerce
         app.Frames(6);
         EXPECT_EQ(controller->ActiveScene(), "CoreScene") << c.what;
         EXPECT_EQ(loads, c.loads) << c.what;
-        EXPECT_EQ(ClickStartEvents() - before, 2) << c.what << ": one event a click";
+        EXPECT_EQ(ClickStartEvents() - before, c.events) << c.what;
         EXPECT_FALSE(SceneManager::IsLoading()) << c.what;
         counting.Disconnect();
     }
@@ -213,36 +214,6 @@ TEST_F(SceneFlowTest, QuitObserverNeverCallsADestroyedListener) {
     observer->Attach(&onTheStack);
     EXPECT_EQ(observer->ListenerCount(), 0u) << "a raw listener that no handle can follow is refused";
     EXPECT_TRUE(app.log().Contains("ApplicationQuitObserver: a listener that is not a live component", LogType::Error));
-}
-
-TEST_F(SceneFlowTest, AnalyticsEventsLeaveAtMostAHundredAFrame) {
-    auto* analytics = Object::Create("Analytics")->AddComponent<Meta::MetaAnalyticsController>();
-    for (int i = 0; i < 150; ++i) {
-        analytics->Send("ClickStart");
-    }
-    app.Frames(1);
-    EXPECT_EQ(analytics->QueuedCount(), 50u);
-    app.Frames(1);
-    EXPECT_EQ(analytics->QueuedCount(), 0u);
-    const auto text = Files::ReadText(app.dataDir() + "/analytics.jsonl").value_or("");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 150);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(SceneFlowTest, AnalyticsEventsCarryTheirParametersInOrder) {
-    auto* analytics = Object::Create("Analytics")->AddComponent<Meta::MetaAnalyticsController>();
-    analytics->Send("dailyreward/complete", {{"dayN", "3"}, {"item", "Soft"}, {"total7days", "0"}});
-    analytics->Send("ClickStart");
-    app.Frames(1);
-    const auto text = Files::ReadText(app.dataDir() + "/analytics.jsonl").value_or("");
-    const auto first = nlohmann::ordered_json::parse(text.substr(0, text.find('\n')), nullptr, false);
-    ASSERT_TRUE(first.is_object()) << text;
-    EXPECT_EQ(first["event"], "dailyreward/complete");
-    EXPECT_EQ(first["params"].dump(), R"({"dayN":"3","item":"Soft","total7days":"0"})");
-    EXPECT_NE(text.find(R"("event":"ClickStart","params":{})"), std::string::npos) << text;
 }
 
 } // namespace

@@ -241,6 +241,9 @@ int CountDiffering(const Shot& shot, const nlohmann::json& rect, const unsigned 
 
 TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
     Testing::TempDir dir("digsite-hud-shot");
+    // A player who has seen the rating flow, so that no window stands over the HUD.
+    dir.Write("data/Data/DataQuit.json",
+              R"({"ObjectRepositories":[{"m_ObjectType":"RateUsData","m_Object":"{\"m_IsRated\":true}"}]})");
     const ProgramRun run = RunProgram(dir, "",
                                       "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
                                       "wait-scene CoreScene 30\nframes 30\nscreenshot " +
