@@ -158,7 +158,7 @@ void StoreSdk::InitiatePurchase(const std::string& id) {
         if (product) {
             char price[64];
             std::snprintf(price, sizeof price, "%.2f", product->localizedPrice);
-            body += "\n" + std::string(price) + " " + product->isoCurrencyCode;
+            body.append("\n").append(price).append(" ").append(product->isoCurrencyCode);
         }
         overlay.SetText("Confirm/Body", body);
         overlay.OnClick(
