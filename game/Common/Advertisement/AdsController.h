@@ -106,8 +106,9 @@ public:
     // The interstitial pacing, found in the scenes when first needed (a test may set it).
     Engine::Ref<InterstitialController> m_InterstitialController;
     // The player's monetisation profile; none while no profile controller is in the container.
-    std::vector<IAdsProfile*> m_Profile;
-    [[nodiscard]] IAdsProfile* Profile() const { return m_Profile.empty() ? nullptr : m_Profile.front(); }
+    // The player's profile, a start-scene component (none in a scene without it).
+    std::vector<Engine::Ref<IAdsProfile>> m_Profile;
+    [[nodiscard]] IAdsProfile* Profile() const { return m_Profile.empty() ? nullptr : m_Profile.front().Get(); }
 
 private:
     [[nodiscard]] InterstitialController* Pacing();

@@ -1,5 +1,6 @@
 #include "Core/Ads/Rewards/TemporaryUpgradeShovelAdsController.h"
 
+#include "App/Core/EventBus/LiveBus.h"
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
 #include "App/Core/UI/HudGraphics.h"
 #include "App/Core/UI/MainWindowController.h"
@@ -13,10 +14,7 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "Utils/Timer/TweenTimer.h"
-#include "engine/core/Object.h"
 #include "engine/reflect/Type.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 
 using Core::Ads::TemporaryUpgradeShovelAdsController;
 
@@ -35,17 +33,7 @@ DIGSITE_TYPE(Core::Ads::TemporaryUpgradeShovelAdsController, "Core.Ads.Temporary
 namespace Core::Ads {
 
 namespace {
-
 using Core::Upgrades::Data::Events::UpgradeEvent;
-
-void SetState(const TemporaryUpgradeShovelAdsView& view, const Engine::Ref<Engine::Object>& shown) {
-    for (const auto* state : {&view.m_AvailableState, &view.m_InProgressState, &view.m_CooldownState}) {
-        if (Engine::Object* object = state->Get()) {
-            object->SetActive(state == &shown);
-        }
-    }
-}
-
 } // namespace
 
 TemporaryUpgradeShovelAdsController::TemporaryUpgradeShovelAdsController() = default;
@@ -85,15 +73,13 @@ void TemporaryUpgradeShovelAdsController::Init() {
     if (!view) {
         return;
     }
-    if (auto* button = view->m_Button.Get()) {
-        (void)button->onClick().AddListener([self = Engine::Ref<TemporaryUpgradeShovelAdsController>(this)] {
-            if (auto* c = self.Get()) {
-                c->OnClick();
-            }
-        });
-    }
+    view->SetAction([self = Engine::Ref<TemporaryUpgradeShovelAdsController>(this)] {
+        if (auto* c = self.Get()) {
+            c->OnClick();
+        }
+    });
     ShowView(RewardReady() && CanBeUpdated());
-    SetState(*view, view->m_AvailableState);
+    view->SetAvailableState();
     if (m_EventManager) {
         m_EventManager->Subscribe<RewardedAdAvailableChange, bool>(
             this, [this](const bool& ready) { OnRewardedAdAvailableChange(ready); });
@@ -148,7 +134,7 @@ void TemporaryUpgradeShovelAdsController::OnShowRewarded(bool success) {
     if (m_ShovelUpgradeController) {
         m_ShovelUpgradeController->TemporaryUpgrade();
     }
-    SetState(*view, view->m_InProgressState);
+    view->SetInProgressState();
     StartCountdown(kBoostSeconds, true);
 }
 
@@ -170,15 +156,8 @@ void TemporaryUpgradeShovelAdsController::StartCountdown(float seconds, bool boo
 }
 
 void TemporaryUpgradeShovelAdsController::OnProgressTimerTick(const Utils::Timer::TimerStatus& status) {
-    auto* view = m_View.Get();
-    if (!view) {
-        return;
-    }
-    const float fill = status.TimeTotal() > 0 ? status.PercentLeft() : 0.0f;
-    for (const auto* image : {&view->m_ProgressImage, &view->m_CooldownImage}) {
-        if (auto* i = image->Get()) {
-            i->SetFillAmount(fill);
-        }
+    if (auto* view = m_View.Get()) {
+        view->SetProgressValue(status.TimeTotal() > 0 ? status.PercentLeft() : 0.0f);
     }
 }
 
@@ -187,7 +166,7 @@ void TemporaryUpgradeShovelAdsController::OnProgressTimerEnd() {
         m_ShovelUpgradeController->StopTemporaryUpgrade();
     }
     if (auto* view = m_View.Get()) {
-        SetState(*view, view->m_CooldownState);
+        view->SetCooldownState();
     }
     StartCountdown(kCooldownSeconds, false);
 }
@@ -196,7 +175,7 @@ void TemporaryUpgradeShovelAdsController::OnCooldownTimerEnd() {
     m_Timer.reset();
     m_Boosting = false;
     if (auto* view = m_View.Get()) {
-        SetState(*view, view->m_AvailableState);
+        view->SetAvailableState();
     }
     ShowView(RewardReady() && CanBeUpdated());
 }
@@ -213,7 +192,7 @@ void TemporaryUpgradeShovelAdsController::OnDestroy() {
         m_ShovelUpgradeController->StopTemporaryUpgrade();
     }
     m_Timer.reset();
-    if (m_EventManager) {
+    if (App::Core::EventBus::IsLive(m_EventManager)) {
         if (m_ListensToUpgrades) {
             m_EventManager->UnSubscribe<Core::Upgrades::Data::Events::OnUpgrade>(this);
         }

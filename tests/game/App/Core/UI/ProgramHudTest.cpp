@@ -246,7 +246,8 @@ TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
               R"({"ObjectRepositories":[{"m_ObjectType":"RateUsData","m_Object":"{\"m_IsRated\":true}"}]})");
     const ProgramRun run = RunProgram(dir, "",
                                       "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
-                                      "wait-scene CoreScene 30\nframes 30\nscreenshot " +
+                                      "wait-scene CoreScene 30\n"
+                                      "wait-log \"postInit stage: Core init stage\" 20\nframes 30\nscreenshot " +
                                           dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     Shot shot;
