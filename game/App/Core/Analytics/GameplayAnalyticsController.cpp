@@ -24,8 +24,8 @@
 #include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "engine/core/Log.h"
-#include "engine/services/AdsSdk.h"
 #include "engine/reflect/Type.h"
+#include "engine/services/AdsSdk.h"
 
 using Core::Analytics::GameplayAnalyticsController;
 

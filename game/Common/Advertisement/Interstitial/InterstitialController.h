@@ -56,7 +56,9 @@ public:
     // The player's monetisation profile; none while no profile controller is in the container.
     // The player's profile, a start-scene component (none in a scene without it).
     std::vector<Engine::Ref<IAdsProfile>> m_Profile;
-    [[nodiscard]] IAdsProfile* Profile() const { return m_Profile.empty() ? nullptr : m_Profile.front().Get(); }
+    [[nodiscard]] IAdsProfile* Profile() const {
+        return m_Profile.empty() ? nullptr : m_Profile.front().Get();
+    }
     TemplateEvents::IEventManager* m_EventManager = nullptr;
 
 private:
