@@ -17,6 +17,7 @@
 #include "Core/Settings/Scripts/Signals/SettingsSignals.h"
 #include "Core/Settings/Scripts/View/SettingsView.h"
 #include "HeadlessApp.h"
+#include "PopupCanvasScene.h"
 #include "Tessel/Runtime/ApplicationContext.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/Files.h"
@@ -56,7 +57,8 @@ public:
 
 // The shipped template, loaded as a scene of its own.
 std::string TemplateScene() {
-    const auto text = Engine::Files::ReadText(Engine::Paths::DefaultContentRoot() + "/Templates/UI/SettingsWindow.json");
+    const auto text =
+        Engine::Files::ReadText(Engine::Paths::DefaultContentRoot() + "/Templates/UI/SettingsWindow.json");
     return R"({"objects":[)" + text.value_or("{}") + "]}";
 }
 
@@ -141,11 +143,12 @@ TEST_F(SettingsViewTest, TheFiveOtherButtonsLogAndCloseSendsTheCloseSignal) {
         Engine::UI::Button* button;
         const char* log;
     };
-    const std::vector<Case> cases = {{view->m_SupportButton.Get(), "[SettingsView] Click ClickSupport"},
-                                     {view->m_RemoveAdsButton.Get(), "[SettingsView] Click ClickRemoveAds"},
-                                     {view->m_RestorePurchaseButton.Get(), "[SettingsView] Click ClickRestorePurchase"},
-                                     {view->m_StartNewGameButton.Get(), "[SettingsView] Click ClickStartNewGame"},
-                                     {view->m_ChooseLanguageButton.Get(), "[SettingsView] Click ClickChooseLanguage"}};
+    const std::vector<Case> cases = {
+        {view->m_SupportButton.Get(), "[SettingsView] Click ClickSupport"},
+        {view->m_RemoveAdsButton.Get(), "[SettingsView] Click ClickRemoveAds"},
+        {view->m_RestorePurchaseButton.Get(), "[SettingsView] Click ClickRestorePurchase"},
+        {view->m_StartNewGameButton.Get(), "[SettingsView] Click ClickStartNewGame"},
+        {view->m_ChooseLanguageButton.Get(), "[SettingsView] Click ClickChooseLanguage"}};
     for (const Case& c : cases) {
         ASSERT_NE(c.button, nullptr) << c.log;
         app.log().Clear();
@@ -172,24 +175,9 @@ TEST_F(SettingsViewTest, TheFiveOtherButtonsLogAndCloseSendsTheCloseSignal) {
 class SettingsControllerTest : public ::testing::Test {
 protected:
     SettingsControllerTest() {
-        app.LoadScene("Core", R"({"objects":[
-          {"name":"Banner","components":[{"type":"Common.Advertisement.BannerController"}]},
-          {"name":"PopupCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-             {"type":"App.Core.Canvases.External.PopupCanvas"}],"children":[
-             {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-                {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]}]},
-          {"name":"Settings","components":[{"type":"Core.Settings.Scripts.Controller.SettingsController"}]}]})");
-        app.Frames(1);
-        std::vector<Engine::Component*> components;
-        for (const char* path : {"Banner", "PopupCanvas"}) {
-            for (const auto& c : app.Find(path)->components()) {
-                components.push_back(c.get());
-            }
-        }
-        context = Tessel::ApplicationContext::Create(
-            std::set<std::string>{"App.Core.Investment.WindowService", "Core", "Common.Configurators",
-                                  "TemplateEvents", "Common.DateHelper"});
-        context->InitContext(components);
+        Testing::LoadPopupCanvasScene(app, R"(,
+          {"name":"Settings","components":[{"type":"Core.Settings.Scripts.Controller.SettingsController"}]})");
+        context = Testing::StartWindowContext(app);
         manager = context->GetBean<App::Core::Windows::Runtime::IWindowsManager>();
         settings = app.Find("Settings")->GetComponent<Controller::SettingsController>();
         settings->m_WindowsManager = manager;

@@ -12,6 +12,7 @@
 #include "App/Core/Windows/Custom/WindowsExtensions.h"
 #include "HeadlessApp.h"
 #include "Korvex/Scripts/IControlEntity.h"
+#include "PopupCanvasScene.h"
 #include "Tessel/Runtime/ApplicationContext.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/World.h"
@@ -82,24 +83,9 @@ protected:
         Engine::Assets::ContentCatalogue::Instance().Reset();
         Engine::Assets::ContentCatalogue::Instance().Add("UI/Test/Window", "Templates/UI/TestWindow.json",
                                                          Engine::Assets::AssetKind::Template);
-        app.LoadScene("Core", R"({"objects":[
-          {"name":"Banner","components":[{"type":"Common.Advertisement.BannerController"}]},
-          {"name":"PopupCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-             {"type":"App.Core.Canvases.External.PopupCanvas"}],"children":[
-             {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-                {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]}]},
-          {"name":"Feature","components":[{"type":"Tests.Proxy.WindowedController"}]}]})");
-        app.Frames(1);
-        std::vector<Engine::Component*> components;
-        for (const char* path : {"Banner", "PopupCanvas"}) {
-            for (const auto& c : app.Find(path)->components()) {
-                components.push_back(c.get());
-            }
-        }
-        context = Tessel::ApplicationContext::Create(
-            std::set<std::string>{"App.Core.Investment.WindowService", "Core", "Common.Configurators",
-                                  "TemplateEvents", "Common.DateHelper"});
-        context->InitContext(components);
+        Testing::LoadPopupCanvasScene(app, R"(,
+          {"name":"Feature","components":[{"type":"Tests.Proxy.WindowedController"}]})");
+        context = Testing::StartWindowContext(app);
         manager = context->GetBean<W::IWindowsManager>();
         feature = app.Find("Feature")->GetComponent<WindowedController>();
         app.log().Clear();

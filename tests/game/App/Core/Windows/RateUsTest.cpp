@@ -20,6 +20,7 @@
 #include "Core/Treasure/TreasureData.h"
 #include "Core/Upgrades/Signals/UpgradeSignals.h"
 #include "HeadlessApp.h"
+#include "PopupCanvasScene.h"
 #include "ServicesJournal.h"
 #include "Tessel/Runtime/ApplicationContext.h"
 #include "engine/core/World.h"
@@ -59,23 +60,8 @@ public:
 class RateUsTest : public ::testing::Test {
 protected:
     RateUsTest() {
-        app.LoadScene("Core", R"({"objects":[
-          {"name":"Banner","components":[{"type":"Common.Advertisement.BannerController"}]},
-          {"name":"PopupCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-             {"type":"App.Core.Canvases.External.PopupCanvas"}],"children":[
-             {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-                {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]}]}]})");
-        app.Frames(1);
-        std::vector<Engine::Component*> components;
-        for (const char* path : {"Banner", "PopupCanvas"}) {
-            for (const auto& c : app.Find(path)->components()) {
-                components.push_back(c.get());
-            }
-        }
-        context = Tessel::ApplicationContext::Create(
-            std::set<std::string>{"App.Core.Investment.WindowService", "Core", "Common.Configurators",
-                                  "TemplateEvents", "Common.DateHelper"});
-        context->InitContext(components);
+        Testing::LoadPopupCanvasScene(app);
+        context = Testing::StartWindowContext(app);
         manager = context->GetBean<App::Core::Windows::Runtime::IWindowsManager>();
         bus.Init();
         EXPECT_EQ(app.Command("service-set UrlOpener.json mode record"), "");
