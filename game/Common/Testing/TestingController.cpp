@@ -93,7 +93,8 @@ Korvex::OperationStatus TestingController::PreInit() {
         if (m_FpsView) {
             m_FpsView->gameObject().SetActive(on);
         }
-        if (on && !m_IsLogConsoleEnabled) {
+        if (on) {
+            // Each scene holds a console of its own: this scene's is switched on, and the run notes it.
             SwitchLogConsoleOn();
         }
     } catch (const std::exception& e) {
