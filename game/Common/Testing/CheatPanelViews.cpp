@@ -47,14 +47,14 @@ std::string ActiveSceneName() {
 } // namespace
 
 const std::vector<std::string>& SimpleCheatPanelView::GroupOrder() {
-    static const std::vector<std::string> order{m_AdsGroup,      m_MoneyGroup, m_Health,
-                                                m_Locations,     m_DynamiteGroup, m_Upgrades,
-                                                m_Position,      m_Misc,       m_Haptic};
+    static const std::vector<std::string> order{m_AdsGroup,  m_MoneyGroup,    m_Health,
+                                                m_Locations, m_DynamiteGroup, m_Upgrades,
+                                                m_Position,  m_Misc,          m_Haptic};
     return order;
 }
 
-void SimpleCheatPanelView::AddCheatBlock(const std::string& groupName, std::shared_ptr<ICheatBlock> cheatBlock,
-                                         const std::string& scene) {
+void SimpleCheatPanelView::AddCheatBlock(const std::string& groupName,
+                                         std::shared_ptr<ICheatBlock> cheatBlock, const std::string& scene) {
     m_GroupToCheatBlocks.Add(groupName, std::move(cheatBlock), scene, m_CurrentSceneName);
 }
 
@@ -101,11 +101,12 @@ void SimpleCheatPanelView::Awake() {
                                    OnCheatButtonChanged(button, params);
                                });
     if (m_ClipLevelSlider) {
-        m_Sliders.emplace_back(m_ClipLevelSlider->onValueChanged().AddListener([this](float v) { SetClipLevel(v); }));
+        m_Sliders.emplace_back(
+            m_ClipLevelSlider->onValueChanged().AddListener([this](float v) { SetClipLevel(v); }));
     }
     if (m_FrequencyShiftSlider) {
-        m_Sliders.emplace_back(
-            m_FrequencyShiftSlider->onValueChanged().AddListener([this](float v) { SetclipFrequencyShift(v); }));
+        m_Sliders.emplace_back(m_FrequencyShiftSlider->onValueChanged().AddListener(
+            [this](float v) { SetclipFrequencyShift(v); }));
     }
 }
 
@@ -135,7 +136,8 @@ void SpawnOreCheat::Activate() {
     const Engine::Transform& eye = camera->gameObject().transform();
     // Nearest first; the player's capsule (the one character controller) is looked through, so a camera
     // inside or on top of it still reaches the ground or the sky beyond.
-    for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(eye.position(), eye.forward(), kDistance)) {
+    for (const Engine::RaycastHit& hit :
+         Engine::Physics::RaycastAll(eye.position(), eye.forward(), kDistance)) {
         if (dynamic_cast<const Engine::CharacterController*>(hit.collider.Get())) {
             continue;
         }
@@ -157,7 +159,8 @@ void OresCheatPanelView::OnEnable() {
     }
     for (const auto& [id, ore] : m_OreSpawnController->GetAllOreConfigs()) {
         m_GroupToCheatBlocks.Add(
-            kGroup, std::make_shared<SpawnOreCheat>(id, ore.view.localization_key.ToString(), *m_OreSpawnController),
+            kGroup,
+            std::make_shared<SpawnOreCheat>(id, ore.view.localization_key.ToString(), *m_OreSpawnController),
             {}, m_CurrentSceneName);
     }
     m_GroupToCheatBlocks.Build({kGroup}, m_CheatButtonPrefab.Get(), m_CheatsGroupViewPrefab.Get(),

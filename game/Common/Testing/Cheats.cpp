@@ -73,15 +73,25 @@ void DisableAdsCheatBlock::Activate() {
     (void)Engine::Prefs::Save();
 }
 
-void GoLocationCheat::Activate() { m_Controller.SelectLocation(m_Id); }
+void GoLocationCheat::Activate() {
+    m_Controller.SelectLocation(m_Id);
+}
 
-std::string GoLocationCheat::GetName() { return Engine::Format("Go Location {0}", m_Id); }
+std::string GoLocationCheat::GetName() {
+    return Engine::Format("Go Location {0}", m_Id);
+}
 
-void TuneFPSCheat::Activate() { ContainerBean<TuneFPS>().SetActive(true); }
+void TuneFPSCheat::Activate() {
+    ContainerBean<TuneFPS>().SetActive(true);
+}
 
-void HapticClipCheatBlock::Activate() { Engine::Services::HapticsSdk::Instance().Play(m_Clip); }
+void HapticClipCheatBlock::Activate() {
+    Engine::Services::HapticsSdk::Instance().Play(m_Clip);
+}
 
-std::shared_ptr<ICheatBlock> MakeAddMoney(int64_t amount) { return std::make_shared<AddMoneyCheat>(amount); }
+std::shared_ptr<ICheatBlock> MakeAddMoney(int64_t amount) {
+    return std::make_shared<AddMoneyCheat>(amount);
+}
 
 std::shared_ptr<ICheatBlock> MakeResetMoney() {
     return Call<Gold>("Reset Money", [](Gold& gold) { (void)gold.Spend(gold.GetValue()); });
@@ -93,15 +103,18 @@ std::shared_ptr<ICheatBlock> MakeResetHealth() {
 }
 
 std::shared_ptr<ICheatBlock> MakeResetBattery() {
-    return Call<Core::Battery::BatteryController>("Reset Battery",
-                                                  [](Core::Battery::BatteryController& c) { c.CheatReset(); });
+    return Call<Core::Battery::BatteryController>(
+        "Reset Battery", [](Core::Battery::BatteryController& c) { c.CheatReset(); });
 }
 
-std::shared_ptr<ICheatBlock> MakeAddDynamite(int32_t count) { return std::make_shared<AddDynamiteCheat>(count); }
+std::shared_ptr<ICheatBlock> MakeAddDynamite(int32_t count) {
+    return std::make_shared<AddDynamiteCheat>(count);
+}
 
 std::shared_ptr<ICheatBlock> MakeResetPosition() {
     return Call<Core::PlayerPosition::PlayerPositionController>(
-        "Reset Player Position", [](Core::PlayerPosition::PlayerPositionController& c) { c.ResetPosition(); });
+        "Reset Player Position",
+        [](Core::PlayerPosition::PlayerPositionController& c) { c.ResetPosition(); });
 }
 
 std::vector<std::shared_ptr<ICheatBlock>> MakeUpgrades() {

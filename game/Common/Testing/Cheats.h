@@ -55,7 +55,6 @@ private:
     bool m_Disable;
 };
 
-
 // Sets the locations controller's selected location (applied at the end of the frame).
 class GoLocationCheat final : public ICheatBlock {
 public:

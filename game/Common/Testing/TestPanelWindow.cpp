@@ -51,7 +51,8 @@ void TestPanelWindow::Awake() {
         ShowOnly(0);
         if (Engine::UI::Button* button = m_CheatsPanelButtons[i].Get()) {
             const int index = static_cast<int>(i);
-            m_Connections.emplace_back(button->onClick().AddListener([this, index] { CheatPanelOpen(index); }));
+            m_Connections.emplace_back(
+                button->onClick().AddListener([this, index] { CheatPanelOpen(index); }));
         }
     }
 }
@@ -79,10 +80,12 @@ void TestPanelWindow::CheatPanelOpen(int index) {
     Engine::Debug::LogError("panel " + panel.name() + " has no IPanelView");
 }
 
-void TestPanelWindow::OnClose() { gameObject().SetActive(false); }
+void TestPanelWindow::OnClose() {
+    gameObject().SetActive(false);
+}
 
-void CheatGroups::Add(const std::string& groupName, std::shared_ptr<ICheatBlock> cheat, const std::string& scene,
-                      const std::string& currentScene) {
+void CheatGroups::Add(const std::string& groupName, std::shared_ptr<ICheatBlock> cheat,
+                      const std::string& scene, const std::string& currentScene) {
     if (!scene.empty() && scene != currentScene) {
         return;
     }

@@ -59,7 +59,9 @@ Engine::Camera* TestingCanvas::Camera() {
     return Engine::Camera::main();
 }
 
-bool TestingController::SecretKeyInserted() { return Engine::Prefs::GetInt(kSecretKey, 0) == 1; }
+bool TestingController::SecretKeyInserted() {
+    return Engine::Prefs::GetInt(kSecretKey, 0) == 1;
+}
 
 void TestingController::SetSecretKeyInserted(bool value) {
     if (TestingController* instance = Instance()) {
@@ -76,7 +78,9 @@ bool TestingController::TestEnable() {
     return SecretKeyInserted() || (instance && instance->m_EasyCheats);
 }
 
-TestingController* TestingController::Instance() { return CurrentInstance().Get(); }
+TestingController* TestingController::Instance() {
+    return CurrentInstance().Get();
+}
 
 Korvex::OperationStatus TestingController::PreInit() {
     try {
@@ -138,7 +142,8 @@ void TestingController::OnClickCheatButton() {
         }
         auto* safeArea = canvas->SafeArea();
         Engine::UI::RectTransform* parent = safeArea ? safeArea->Self() : canvas->Self();
-        m_TestPanel = Engine::Instantiate(*m_PanelPrefab, parent ? &parent->gameObject() : &canvas->gameObject());
+        m_TestPanel =
+            Engine::Instantiate(*m_PanelPrefab, parent ? &parent->gameObject() : &canvas->gameObject());
         m_TestPanel->SetName("TestPanel");
     }
     m_TestPanel->SetActive(true);

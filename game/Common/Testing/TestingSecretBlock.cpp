@@ -34,8 +34,9 @@ namespace Common::Testing {
 namespace {
 
 bool IsLowerHexDigest(const std::string& text) {
-    return text.size() == 64 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // Shows the code field on exactly the tap that reaches the reveal count.
@@ -74,7 +75,8 @@ void TestingSecretBlock::Start() {
         m_Click = m_SecretButton->onClick().AddListener([this] { OnSecretButtonClick(); });
     }
     if (m_InputField) {
-        m_Changed = m_InputField->onValueChanged().AddListener([this](const std::string& t) { OnInputChanged(t); });
+        m_Changed =
+            m_InputField->onValueChanged().AddListener([this](const std::string& t) { OnInputChanged(t); });
     }
 }
 
@@ -96,7 +98,8 @@ void TestingSecretBlock::OnInputChanged(const std::string& text) {
 
 void CheatActivatorUI::Start() {
     if (m_InputField) {
-        m_Changed = m_InputField->onValueChanged().AddListener([this](const std::string& t) { OnInputChanged(t); });
+        m_Changed =
+            m_InputField->onValueChanged().AddListener([this](const std::string& t) { OnInputChanged(t); });
     }
 }
 
@@ -125,6 +128,8 @@ void CheatController::OnActivate() {
     }
 }
 
-void CheatController::OnDestroy() { m_Subscription = Engine::ScopedConnection(); }
+void CheatController::OnDestroy() {
+    m_Subscription = Engine::ScopedConnection();
+}
 
 } // namespace Common::Testing

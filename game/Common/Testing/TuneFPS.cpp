@@ -73,7 +73,8 @@ const std::array<Tune::Row, 9>& Tune::Rows() {
                  t.m_Movement->m_Deceleration = v;
              }
          }},
-        {&Tune::m_InputHeadMultiplier, [](Tune& t) { return t.m_Movement ? t.m_Movement->m_WalkBob.BobRange.y : 0; },
+        {&Tune::m_InputHeadMultiplier,
+         [](Tune& t) { return t.m_Movement ? t.m_Movement->m_WalkBob.BobRange.y : 0; },
          [](Tune& t, float v) {
              if (t.m_Movement) {
                  t.m_Movement->m_WalkBob.BobRange = Engine::Vector3(0, 1, 0) * v;
@@ -99,7 +100,8 @@ const std::array<Tune::Row, 9>& Tune::Rows() {
                  t.m_Look->SetDeceleration(v);
              }
          }},
-        {&Tune::m_LookDecelerationThreshold, [](Tune& t) { return t.m_Look ? t.m_Look->DecelerationThreshold() : 0; },
+        {&Tune::m_LookDecelerationThreshold,
+         [](Tune& t) { return t.m_Look ? t.m_Look->DecelerationThreshold() : 0; },
          [](Tune& t, float v) {
              if (t.m_Look) {
                  t.m_Look->SetDecelerationThreshold(v);
@@ -170,7 +172,8 @@ void TuneFPS::Subscribe() {
         const Row& row = Rows()[i];
         if (Engine::UI::InputField* field = (this->*row.field).Get()) {
             auto apply = row.apply;
-            m_Connections[i] = field->onValueChanged().AddListener(CreateAction([this, apply](float v) { apply(*this, v); }));
+            m_Connections[i] = field->onValueChanged().AddListener(
+                CreateAction([this, apply](float v) { apply(*this, v); }));
         }
     }
 }
@@ -181,6 +184,8 @@ void TuneFPS::Unsubscribe() {
     }
 }
 
-void TuneFPS::OnDestroy() { Unsubscribe(); }
+void TuneFPS::OnDestroy() {
+    Unsubscribe();
+}
 
 } // namespace Common::Testing

@@ -68,7 +68,7 @@ public:
 
 private:
     struct Row {
-        Engine::Ref<Engine::UI::InputField> TuneFPS::* field;
+        Engine::Ref<Engine::UI::InputField> TuneFPS::*field;
         float (*shown)(TuneFPS&);
         void (*apply)(TuneFPS&, float);
     };
