@@ -15,7 +15,8 @@ namespace Testing {
 
 class HeadlessApp {
 public:
-    explicit HeadlessApp(double frameTime = 1.0 / 60.0);
+    // `version`: the app's version string for this run.
+    explicit HeadlessApp(double frameTime = 1.0 / 60.0, std::string version = "0.1.0");
     ~HeadlessApp();
 
     [[nodiscard]] Engine::Application& app() { return *m_App; }

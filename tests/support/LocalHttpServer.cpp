@@ -57,7 +57,10 @@ HttpReply HttpReply::Redirect(std::string location, int status) {
 
 LocalHttpServer::LocalHttpServer() : LocalHttpServer(Options{}) {}
 
-LocalHttpServer::LocalHttpServer(Options options) : m_Server(std::make_unique<httplib::Server>()) {
+LocalHttpServer::LocalHttpServer(Options options) : LocalHttpServer(options, Binding{}) {}
+
+LocalHttpServer::LocalHttpServer(Options options, Binding binding)
+    : m_Server(std::make_unique<httplib::Server>()), m_OnRequest(std::move(binding.onRequest)) {
     const size_t threads = options.threads == 0 ? 1 : options.threads;
     m_Server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // Idle kept-alive connections hold a thread this long, also while the server stops.
@@ -67,12 +70,16 @@ LocalHttpServer::LocalHttpServer(Options options) : m_Server(std::make_unique<ht
     m_Server->set_tcp_nodelay(true);
     m_Server->set_payload_max_length(size_t{64} << 20);
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
-        RecordedRequest record{
-            request.method, request.path, {}, request.body, request.get_header_value("Content-Type")};
+        RecordedRequest record{request.method, request.path, {}, request.body,
+                               request.get_header_value("Content-Type"),
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Started).count()};
         if (const size_t q = request.target.find('?'); q != std::string::npos) {
             record.query = request.target.substr(q + 1);
         }
         const std::string path = record.path;
+        if (m_OnRequest) {
+            m_OnRequest(record);
+        }
         {
             std::lock_guard lock(m_Mutex);
             m_Requests.push_back(std::move(record));
@@ -84,9 +91,12 @@ LocalHttpServer::LocalHttpServer(Options options) : m_Server(std::make_unique<ht
     m_Server->Post(".*", handler);
     m_Server->Put(".*", handler);
     m_Server->Delete(".*", handler);
-    m_Port = m_Server->bind_to_any_port("127.0.0.1");
+    m_Port = binding.port > 0 ? (m_Server->bind_to_port("127.0.0.1", binding.port) ? binding.port : -1)
+                              : m_Server->bind_to_any_port("127.0.0.1");
     if (m_Port <= 0) {
-        throw std::runtime_error("LocalHttpServer: can't bind a port on 127.0.0.1");
+        throw std::runtime_error(binding.port > 0
+                                     ? "LocalHttpServer: can't bind 127.0.0.1:" + std::to_string(binding.port)
+                                     : std::string("LocalHttpServer: can't bind a port on 127.0.0.1"));
     }
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
     for (int i = 0; i < 5000 && !m_Server->is_running(); ++i) {

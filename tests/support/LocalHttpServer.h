@@ -10,7 +10,9 @@
 //   EXPECT_EQ(server.Count("/data"), 2u);
 //
 // Stop() (also the destructor) releases every reply still waiting, so nothing outlives the fixture.
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,6 +59,8 @@ struct RecordedRequest {
     std::string query;
     std::string body;
     std::string contentType;
+    // When it arrived: steady-clock seconds since the server started.
+    double seconds = 0;
 };
 
 class LocalHttpServer {
@@ -65,8 +69,16 @@ public:
         // Requests answered at once; more wait for a free thread (hanging replies each hold one).
         size_t threads = 16;
     };
+    // For a server run as a program of its own.
+    struct Binding {
+        // 0: a free port.
+        int port = 0;
+        // Told of every request as it arrives, on the server's thread (before its reply is chosen).
+        std::function<void(const RecordedRequest&)> onRequest;
+    };
     LocalHttpServer();
     explicit LocalHttpServer(Options options);
+    LocalHttpServer(Options options, Binding binding);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -106,6 +118,8 @@ private:
     bool m_Stopping = false;
     std::map<std::string, PathScript> m_Scripts;
     std::vector<RecordedRequest> m_Requests;
+    std::function<void(const RecordedRequest&)> m_OnRequest;
+    std::chrono::steady_clock::time_point m_Started = std::chrono::steady_clock::now();
 };
 
 } // namespace Testing

@@ -72,15 +72,15 @@ void MoneyRefsController::Init() {
     }
     m_ListMoneyRefDto = read.Object();
     if (m_LiveOpsContainer) {
-        LiveOps::OrvanReason reason = LiveOps::OrvanReason::None;
-        auto live = m_LiveOpsContainer->GetParameter<ListMoneyRefDto>(kParameter, reason);
-        if (live.IsExist()) {
-            m_ListMoneyRefDto = live.Object();
+        auto live = m_LiveOpsContainer->Get<ListMoneyRefDto>(kParameter);
+        if (live.IsExist) {
+            m_ListMoneyRefDto = std::move(live.Object);
         }
     }
     if (m_EventManager && !m_Subscribed) {
         m_Subscribed = true;
-        m_EventManager->Subscribe<LiveOps::UpdateLiveopsSignal>(this, [this] { OnLiveopsUpdate(); });
+        m_EventManager->Subscribe<Common::OrvanLiveOps::UpdateLiveopsSignal>(this,
+                                                                             [this] { OnLiveopsUpdate(); });
     }
     BuildTable();
     for (const auto& [id, entry] : m_OfferRefsMap) {
@@ -121,14 +121,13 @@ void MoneyRefsController::OnLiveopsUpdate() {
     if (!m_LiveOpsContainer) {
         return;
     }
-    LiveOps::OrvanReason reason = LiveOps::OrvanReason::None;
-    auto live = m_LiveOpsContainer->GetParameter<ListMoneyRefDto>(kParameter, reason);
-    if (!live.IsExist()) {
-        Engine::Debug::LogError(std::string(LiveOps::ToString(reason)));
+    auto live = m_LiveOpsContainer->Get<ListMoneyRefDto>(kParameter);
+    if (!live.IsExist) {
+        Engine::Debug::LogError(std::string(Common::OrvanLiveOps::ToString(live.Reason)));
         return;
     }
     Engine::Debug::Log("liveops updated!");
-    m_ListMoneyRefDto = live.Object();
+    m_ListMoneyRefDto = std::move(live.Object);
     BuildTable();
 }
 
@@ -136,7 +135,7 @@ void MoneyRefsController::OnDestroy() {
     // The live-ops refresh is global; this bean leaves with its scene.
     if (App::Core::EventBus::IsLive(m_EventManager) && m_Subscribed) {
         m_Subscribed = false;
-        m_EventManager->UnSubscribe<LiveOps::UpdateLiveopsSignal>(this);
+        m_EventManager->UnSubscribe<Common::OrvanLiveOps::UpdateLiveopsSignal>(this);
     }
 }
 

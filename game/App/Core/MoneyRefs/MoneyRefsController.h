@@ -21,7 +21,7 @@ class AssetLoader;
 namespace Common::Balance {
 class IBalanceReader;
 }
-namespace LiveOps {
+namespace Common::OrvanLiveOps {
 class OrvanLiveOpsContainer;
 }
 
@@ -56,7 +56,8 @@ public:
     void OnDestroy() override;
 
     // The reference's entry, or none when the table has no such number.
-    [[nodiscard]] Common::Utils::Result<Common::Localization::Dto::MoneyRefDto> GetOfferRefDto(int32_t id) const;
+    [[nodiscard]] Common::Utils::Result<Common::Localization::Dto::MoneyRefDto>
+    GetOfferRefDto(int32_t id) const;
     // Makes the list the current one and adds its numbers that the table lacks.
     void OnLiveOpsLoaded(const Common::Localization::Dto::ListMoneyRefDto& list);
     void OnLiveopsUpdate();
@@ -66,7 +67,7 @@ public:
     ResourceManager::AssetLoader* m_AssetLoader = nullptr;
     Common::Balance::IBalanceReader* m_BalanceReader = nullptr;
     TemplateEvents::IEventManager* m_EventManager = nullptr;
-    LiveOps::OrvanLiveOpsContainer* m_LiveOpsContainer = nullptr;
+    Common::OrvanLiveOps::OrvanLiveOpsContainer* m_LiveOpsContainer = nullptr;
 
 private:
     void BuildTable();

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/reflect/Type.h"
 #include "libs/liveops/Runtime/OrvanLiveOpsContainer.h"
+#include "libs/liveops/Runtime/Serializer/LiveOpsJsonSerializer.h"
 
 namespace Tests::MoneyRefs {
 // A scene bean that hears the global refresh and never unsubscribes.
@@ -30,25 +31,19 @@ namespace {
 
 using Core::MoneyRefs::MoneyRefsController;
 
-// Live-ops parameters held as JSON texts by key.
-class FakeLiveOps final : public LiveOps::OrvanLiveOpsContainer {
-public:
-    LiveOps::OrvanReason ReadParameter(const std::string& key, std::type_index type, void* object) override {
-        if (key != "moneyrefs" || !moneyrefs) {
-            return LiveOps::OrvanReason::NoParameter;
-        }
-        return reader.DeserializeInto(*moneyrefs, type, object) ? LiveOps::OrvanReason::None
-                                                                 : LiveOps::OrvanReason::WrongType;
-    }
-    std::optional<std::string> moneyrefs;
-    Common::Balance::BalanceJsonReader reader;
-};
+// Holds a reply whose parameter map is `data` (JSON text), as the live-ops controller takes one.
+void Hold(Common::OrvanLiveOps::OrvanLiveOpsContainer& container, const std::string& data) {
+    Common::OrvanLiveOps::LiveOpsJsonSerializer reader;
+    container.SetDto(Common::OrvanLiveOps::OrvanLiveOpsResponseDto("", "", reader.Parse(data)));
+}
 
 class MoneyRefsTest : public ::testing::Test {
 protected:
     MoneyRefsTest() {
         bus.Init();
-        app.LoadScene("Meta", R"({"objects":[{"name":"Prices","components":[{"type":"Core.MoneyRefs.MoneyRefsController"}]}]})");
+        app.LoadScene(
+            "Meta",
+            R"({"objects":[{"name":"Prices","components":[{"type":"Core.MoneyRefs.MoneyRefsController"}]}]})");
         prices = app.Find("Prices")->GetComponent<MoneyRefsController>();
         prices->m_AssetLoader = &loader;
         prices->m_BalanceReader = &reader;
@@ -70,7 +65,7 @@ protected:
         std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
         std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()};
     Common::Balance::BalanceJsonReader reader;
-    FakeLiveOps liveOps;
+    Common::OrvanLiveOps::OrvanLiveOpsContainer liveOps;
     MoneyRefsController* prices = nullptr;
 };
 
@@ -83,7 +78,7 @@ TEST_F(MoneyRefsTest, TheFirstEntryOfANumberWinsAndTheDuplicateIsLoggedOnce) {
 }
 
 TEST_F(MoneyRefsTest, ALiveOpsListAtStartReplacesTheAssetEntirely) {
-    liveOps.moneyrefs = R"({"refs":[{"id":2,"en":"2 EUR"}]})";
+    Hold(liveOps, R"({"moneyrefs":{"refs":[{"id":2,"en":"2 EUR"}]}})");
     Start(R"({"refs":[{"id":1,"en":"$0.99"},{"id":2,"en":"$1.99"}]})");
     EXPECT_EQ(Text(1), "<none>");
     EXPECT_EQ(Text(2), "2 EUR");
@@ -91,11 +86,16 @@ TEST_F(MoneyRefsTest, ALiveOpsListAtStartReplacesTheAssetEntirely) {
 
 TEST_F(MoneyRefsTest, ARefreshReplacesTheTableOrKeepsItWhenItHasNoList) {
     Start(R"({"refs":[{"id":1,"en":"$0.99"},{"id":2,"en":"$1.99"}]})");
-    bus.TriggerEvent<LiveOps::UpdateLiveopsSignal>();
-    EXPECT_TRUE(app.log().Contains("NoParameter"));
+    // No parameters held yet, then parameters without "moneyrefs": the reason's name, the table kept.
+    bus.TriggerEvent<Common::OrvanLiveOps::UpdateLiveopsSignal>();
+    EXPECT_TRUE(app.log().Contains("NotSet", Engine::LogType::Error));
+    Hold(liveOps, R"({"other":1})");
+    bus.TriggerEvent<Common::OrvanLiveOps::UpdateLiveopsSignal>();
+    EXPECT_TRUE(app.log().Contains("NotContain", Engine::LogType::Error));
+    EXPECT_FALSE(app.log().Contains("liveops updated!"));
     EXPECT_EQ(Text(1), "$0.99");
-    liveOps.moneyrefs = R"({"refs":[{"id":2,"en":"$2.49"}]})";
-    bus.TriggerEvent<LiveOps::UpdateLiveopsSignal>();
+    Hold(liveOps, R"({"moneyrefs":{"refs":[{"id":2,"en":"$2.49"}]}})");
+    bus.TriggerEvent<Common::OrvanLiveOps::UpdateLiveopsSignal>();
     EXPECT_TRUE(app.log().Contains("liveops updated!"));
     EXPECT_EQ(Text(1), "<none>");
     EXPECT_EQ(Text(2), "$2.49");
@@ -122,20 +122,24 @@ TEST_F(MoneyRefsTest, OnLiveOpsLoadedAddsOnlyTheMissingNumbers) {
 // gone with its scene, and the bus drops its handler instead of calling into freed memory.
 TEST_F(MoneyRefsTest, ASceneBeanThatHeardTheGlobalRefreshIsDroppedWithItsScene) {
     Tests::MoneyRefs::RefreshListener::heard = 0;
-    Engine::Scene* core = app.LoadScene("Core", R"({"objects":[{"name":"L","components":[{"type":"Tests.MoneyRefs.RefreshListener"}]}]})");
+    Engine::Scene* core = app.LoadScene(
+        "Core", R"({"objects":[{"name":"L","components":[{"type":"Tests.MoneyRefs.RefreshListener"}]}]})");
     auto* listener = app.Find("L")->GetComponent<Tests::MoneyRefs::RefreshListener>();
-    bus.Subscribe<LiveOps::UpdateLiveopsSignal>(listener, [] { ++Tests::MoneyRefs::RefreshListener::heard; });
-    bus.TriggerEvent<LiveOps::UpdateLiveopsSignal>();
+    bus.Subscribe<Common::OrvanLiveOps::UpdateLiveopsSignal>(
+        listener, [] { ++Tests::MoneyRefs::RefreshListener::heard; });
+    bus.TriggerEvent<Common::OrvanLiveOps::UpdateLiveopsSignal>();
     EXPECT_EQ(Tests::MoneyRefs::RefreshListener::heard, 1);
     Engine::SceneManager::UnloadScene(core);
     app.Frames(2);
-    bus.TriggerEvent<LiveOps::UpdateLiveopsSignal>();
+    bus.TriggerEvent<Common::OrvanLiveOps::UpdateLiveopsSignal>();
     EXPECT_EQ(Tests::MoneyRefs::RefreshListener::heard, 1);
     // The next scene's listener hears it again.
-    app.LoadScene("Core", R"({"objects":[{"name":"L","components":[{"type":"Tests.MoneyRefs.RefreshListener"}]}]})");
-    bus.Subscribe<LiveOps::UpdateLiveopsSignal>(app.Find("L")->GetComponent<Tests::MoneyRefs::RefreshListener>(),
-                                               [] { ++Tests::MoneyRefs::RefreshListener::heard; });
-    bus.TriggerEvent<LiveOps::UpdateLiveopsSignal>();
+    app.LoadScene("Core",
+                  R"({"objects":[{"name":"L","components":[{"type":"Tests.MoneyRefs.RefreshListener"}]}]})");
+    bus.Subscribe<Common::OrvanLiveOps::UpdateLiveopsSignal>(
+        app.Find("L")->GetComponent<Tests::MoneyRefs::RefreshListener>(),
+        [] { ++Tests::MoneyRefs::RefreshListener::heard; });
+    bus.TriggerEvent<Common::OrvanLiveOps::UpdateLiveopsSignal>();
     EXPECT_EQ(Tests::MoneyRefs::RefreshListener::heard, 2);
 }
 
