@@ -191,7 +191,6 @@ TEST(ProgramHudTest, TheWindowDemonstrationOpensEachExampleByClick) {
     EXPECT_EQ(run.output.find("bean doesn't exist"), std::string::npos);
 }
 
-
 // What a screenshot shows where dump-ui puts an element. UI rects have their origin at the bottom left,
 // image rows run from the top.
 struct Shot {
@@ -244,10 +243,12 @@ TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
     // A player who has seen the rating flow, so that no window stands over the HUD.
     dir.Write("data/Data/DataQuit.json",
               R"({"ObjectRepositories":[{"m_ObjectType":"RateUsData","m_Object":"{\"m_IsRated\":true}"}]})");
-    const ProgramRun run = RunProgram(dir, "",
-                                      "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
-                                      "wait-scene CoreScene 30\nframes 30\nscreenshot " +
-                                          dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
+    const ProgramRun run =
+        RunProgram(dir, "",
+                   "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
+                   "wait-scene CoreScene 30\n"
+                   "wait-log \"postInit stage: Core init stage\" 20\nframes 30\nscreenshot " +
+                       dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     Shot shot;
     int channels = 0;
@@ -261,7 +262,8 @@ TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
     const nlohmann::json* dig = nullptr;
     const nlohmann::json canvases = nlohmann::json::parse(*text);
     for (const auto& canvas : canvases) {
-        label = label ? label : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count");
+        label = label ? label
+                      : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count");
         dig = dig ? dig : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig");
     }
     ASSERT_NE(label, nullptr);
