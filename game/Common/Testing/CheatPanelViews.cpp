@@ -77,6 +77,7 @@ void SimpleCheatPanelView::AddLocationsCheats() {
 
 void SimpleCheatPanelView::Awake() {
     m_CurrentSceneName = ActiveSceneName();
+    AddCheatBlock(m_AdsGroup, std::make_shared<MediationDebuggerCheatBlock>());
     AddCheatBlock(m_AdsGroup, std::make_shared<DisableAdsCheatBlock>(true));
     AddCheatBlock(m_AdsGroup, std::make_shared<DisableAdsCheatBlock>(false));
     AddCheatBlock(m_DynamiteGroup, MakeAddDynamite(100));

@@ -5,6 +5,7 @@
 
 #include "App/Core/Currency/External/GoldCurrencyController.h"
 #include "Common/Testing/TuneFPS.h"
+#include "Core/Ads/GameAdsController.h"
 #include "Core/Battery/BatteryConfig.h"
 #include "Core/Battery/BatteryController.h"
 #include "Core/Flashlight/FlashlightConfig.h"
@@ -17,6 +18,7 @@
 #include "Core/Shovel/ShovelUpgradeController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Prefs.h"
+#include "engine/services/AdsSdk.h"
 #include "engine/services/HapticsSdk.h"
 
 namespace Common::Testing {
@@ -68,8 +70,12 @@ private:
 
 } // namespace
 
+void MediationDebuggerCheatBlock::Activate() {
+    Engine::Services::AdsSdk::Instance().ShowMediationDebugger();
+}
+
 void DisableAdsCheatBlock::Activate() {
-    Engine::Prefs::SetInt(kKey, m_Disable ? 1 : 0);
+    Engine::Prefs::SetInt(Core::Ads::GameAdsController::kDisableAdsPreference, m_Disable ? 1 : 0);
     (void)Engine::Prefs::Save();
 }
 

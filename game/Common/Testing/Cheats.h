@@ -43,10 +43,16 @@ private:
     T* m_Controller = nullptr;
 };
 
-// Writes "isDisableAds": 1 switches the ads off, 0 on again.
+// Opens the ads SDK's mediation debugger.
+class MediationDebuggerCheatBlock final : public ICheatBlock {
+public:
+    void Activate() override;
+    [[nodiscard]] std::string GetName() override { return "Show Mediation Debugger"; }
+};
+
+// Writes "isDisableAds", which the game's ad requests read: 1 switches the ads off, 0 on again.
 class DisableAdsCheatBlock final : public ICheatBlock {
 public:
-    static constexpr const char* kKey = "isDisableAds";
     explicit DisableAdsCheatBlock(bool disable) : m_Disable(disable) {}
     void Activate() override;
     [[nodiscard]] std::string GetName() override { return m_Disable ? "Disable ads" : "Enable ads"; }

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "App/Core/Currency/External/GoldCurrencyController.h"
+#include "App/Core/UI/Utility/SafeArea/ISafeArea.h"
+#include "Common/Advertisement/Banner/BannerController.h"
 #include "Common/Logging/LogController.h"
+#include "Common/Testing/AdTesters.h"
 #include "Common/Testing/CheatPanelViews.h"
 #include "Common/Testing/Cheats.h"
 #include "Common/Testing/TestPanelWindow.h"
@@ -30,16 +33,21 @@
 #include "Core/Shovel/ShovelUpgradeController.h"
 #include "HeadlessApp.h"
 #include "LunvarMobile/Scripts/MovementController.h"
+#include "PopupWindows.h"
+#include "ServicesJournal.h"
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/services/AdsSdk.h"
 #include "engine/services/HapticsSdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include <nlohmann/json.hpp>
 
@@ -60,7 +68,10 @@ protected:
         TestingController::ResetRun();
         Engine::Services::HapticsSdk::Instance().Reset();
     }
-    ~DebugMenuTest() override { TestingController::ResetRun(); }
+    ~DebugMenuTest() override {
+        TestingController::ResetRun();
+        Engine::Screen::ResetSafeArea();
+    }
 
     void Run(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
@@ -74,6 +85,7 @@ protected:
     // The first location with the rating flow answered.
     void ToCore() {
         ToMeta();
+        Testing::ClosePopupWindows(app);
         Run({"click MetaCanvas/StartButton", "wait-scene CoreScene 60",
              "wait-log \"postInit stage: Core init stage\" 60",
              "wait-active PopupCanvas/SafeArea/RateUsRequestWindow 5", "seconds 1",
@@ -172,13 +184,59 @@ TEST_F(DebugMenuTest, TheActivatorLocksAgainOnAnyOtherTextAndAnUnlockedRunStarts
     EXPECT_EQ(gold->GetValue(), before + 777);
 }
 
-TEST_F(DebugMenuTest, SettingTheKeyWithoutAControllerSavesItAndSaysSo) {
-    app.LoadScene("Bare", R"({"objects":[]})");
-    TestingController::SetSecretKeyInserted(true);
-    EXPECT_EQ(Secret(), 1);
-    EXPECT_TRUE(app.log().Contains("TestingController: no controller in this scene", Engine::LogType::Error));
-    EXPECT_FALSE(TestingController::TestEnable() && false);
-    EXPECT_TRUE(TestingController::TestEnable());
+TEST_F(DebugMenuTest, SettingTheKeyWithoutALiveControllerSavesItAndSaysSo) {
+    // The meta scene's controller, destroyed with its scene; then a scene that never held one.
+    struct Case {
+        const char* what;
+        bool leaveMeta;
+        bool value;
+    };
+    const Case cases[] = {{"left the meta scene", true, true}, {"a second bare scene", false, false}};
+    for (const Case& c : cases) {
+        if (c.leaveMeta) {
+            ToMeta();
+            ASSERT_NE(TestingController::Instance(), nullptr) << c.what;
+        }
+        app.LoadScene(std::string("Bare") + (c.leaveMeta ? "1" : "2"), R"({"objects":[]})");
+        ASSERT_EQ(TestingController::Instance(), nullptr) << c.what;
+        app.log().Clear();
+        TestingController::SetSecretKeyInserted(c.value);
+        EXPECT_EQ(Secret(), c.value ? 1 : 0) << c.what;
+        EXPECT_EQ(TestingController::TestEnable(), c.value) << c.what;
+        EXPECT_TRUE(
+            app.log().Contains("TestingController: no controller in this scene", Engine::LogType::Error))
+            << c.what;
+    }
+}
+
+TEST_F(DebugMenuTest, TheTestingCanvasIsLaidOutAsTheHudIsAndNamesWhatIsMissing) {
+    ToCore();
+    auto& canvas = T::ContainerBean<T::TestingCanvas>();
+    auto& banner = T::ContainerBean<Common::Advertisement::BannerController>();
+    const auto bottom = [&](const char* path) {
+        return app.Find(path)->GetComponent<Engine::UI::RectTransform>()->anchorMin().y;
+    };
+    EXPECT_FALSE(canvas.IsPopupActive());
+    EXPECT_EQ(canvas.Camera(), Engine::Camera::main());
+    ASSERT_NE(canvas.SafeArea(), nullptr);
+    EXPECT_EQ(canvas.SafeArea()->Self(), app.Find(kSafe)->GetComponent<Engine::UI::RectTransform>());
+    // Laid out as the HUD's safe area is, and again when the banner is switched off: here with a screen
+    // whose safe area changed in between.
+    EXPECT_FLOAT_EQ(bottom(kSafe), bottom("MainCanvas/SafeArea"));
+    const float h = static_cast<float>(Engine::Screen::height());
+    Engine::Screen::SetSafeArea({0, 60, static_cast<float>(Engine::Screen::width()), h - 60});
+    banner.DisableBanner();
+    EXPECT_NEAR(bottom(kSafe), 60 / h, 1e-5);
+    EXPECT_FLOAT_EQ(bottom(kSafe), bottom("MainCanvas/SafeArea"));
+    Engine::Screen::ResetSafeArea();
+
+    canvas.m_BannerController = {};
+    Engine::DestroyImmediate(app.Find(kSafe));
+    app.log().Clear();
+    canvas.Init();
+    EXPECT_TRUE(app.log().Contains("m_SafeArea is null", Engine::LogType::Error));
+    EXPECT_TRUE(app.log().Contains("m_BannerController is null", Engine::LogType::Error));
+    app.Frames(2);
 }
 
 TEST_F(DebugMenuTest, TheMainTabListsEveryGroupInItsOrderAndTabsSwitch) {
@@ -186,7 +244,7 @@ TEST_F(DebugMenuTest, TheMainTabListsEveryGroupInItsOrderAndTabsSwitch) {
     ToCore();
     OpenPanel();
     const std::vector<std::string> expected{
-        "Ads Group: [Disable ads] [Enable ads]",
+        "Ads Group: [Show Mediation Debugger] [Disable ads] [Enable ads]",
         "MoneyGroup: [Add 10 Money] [Add 100 Money] [Add 1000 Money] [Add 10000 Money] [Add 100000 Money] "
         "[Reset Money]",
         "Health and battery: [Reset Health] [Reset Battery]",
@@ -429,7 +487,7 @@ TEST_F(DebugMenuTest, ThreeSamplePaymentsRecordFiveTenAndTwenty) {
     Command("Misc", "Tune First Person");
     Run({std::string("click ") + kSafe + "/TestPanel/Header/Close"});
     for (int i = 0; i < 3; ++i) {
-        Run({"click TuneFPSCanvas/Panel/Tests/SamplePayment"});
+        Run({"click TuneFPSCanvas/Panel/SamplePayment"});
     }
     for (const char* line : {"add 5", "add 10", "add 20"}) {
         EXPECT_TRUE(app.log().Contains(line, Engine::LogType::Error)) << line;
@@ -454,6 +512,61 @@ TEST_F(DebugMenuTest, ThreeSamplePaymentsRecordFiveTenAndTwenty) {
     }
     EXPECT_EQ(figures["payment_segment.one_time_buy"], 20);
     EXPECT_EQ(figures["payment_segment.all_spent"], 35);
+}
+
+TEST_F(DebugMenuTest, TheAdTestButtonsShowAdsLogTheirResultsAndSwitchTheBannerOff) {
+    Engine::Prefs::SetInt(TestingController::kSecretKey, 1);
+    ToCore();
+    OpenPanel();
+    Command("Ads Group", "Show Mediation Debugger");
+    Command("Misc", "Tune First Person");
+    Run({std::string("click ") + kSafe + "/TestPanel/Header/Close"});
+    const std::string panel = "TuneFPSCanvas/Panel/";
+    Run({"click " + panel + "MediationDebugger"});
+    EXPECT_EQ(
+        Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "AdsSdk", "ShowMediationDebugger")
+            .size(),
+        2u);
+
+    // The SDK's shows of one format at one placement so far.
+    const auto shows = [&](const std::string& format, const std::string& placement) {
+        size_t n = 0;
+        for (const auto& call :
+             Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "AdsSdk", "ShowAd")) {
+            n += call.value("format", "") == format && call.value("placement", "") == placement;
+        }
+        return n;
+    };
+
+    // The rewarded ad pays, and its placement comes back.
+    Run({"click " + panel + "Rewarded", "wait-log \"rewards [from test canvas]\" 60"});
+    EXPECT_EQ(shows("rewarded", "test canvas"), 1u);
+    // Inside the pacing's cooldown nothing shows; after it the interstitial does, and reports its placement.
+    app.log().Clear();
+    Run({"click " + panel + "Interstitial"});
+    EXPECT_TRUE(app.log().Contains("Interstitial >>> Timer still running"));
+    EXPECT_FALSE(app.log().Contains("inter [from"));
+    EXPECT_EQ(shows("interstitial", "Test Panel"), 0u);
+    Run({"seconds 61", "click " + panel + "Interstitial", "wait-log \"inter [from Test Panel]\" 60"});
+    EXPECT_EQ(shows("interstitial", "Test Panel"), 1u);
+    // The raw ads ask with no placement and log the kind of their result.
+    Run({"click " + panel + "RawInterstitial", "wait-log \"Interstitial result: AdsOutputParams\" 60",
+         "click " + panel + "RawRewarded", "wait-log \"Rewarded result: AdsOutputParams\" 60"});
+    EXPECT_EQ(shows("interstitial", ""), 1u);
+    EXPECT_EQ(shows("rewarded", ""), 1u);
+
+    // The first tap switches the banner off; the second asks for it again, which a switched-off banner
+    // ignores (the banner stays off for good once disabled).
+    auto& tests = T::ContainerBean<T::TestCanvas>();
+    auto& banner = T::ContainerBean<Common::Advertisement::BannerController>();
+    Run({"click " + panel + "Banner"});
+    EXPECT_FALSE(tests.Enabled());
+    EXPECT_FALSE(banner.BannerIsEnabled());
+    EXPECT_TRUE(app.log().Contains("Banner >>> disabled now"));
+    Run({"click " + panel + "Banner"});
+    EXPECT_TRUE(tests.Enabled());
+    EXPECT_FALSE(banner.BannerIsEnabled());
+    EXPECT_FALSE(Engine::Services::AdsSdk::Instance().IsBannerShown());
 }
 
 } // namespace
