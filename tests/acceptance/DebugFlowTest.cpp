@@ -2,7 +2,8 @@
 // button's fifth tap shows the code field, a part of the code does nothing and the whole code shows the
 // debug button and the frame-rate view; in the first location the panel's commands change the HUD's gold
 // and the saved preferences, the tuning panel's walk speed makes the same walk go farther, and a restart
-// shows the debug button at once. The access code itself is in neither the shipped content nor the program.
+// shows the debug button at once and, the ads disabled, refills the low battery by its ad button with no ad
+// shown. The access code itself is in neither the shipped content nor the program.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include "FlowSupport.h"
 #include "ScreenCheck.h"
+#include "ServicesJournal.h"
 #include "TempDir.h"
 
 namespace {
@@ -27,6 +29,8 @@ const std::string kCode = std::string("Brisq") + "KemLo";
 constexpr const char* kSafe = "TestingCanvas/SafeArea";
 constexpr const char* kGroups = "TestingCanvas/SafeArea/TestPanel/Main/Body/Scroll/Viewport/Content";
 constexpr const char* kGold = "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count";
+constexpr const char* kBatteryRestore = "MainCanvas/SafeArea/MainWindow/BatteryView/Bar/Restore/Button";
+constexpr const char* kBatteryText = "MainCanvas/SafeArea/MainWindow/BatteryView/Bar/Progress/Text";
 constexpr double kLegible = 45;
 
 std::string Line(const std::string& command, const std::string& path, const std::string& rest = "") {
@@ -69,6 +73,26 @@ void CheckShown(const Testing::TempDir& dir, const std::string& shot, const std:
     }
 }
 
+// None of the debug menu's `pieces` lies over a button of the HUD.
+void CheckHudClear(const Testing::TempDir& dir, const std::string& shot,
+                   const std::vector<std::string>& pieces, const std::string& at) {
+    const Dump dump(dir.File(shot + ".json"));
+    std::vector<const ScreenCheck::Element*> buttons;
+    for (const auto* e : dump.Under("MainCanvas/SafeArea")) {
+        if (e->IsButton() && e->rect.w > 0 && e->rect.h > 0) {
+            buttons.push_back(e);
+        }
+    }
+    ASSERT_GT(buttons.size(), 5u) << at;
+    for (const std::string& piece : pieces) {
+        const auto* p = dump.Find(piece);
+        ASSERT_NE(p, nullptr) << piece << at;
+        for (const auto* b : buttons) {
+            EXPECT_FALSE(p->rect.Overlaps(b->rect)) << piece << " covers " << b->path << at;
+        }
+    }
+}
+
 TEST(DebugFlowTest, ATesterUnlocksTheMenuRunsCommandsAndTunesTheWalk) {
     for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         const std::string at = " at " + std::to_string(w) + "x" + std::to_string(h);
@@ -86,10 +110,10 @@ TEST(DebugFlowTest, ATesterUnlocksTheMenuRunsCommandsAndTunesTheWalk) {
             Line("expect-active", std::string(kSafe) + "/DebugButton") +
             Line("expect-active", std::string(kSafe) + "/FpsView") + "frames 2\n" + "dump-ui " +
             dir.File("meta.json") + "\nscreenshot " + dir.File("meta.png") + "\n" +
-            "click MetaCanvas/StartButton\nwait-scene CoreScene 30\n" +
-            "wait-log \"postInit stage: Core init stage\" 20\n" + Acceptance::kAnswerRating +
-            Line("expect-text", kGold, "0$") + Line("click", std::string(kSafe) + "/DebugButton") +
-            "frames 2\ndump-ui " + dir.File("panel.json") + "\nscreenshot " + dir.File("panel.png") + "\n" +
+            // Whatever the meta scene opens over its start button is closed on the way to the location.
+            Acceptance::kToCore + Line("expect-text", kGold, "0$") +
+            Line("click", std::string(kSafe) + "/DebugButton") + "frames 2\ndump-ui " +
+            dir.File("panel.json") + "\nscreenshot " + dir.File("panel.png") + "\n" +
             Line("click", std::string(kGroups) + "/MoneyGroup/Content/Add 1000 Money") +
             Line("expect-text", kGold, "1000$") +
             Line("click", std::string(kGroups) + "/Ads Group/Content/Disable ads") +
@@ -110,6 +134,11 @@ TEST(DebugFlowTest, ATesterUnlocksTheMenuRunsCommandsAndTunesTheWalk) {
         CheckShown(dir, "meta", kSafe, w, h, at);
         CheckShown(dir, "panel", std::string(kSafe) + "/TestPanel", w, h, at);
         CheckShown(dir, "tune", "TuneFPSCanvas/Panel", w, h, at);
+        CheckHudClear(dir, "tune",
+                      {"TuneFPSCanvas/Panel", std::string(kSafe) + "/LogConsole",
+                       std::string(kSafe) + "/DebugButton", std::string(kSafe) + "/FpsView",
+                       std::string(kSafe) + "/SecretButton", std::string(kSafe) + "/CheatActivator"},
+                      at);
 
         const double before = WalkedZ(dir.File("walk0.json"), dir.File("walk1.json"));
         const double after = WalkedZ(dir.File("walk1.json"), dir.File("walk2.json"));
@@ -127,14 +156,24 @@ TEST(DebugFlowTest, ATesterUnlocksTheMenuRunsCommandsAndTunesTheWalk) {
         EXPECT_EQ(Engine::Files::ReadText(data + "/log.txt").value_or("").find(kCode.substr(0, 5)),
                   std::string::npos);
 
-        // A restart: the saved location opens with the menu unlocked.
+        // A restart: the saved location opens with the menu unlocked. The battery, run low, is refilled by
+        // its ad button, which with the ads disabled pays at once and shows no ad.
+        const std::string save = data + "/Data/DataQuit.json";
+        ASSERT_TRUE(Acceptance::EditRecord(save, "BatterySave", {{"current_value", 10}})) << at;
         dir.Write("again.txt", std::string(Acceptance::kToCoreAgain) +
                                    Line("expect-active", std::string(kSafe) + "/DebugButton") +
                                    Line("expect-active", std::string(kSafe) + "/FpsView") +
-                                   Line("expect-inactive", field) + "focus-lost\n");
+                                   Line("expect-inactive", field) +
+                                   Line("wait-active", kBatteryRestore, "60") +
+                                   Line("click", kBatteryRestore) + "seconds 1\n" +
+                                   Line("expect-text", kBatteryText, "\"35 / 100\"") + "focus-lost\n");
         const Testing::ProgramRun again =
             RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
         EXPECT_EQ(again.status, 0) << again.output << at;
+        EXPECT_FLOAT_EQ(Acceptance::Record(save, "BatterySave").value("current_value", -1.0f), 35) << at;
+        const auto journal = Testing::ReadServicesJournal(data);
+        EXPECT_TRUE(Testing::JournalCalls(journal, "AdsSdk", "ShowAd").empty()) << at;
+        EXPECT_TRUE(Testing::JournalCalls(journal, "AdsSdk", "OnAdReceivedReward").empty()) << at;
     }
 }
 
