@@ -37,6 +37,7 @@
 #include "ServicesJournal.h"
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -207,6 +208,45 @@ TEST_F(DebugMenuTest, SettingTheKeyWithoutALiveControllerSavesItAndSaysSo) {
             app.log().Contains("TestingController: no controller in this scene", Engine::LogType::Error))
             << c.what;
     }
+}
+
+// The components of `type` anywhere in a scene file's objects.
+std::vector<nlohmann::json> ComponentsOf(const nlohmann::json& objects, const std::string& type) {
+    std::vector<nlohmann::json> found;
+    for (const auto& o : objects) {
+        for (const auto& c : o.value("components", nlohmann::json::array())) {
+            if (c.value("type", "") == type) {
+                found.push_back(c.value("fields", nlohmann::json::object()));
+            }
+        }
+        const auto below = ComponentsOf(o.value("children", nlohmann::json::array()), type);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+TEST_F(DebugMenuTest, EasyCheatsUnlockForGoodAtTheSceneStartAndNoShippedSceneHasThem) {
+    for (const char* name : {"StartScene", "MetaScene", "CoreScene", "Location2", "Location3"}) {
+        const auto scene = nlohmann::json::parse(
+            Engine::Paths::ReadContent(std::string("Scenes/") + name + ".json").value_or(""), nullptr, false);
+        const auto controllers =
+            ComponentsOf(scene.value("objects", nlohmann::json::array()), "Common.Testing.TestingController");
+        ASSERT_EQ(controllers.size(), 1u) << name;
+        EXPECT_FALSE(controllers[0].value("m_EasyCheats", true)) << name;
+    }
+    app.LoadScene("Easy", R"({"objects":[
+      {"name":"TestingController","components":[{"type":"Common.Testing.TestingController",
+        "fields":{"m_EasyCheats":true,"m_TestButton":"Canvas/DebugButton:Engine.UI.Button"}}]},
+      {"name":"Canvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"}],
+       "children":[{"name":"DebugButton","active":false,"components":[{"type":"Engine.UI.RectTransform"},
+         {"type":"Engine.UI.Image"},{"type":"Engine.UI.Button"}]}]}]})");
+    ASSERT_EQ(Secret(), -1);
+    auto* controller = app.Find("TestingController")->GetComponent<TestingController>();
+    (void)controller->PreInit();
+    EXPECT_EQ(TestingController::Instance(), controller);
+    EXPECT_EQ(Secret(), 1);
+    EXPECT_TRUE(Active("Canvas/DebugButton"));
+    EXPECT_TRUE(TestingController::IsLogConsoleEnabled());
 }
 
 TEST_F(DebugMenuTest, TheTestingCanvasIsLaidOutAsTheHudIsAndNamesWhatIsMissing) {
