@@ -51,6 +51,9 @@ struct InputState {
     IdSet changed;
     std::vector<RawEvent> later;
     bool simulateTouch = false;
+    // Typed text waiting for the next frame, and the text of this frame.
+    std::string pendingText;
+    std::string frameText;
 };
 InputState& S() {
     static InputState s;
@@ -66,13 +69,19 @@ Touch* FindTouch(int id) {
 }
 } // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
     return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+Vector3 Input::mousePosition() {
+    return {S().mouse.x, S().mouse.y, 0};
+}
 bool Input::GetMouseButton(int b) {
     return S().mouseHeld.Has(b);
 }
@@ -95,10 +104,18 @@ bool Input::anyKeyDown() {
     return !S().keysDown.ids.empty() || !S().mouseDown.ids.empty();
 }
 
-void Input::FeedTouchDown(int id, Vector2 p) { S().queue.push_back({RawEvent::Down, id, p, true}); }
-void Input::FeedTouchMove(int id, Vector2 p) { S().queue.push_back({RawEvent::Move, id, p, true}); }
-void Input::FeedTouchUp(int id, Vector2 p) { S().queue.push_back({RawEvent::Up, id, p, false}); }
-void Input::FeedTouchCancel(int id) { S().queue.push_back({RawEvent::Cancel, id, {}, false}); }
+void Input::FeedTouchDown(int id, Vector2 p) {
+    S().queue.push_back({RawEvent::Down, id, p, true});
+}
+void Input::FeedTouchMove(int id, Vector2 p) {
+    S().queue.push_back({RawEvent::Move, id, p, true});
+}
+void Input::FeedTouchUp(int id, Vector2 p) {
+    S().queue.push_back({RawEvent::Up, id, p, false});
+}
+void Input::FeedTouchCancel(int id) {
+    S().queue.push_back({RawEvent::Cancel, id, {}, false});
+}
 void Input::FeedMouseMove(Vector2 p) {
     S().queue.push_back({RawEvent::MouseMove, 0, p, false});
     if (S().simulateTouch && S().mouseHeld.Has(0)) {
@@ -115,14 +132,28 @@ void Input::FeedMouseButton(int b, bool down) {
         }
     }
 }
-void Input::FeedKey(int k, bool down) { S().queue.push_back({RawEvent::Key, k, {}, down}); }
-void Input::SetSimulateTouchWithMouse(bool on) { S().simulateTouch = on; }
+void Input::FeedKey(int k, bool down) {
+    S().queue.push_back({RawEvent::Key, k, {}, down});
+}
+void Input::FeedText(std::string_view utf8) {
+    // A frame's typing is a few characters; a flood is cut rather than held.
+    constexpr size_t kMaxPending = 4096;
+    std::string& pending = S().pendingText;
+    pending.append(utf8.substr(0, kMaxPending - std::min(kMaxPending, pending.size())));
+}
+const std::string& Input::inputString() {
+    return S().frameText;
+}
+void Input::SetSimulateTouchWithMouse(bool on) {
+    S().simulateTouch = on;
+}
 
 void Input::NewFrame() {
     InputState& s = S();
     // Touches that ended last frame are gone; the rest are stationary until they move.
-    std::erase_if(s.touches,
-                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -201,6 +232,8 @@ void Input::NewFrame() {
     }
     // The events left over become the queue; both lists keep their room.
     s.queue.swap(later);
+    s.frameText.swap(s.pendingText);
+    s.pendingText.clear();
 }
 
 void Input::Reset() {

@@ -2,6 +2,7 @@
 // Touches, mouse and keys as data. A window or the automation script feeds raw events; at the start of
 // each frame they become the frame's state (phases began, moved, stationary, ended, canceled).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] static bool GetKeyDown(int key);
     [[nodiscard]] static bool GetKeyUp(int key);
     [[nodiscard]] static bool anyKeyDown();
+    // The text typed since the last frame (UTF-8 as it was fed; a text field checks it).
+    [[nodiscard]] static const std::string& inputString();
 
     // Raw events; they take effect at the next frame start.
     static void FeedTouchDown(int fingerId, Vector2 position);
@@ -60,6 +63,9 @@ public:
     static void FeedMouseMove(Vector2 position);
     static void FeedMouseButton(int button, bool down);
     static void FeedKey(int key, bool down);
+    // Text typed on the keyboard (UTF-8, as the window's text entry gives it); it reaches inputString()
+    // at the next frame start. At most 4096 bytes wait for one frame; the rest is dropped.
+    static void FeedText(std::string_view utf8);
     // Makes the mouse's left button act as finger 0 (in a window).
     static void SetSimulateTouchWithMouse(bool on);
 

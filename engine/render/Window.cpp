@@ -186,6 +186,9 @@ void Window::HandleEvent(const SDL_Event& e, Application& app, int width, int he
             }
         }
         break;
+    case SDL_TEXTINPUT:
+        Input::FeedText(e.text.text);
+        break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(e.window, app);
         break;

@@ -140,6 +140,8 @@ void EventSystem::Press(PointerState& state, Vector2 position) {
     d.pointerCurrentRaycast = hit;
     d.pointerPressRaycast = hit;
     Object* go = hit.gameObject.Get();
+    ++m_Presses;
+    m_LastPressHit = go;
     HandleEnterExit(d, go);
     Object* pressed =
         ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(go, d, &IPointerDownHandler::OnPointerDown);

@@ -4,6 +4,7 @@
 // exit go to the objects the pointer moves onto and off, down goes to the first object upwards with a
 // down handler, and a release on the same object clicks it. Dragging begins once a pressed pointer has
 // moved pixelDragThreshold pixels. Scripts press and release pointers directly through PointerDown/Up.
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     // The UI elements under a screen point, topmost first.
     [[nodiscard]] std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
 
+    // Every press so far, counted, and what the last one hit (none for a press on no UI element): a text
+    // field ends its entry on a press elsewhere.
+    [[nodiscard]] uint64_t pressCount() const { return m_Presses; }
+    [[nodiscard]] Object* lastPressHit() const { return m_LastPressHit.Get(); }
+
     // Forgets every pointer (the application shuts down).
     void Reset();
 
@@ -56,6 +62,8 @@ private:
     bool m_Enabled = true;
     float m_DragThreshold = 10;
     Vector2 m_LastMouse{0, 0};
+    uint64_t m_Presses = 0;
+    Ref<Object> m_LastPressHit;
 };
 
 // Delivering one event to the handlers of an object.

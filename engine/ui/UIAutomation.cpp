@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine::UI {
@@ -113,6 +114,36 @@ CommandResult Prepare(const std::string& path, Press& press) {
     return CommandResult::Ok();
 }
 
+// Presses the element as "click" does.
+void PressOnce(const Press& press) {
+    if (press.viaPointer) {
+        EventSystem::Current().PointerDown(kScriptPointer, press.point);
+        EventSystem::Current().PointerUp(kScriptPointer, press.point);
+    } else {
+        press.target->Click();
+    }
+}
+
+// The input field at `path`, tapped (so focused) as a finger would; none with `failure` set otherwise.
+InputField* TapField(const std::string& path, CommandResult& failure) {
+    Press press;
+    failure = Prepare(path, press);
+    if (!failure.ok) {
+        return nullptr;
+    }
+    auto* field = press.object->GetComponent<InputField>();
+    if (!field) {
+        failure = CommandResult::Fail("'" + path + "' is no input field");
+        return nullptr;
+    }
+    PressOnce(press);
+    if (!field->isFocused()) {
+        failure = CommandResult::Fail("'" + path + "' did not take the focus");
+        return nullptr;
+    }
+    return field;
+}
+
 const bool g_Registered = [] {
     // The core's commands come first, so that these replace its "click" and "hold".
     (void)Automation::Find("click");
@@ -125,18 +156,42 @@ const bool g_Registered = [] {
         if (!res.ok) {
             return res;
         }
-        if (press.viaPointer) {
-            EventSystem::Current().PointerDown(kScriptPointer, press.point);
-            EventSystem::Current().PointerUp(kScriptPointer, press.point);
-        } else {
-            press.target->Click();
-        }
+        PressOnce(press);
         r.Frame();
         return CommandResult::Ok();
     });
+    // Typing goes through the field's own entry, a character at a time, one change each.
+    Automation::Register("type", "type PATH TEXT", [](const std::vector<std::string>& a, ScriptRunner& r) {
+        if (a.size() != 2) {
+            return CommandResult::UsageOf("type");
+        }
+        CommandResult failure;
+        InputField* field = TapField(a[0], failure);
+        if (!field) {
+            return failure;
+        }
+        field->Type(a[1]);
+        r.Frame();
+        return CommandResult::Ok();
+    });
+    Automation::Register("clear-text", "clear-text PATH",
+                         [](const std::vector<std::string>& a, ScriptRunner& r) {
+                             if (a.size() != 1) {
+                                 return CommandResult::UsageOf("clear-text");
+                             }
+                             CommandResult failure;
+                             InputField* field = TapField(a[0], failure);
+                             if (!field) {
+                                 return failure;
+                             }
+                             field->SetText("");
+                             r.Frame();
+                             return CommandResult::Ok();
+                         });
     Automation::Register("hold", "hold PATH S", [](const std::vector<std::string>& a, ScriptRunner& r) {
         double seconds = 0;
-        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[1], seconds) || !std::isfinite(seconds) || seconds < 0) {
+        if (a.size() != 2 || !ScriptRunner::ParseFloat(a[1], seconds) || !std::isfinite(seconds) ||
+            seconds < 0) {
             return CommandResult::UsageOf("hold");
         }
         Press press;

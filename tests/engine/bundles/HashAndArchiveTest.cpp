@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/bundles/Archive.h"
 #include "engine/bundles/Hash128.h"
+#include "engine/bundles/Sha256.h"
 
 namespace {
 
@@ -32,6 +34,58 @@ TEST(Hash128Test, ParsesExactly32HexDigitsInEitherCaseAndPrintsLowerCase) {
                                        "../../../../../../../../../../x"};
     for (const std::string& text : bad) {
         EXPECT_FALSE(Hash128::Parse(text)) << text;
+    }
+}
+
+// The digest as sha256sum prints it for the same bytes (written to a file first), or "" when it can't run.
+std::string Sha256Sum(const std::string& bytes) {
+    char name[] = "/tmp/digsite-sha-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0) {
+        return {};
+    }
+    FILE* f = fdopen(fd, "wb");
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+    std::string out;
+    if (FILE* p = popen((std::string("sha256sum ") + name).c_str(), "r")) {
+        char line[128] = {};
+        if (fgets(line, sizeof line, p)) {
+            out.assign(line, std::min<size_t>(64, std::char_traits<char>::length(line)));
+        }
+        pclose(p);
+    }
+    std::remove(name);
+    return out;
+}
+
+TEST(Sha256Test, MatchesTheStandardVectorsAndSha256sum) {
+    struct Case {
+        std::string bytes;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrs"
+         "mnopqrstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Engine::Sha256(c.bytes), c.digest) << c.bytes.size() << " bytes";
+    }
+    // Bytes of every value, NULs and invalid UTF-8 among them, hash as sha256sum hashes them.
+    std::string every;
+    for (int i = 0; i < 256; ++i) {
+        every += static_cast<char>(i);
+    }
+    for (const std::string& bytes : {every, std::string("Ab\0c\xff", 5), std::string("x")}) {
+        const std::string expected = Sha256Sum(bytes);
+        ASSERT_EQ(expected.size(), 64u) << "sha256sum did not run";
+        EXPECT_EQ(Engine::Sha256(bytes), expected);
     }
 }
 
