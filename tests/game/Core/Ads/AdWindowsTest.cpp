@@ -51,8 +51,9 @@ protected:
                 components.push_back(c.get());
             }
         }
-        context = Tessel::ApplicationContext::Create(std::set<std::string>{
-            "App.Core.Investment.WindowService", "Core", "Core.Ads", "Common.Configurators", "TemplateEvents"});
+        context = Tessel::ApplicationContext::Create(
+            std::set<std::string>{"App.Core.Investment.WindowService", "Core", "Core.Ads",
+                                  "Common.Configurators", "TemplateEvents"});
         context->InitContext(components);
         manager = context->GetBean<WR::IWindowsManager>();
         loader = context->GetBean<ResourceManager::AssetLoader>();
@@ -140,6 +141,23 @@ TEST_F(AdWindows, TheDummyWindowCallsBackOnceItClosedAndEachOpeningHasItsOwnObse
     EXPECT_TRUE(manager->Close("DummyAdsWindow"));
     app.Seconds(1);
     EXPECT_EQ(calls, (std::vector<int>{1, 2})) << "a closed window's observer is gone";
+}
+
+TEST_F(AdWindows, ASecondRequestWhileTheDummyWindowIsUpReplacesTheFirstSoOneClosePaysOnce) {
+    auto* windows = Windows();
+    std::vector<int> calls;
+    windows->ShowDummyWindow("rewarded", [&calls] { calls.push_back(1); });
+    app.Seconds(1);
+    windows->ShowDummyWindow("rewarded", [&calls] { calls.push_back(2); });
+    app.Seconds(1);
+    ASSERT_TRUE(Open("DummyAdsWindow"));
+    Click("DummyAdsWindow/Close");
+    EXPECT_FALSE(Open("DummyAdsWindow"));
+    EXPECT_EQ(calls, (std::vector<int>{2}));
+    windows->ShowDummyWindow("rewarded", [&calls] { calls.push_back(3); });
+    app.Seconds(1);
+    Click("DummyAdsWindow/Close");
+    EXPECT_EQ(calls, (std::vector<int>{2, 3}));
 }
 
 TEST_F(AdWindows, TheCloseObserverHearsOnlyTheClosedStateAndThenLetsGo) {
