@@ -60,24 +60,28 @@ TEST(ShovelBoost, TwoRunsOf120SecondsDrainTheFillAndEndTheUpgradeBetween) {
     EXPECT_EQ(f.watched.size(), 2u);
 }
 
-TEST(ShovelBoost, FollowsTheStateTable) {
+// A case of the boost button's state table: the shovel's saved level, whether the upgrade tutorial was
+// over at the start, the ads stand-in's keys, whether the start waits for a loaded ad, what happens then,
+// and the button's state and the shovel's boost after it.
+struct BoostCase {
+    const char* name;
+    int level;
+    bool tutorialOver;
+    const char* sdk;
+    bool waitForAd;
+    std::function<void(AdFeaturesFixture&)> act;
+    const char* state;
+    bool boosted;
+};
+
+std::vector<BoostCase> BoostCases() {
     using Act = std::function<void(AdFeaturesFixture&)>;
     const Act none = [](AdFeaturesFixture&) {};
     const Act boostThen = [](AdFeaturesFixture& f) {
         f.ClickBoost();
         f.Frames(3);
     };
-    struct Case {
-        const char* name;
-        int level;
-        bool tutorialOver;
-        const char* sdk;
-        bool waitForAd;
-        Act act;
-        const char* state;
-        bool boosted;
-    };
-    const std::vector<Case> cases = {
+    return {
         {"hidden to available at the start", 2, true, "", true, none, "available", false},
         {"no ad ready at the start", 2, true, R"("rewarded.load_seconds": 2)", false, none, "hidden", false},
         {"hidden to available when an ad loads", 2, true, R"("rewarded.load_seconds": 2)", false,
@@ -128,7 +132,10 @@ TEST(ShovelBoost, FollowsTheStateTable) {
          },
          "hidden", false},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(ShovelBoost, FollowsTheStateTable) {
+    for (const auto& c : BoostCases()) {
         SCOPED_TRACE(c.name);
         AdFeaturesFixture f(c.level, c.tutorialOver, c.sdk);
         if (c.waitForAd) {
