@@ -13,14 +13,26 @@ DIGSITE_TYPE(Common::Balance::BalanceJsonReader, "Common.Balance.BalanceJsonRead
 
 namespace Common::Balance {
 
-bool BalanceJsonReader::DeserializeInto(std::string_view json, std::type_index type, void* object) {
+namespace {
+const Engine::Reflect::TypeInfo* Registered(std::type_index type) {
     const auto* info = Engine::Reflect::Registry::Instance().Find(type);
     if (!info) {
         Engine::Debug::LogError("Serialization >>> " + Common::Serialization::FullNameOf(type) +
                                 " is not a registered type");
-        return false;
     }
-    return m_MemorySerializer.LoadObject(json, *info, object);
+    return info;
+}
+} // namespace
+
+bool BalanceJsonReader::DeserializeInto(std::string_view json, std::type_index type, void* object) {
+    const auto* info = Registered(type);
+    return info && m_MemorySerializer.LoadObject(json, *info, object);
+}
+
+bool BalanceJsonReader::DeserializeValueInto(const Engine::Reflect::Json& json, std::type_index type,
+                                             void* object) {
+    const auto* info = Registered(type);
+    return info && m_MemorySerializer.LoadValue(json, *info, object);
 }
 
 } // namespace Common::Balance

@@ -13,6 +13,9 @@ public:
     // False for an empty text, "null", malformed text (logged "Serialization >>> ...") and a type that is
     // not registered (logged).
     [[nodiscard]] bool DeserializeInto(std::string_view json, std::type_index type, void* object) override;
+    // Reads the value as it is, without writing it out and parsing it again.
+    [[nodiscard]] bool DeserializeValueInto(const Engine::Reflect::Json& json, std::type_index type,
+                                            void* object) override;
 
 private:
     Common::Serialization::JsonMemorySerializer m_MemorySerializer;

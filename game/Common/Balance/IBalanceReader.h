@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Common/CommonUtils/Result.h"
+#include "engine/reflect/Registry.h"
 
 namespace Common::Balance {
 
@@ -21,7 +22,22 @@ public:
         return Common::Utils::Result<T>::Success(std::move(value));
     }
 
+    // The same from a value already parsed: a feature that reads a list item by item parses its text once.
+    template <typename T>
+    [[nodiscard]] Common::Utils::Result<T> DeserializeValue(const Engine::Reflect::Json& json) {
+        T value{};
+        if (!DeserializeValueInto(json, typeid(T), &value)) {
+            return Common::Utils::Result<T>::Fail();
+        }
+        return Common::Utils::Result<T>::Success(std::move(value));
+    }
+
     [[nodiscard]] virtual bool DeserializeInto(std::string_view json, std::type_index type, void* object) = 0;
+    // By default through the value's text.
+    [[nodiscard]] virtual bool DeserializeValueInto(const Engine::Reflect::Json& json, std::type_index type,
+                                                    void* object) {
+        return DeserializeInto(json.dump(), type, object);
+    }
 };
 
 } // namespace Common::Balance

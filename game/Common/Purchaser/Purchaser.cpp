@@ -49,7 +49,7 @@ std::string Number(double value, int places) {
 }
 
 // A catalogue entry's checks before it is read as a product: its id fits the key, its cost is a price.
-bool Admissible(const nlohmann::json& product, size_t index) {
+bool Admissible(const Engine::Reflect::Json& product, size_t index) {
     const auto id = product.find("id");
     if (id != product.end() && !id->is_null() &&
         (!id->is_number_integer() || id->get<double>() < INT32_MIN || id->get<double>() > INT32_MAX)) {
@@ -122,19 +122,21 @@ void Purchaser::Init() {
 
 std::vector<InappInfo> Purchaser::ReadCatalogue(const std::string& json) const {
     std::vector<InappInfo> list;
-    const nlohmann::json document =
-        Engine::JsonNestsWithin(json) ? nlohmann::json::parse(json, nullptr, false) : nlohmann::json();
+    // Parsed once: each product is read from its value.
+    const Engine::Reflect::Json document = Engine::JsonNestsWithin(json)
+                                               ? Engine::Reflect::Json::parse(json, nullptr, false)
+                                               : Engine::Reflect::Json();
     const auto products = document.is_object() ? document.find("products") : document.end();
     if (!document.is_object() || products == document.end() || !products->is_array() || !m_BalanceReader) {
         Engine::Debug::LogError("ShopProducts could not be read: no products");
         return list;
     }
     for (size_t i = 0; i < products->size(); ++i) {
-        const nlohmann::json& product = (*products)[i];
+        const Engine::Reflect::Json& product = (*products)[i];
         if (!product.is_object() || !Admissible(product, i)) {
             continue;
         }
-        auto read = m_BalanceReader->Deserialize<Core::Shop::Data::ProductDto>(product.dump());
+        auto read = m_BalanceReader->DeserializeValue<Core::Shop::Data::ProductDto>(product);
         if (!read.IsExist()) {
             Engine::Debug::LogError("ShopProducts: product " + std::to_string(i) + " could not be read");
             continue;

@@ -41,4 +41,14 @@ bool JsonMemorySerializer::LoadObject(std::string_view text, const Engine::Refle
     }
 }
 
+bool JsonMemorySerializer::LoadValue(const Engine::Reflect::Json& value,
+                                     const Engine::Reflect::TypeInfo& type, void* object) {
+    try {
+        return JsonText::Read(value, type, object, m_Settings);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("Serialization >>> ") + e.what());
+        return false;
+    }
+}
+
 } // namespace Common::Serialization

@@ -6,6 +6,7 @@
 #include "Common/Serialization/ISaveDataEncoder.h"
 #include "Common/Serialization/ISerializer.h"
 #include "Common/Serialization/JsonStandardSettings.h"
+#include "engine/reflect/Registry.h"
 
 namespace Common::Serialization {
 
@@ -20,6 +21,9 @@ public:
     // Logs "Serialization >>> " and the reason when the text doesn't read.
     [[nodiscard]] bool LoadObject(std::string_view text, const Engine::Reflect::TypeInfo& type,
                                   void* object) override;
+    // The same from a value already parsed (and so already decoded), with the same log on failure.
+    [[nodiscard]] bool LoadValue(const Engine::Reflect::Json& value, const Engine::Reflect::TypeInfo& type,
+                                 void* object);
 
 private:
     std::unique_ptr<ISaveDataEncoder> m_SaveDataEncoder;

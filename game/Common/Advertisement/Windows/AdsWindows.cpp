@@ -82,6 +82,13 @@ void CloseObserver::NotifyOnStateChanged(const std::string&, const std::string& 
     }
 }
 
+void CloseObserver::Cancel() {
+    m_Callback = nullptr;
+    if (auto* events = std::exchange(m_Events, nullptr)) {
+        events->Detach(this);
+    }
+}
+
 AdsWindowController::AdsWindowController() = default;
 AdsWindowController::~AdsWindowController() = default;
 
@@ -145,9 +152,15 @@ void AdsWindowController::ShowDummyWindow(const std::string&, std::function<void
     if (!m_DummyWindow) {
         return;
     }
+    // One close answers one request: a request made while the window is still up replaces the one before,
+    // as the ad service's own pending request is replaced, so a close never pays twice.
+    if (const auto pending = m_PendingClose.lock()) {
+        pending->Cancel();
+    }
     auto& events = m_DummyWindow->StateEvents();
-    events.Attach(WR::Common::Held<WR::Common::IWindowStatementObserver>(
-        std::make_shared<CloseObserver>(std::move(onClosed), events)));
+    auto observer = std::make_shared<CloseObserver>(std::move(onClosed), events);
+    m_PendingClose = observer;
+    events.Attach(WR::Common::Held<WR::Common::IWindowStatementObserver>(std::move(observer)));
     (void)m_DummyWindow->Open();
 }
 

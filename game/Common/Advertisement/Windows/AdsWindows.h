@@ -68,6 +68,8 @@ public:
     CloseObserver(std::function<void()> callback, WR::Common::IWindowStateEventsProducer& events)
         : m_Callback(std::move(callback)), m_Events(&events) {}
     void NotifyOnStateChanged(const std::string& windowKey, const std::string& stateKey) override;
+    // Lets go without calling back (a later request has taken its place).
+    void Cancel();
 
 private:
     std::function<void()> m_Callback;
@@ -100,6 +102,8 @@ private:
 
     std::shared_ptr<WR::WindowWrapper> m_ErrorWindow;
     std::shared_ptr<WR::WindowWrapper> m_DummyWindow;
+    // The observer of the request that waits for the dummy window's close, while one waits.
+    std::weak_ptr<CloseObserver> m_PendingClose;
 };
 
 } // namespace Common::Advertisement

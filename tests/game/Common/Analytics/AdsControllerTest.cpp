@@ -218,6 +218,56 @@ TEST_F(AdsFixture, ARewardedAdPaysOnceMutesWhileUpAndCountsTheView) {
     }
 }
 
+TEST_F(AdsFixture, TheVolumeAfterEachInterstitialOutcome) {
+    struct Case {
+        const char* outcome;
+        std::vector<std::string> results;
+        float volume; // once the ad is over, or still up
+    };
+    const std::vector<Case> cases = {
+        {"close", {"ok:sellOresInter"}, 0.7f}, {"display_failed", {}, 0.7f}, {"never_return", {}, 0.0f}};
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        results.clear();
+        app.AddContent(
+            "Services/AdsSdk.json",
+            Testing::AdsSdkSettings(std::string(R"("interstitial.outcome": ")") + c.outcome + "\""));
+        for (int i = 0; i < 10 && !ads->IsInterAdReady(); ++i) {
+            app.Frames(1);
+        }
+        ASSERT_TRUE(ads->IsInterAdReady());
+        Engine::AudioListener::SetVolume(0.7f);
+        ads->ShowInterstitial(Record(), AdsInputParams{"sellOresInter"});
+        EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.0f) << "muted from the show";
+        app.Frames(5);
+        EXPECT_EQ(results, c.results);
+        EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), c.volume);
+    }
+}
+
+TEST_F(AdsFixture, ASecondShowWhileAnAdHoldsTheVolumeKeepsTheVolumeFromBeforeTheFirst) {
+    Start();
+    ASSERT_TRUE(ads->IsInterAdReady());
+    Engine::AudioListener::SetVolume(0.6f);
+    ads->ShowRewardedVideo(Record(), AdsInputParams{"OresX2"});
+    ASSERT_FLOAT_EQ(Engine::AudioListener::volume(), 0.0f);
+    // The interstitial asked for while the rewarded ad is up mutes again and fails to show.
+    ads->ShowInterstitial(Record(), AdsInputParams{"sellOresInter"});
+    EXPECT_FLOAT_EQ(ads->SavedVolume(), 0.6f) << "the muted volume is never saved";
+    app.Frames(5);
+    EXPECT_EQ(results, (std::vector<std::string>{"ok:OresX2"}));
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.6f);
+    // The next show saves afresh once the first has let go.
+    Engine::AudioListener::SetVolume(0.3f);
+    for (int i = 0; i < 10 && !ads->IsRewardReady(); ++i) {
+        app.Frames(1);
+    }
+    ads->ShowRewardedVideo(Record(), AdsInputParams{"OresX2"});
+    app.Frames(5);
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.3f);
+}
+
 TEST_F(AdsFixture, DroppedRewardedRequestsNeverCallBack) {
     app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(R"("rewarded.fill": false)"));
     Start(R"({"ads_interstitial_enabled": true})", false);

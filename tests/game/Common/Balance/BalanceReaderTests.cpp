@@ -73,8 +73,8 @@ TEST(BalanceReader, HostileNumbersAndDepthAreLoggedNotCrashes) {
     for (int i = 0; i < 100000; ++i) {
         deep += '[';
     }
-    const std::string texts[] = {R"({"refresh": 1e999})",
-                                 R"({"refresh": NaN})", R"({"refresh": 1.5})", deep, std::string(4096, '\0')};
+    const std::string texts[] = {R"({"refresh": 1e999})", R"({"refresh": NaN})", R"({"refresh": 1.5})", deep,
+                                 std::string(4096, '\0')};
     BalanceJsonReader reader;
     for (const auto& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
@@ -99,6 +99,33 @@ TEST(BalanceReader, MalformedTextIsLoggedAndReadsAsNothing) {
         Engine::LogCapture log;
         EXPECT_FALSE(reader.Deserialize<ShopBalance>(text).IsExist());
         EXPECT_TRUE(log.Contains("Serialization >>> ", Engine::LogType::Error));
+    }
+}
+
+// A value parsed once reads as its text would: the same record, the same refusals and log lines.
+TEST(BalanceReader, AParsedValueReadsAsItsText) {
+    const char* texts[] = {R"({"refresh": 3, "prices": [1, 2], "extra": {"a": 1}})",
+                           R"({"until": "5.3.2024 09:07:03", "title": null})",
+                           R"({"refresh": 1.5})",
+                           "[1, 2]",
+                           R"({"refresh": "many"})",
+                           "null"};
+    BalanceJsonReader reader;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Engine::LogCapture fromText;
+        const auto expected = reader.Deserialize<ShopBalance>(text);
+        const auto textLines = fromText.Lines();
+        Engine::LogCapture fromValue;
+        const auto read = reader.DeserializeValue<ShopBalance>(Engine::Reflect::Json::parse(text));
+        ASSERT_EQ(read.IsExist(), expected.IsExist());
+        EXPECT_EQ(fromValue.Lines(), textLines);
+        if (read.IsExist()) {
+            EXPECT_EQ(read.Object().refresh, expected.Object().refresh);
+            EXPECT_EQ(read.Object().title, expected.Object().title);
+            EXPECT_EQ(read.Object().prices, expected.Object().prices);
+            EXPECT_EQ(read.Object().until, expected.Object().until);
+        }
     }
 }
 

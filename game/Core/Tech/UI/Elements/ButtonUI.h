@@ -22,6 +22,7 @@ public:
 
     void SetActive(bool value);
     void SetInteractive(bool value);
+    [[nodiscard]] bool IsInteractive() const { return m_IsInteractive; }
     void SetText(const std::string& text);
     void Refresh();
 
