@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MetaOffers.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
@@ -35,18 +36,19 @@ seconds 1
 click PopupCanvas/SafeArea/RateUsWindow/Panel/No
 seconds 1
 )";
+// Closes the offer windows a fresh meta scene opens over its start button.
+inline constexpr const char* kCloseOffers = Testing::kCloseOfferWindows;
 // A first run: the meta scene, its start button, then the first location, where the rating flow asks at
 // once (its request window is open at the end of these lines).
-inline constexpr const char* kToCoreAsked = R"(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-click MetaCanvas/StartButton
+inline const std::string kToCoreAsked = std::string(R"(wait-scene MetaScene 30
+)") + kCloseOffers + R"(click MetaCanvas/StartButton
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
 wait-active PopupCanvas/SafeArea/RateUsRequestWindow 5
 seconds 1
 )";
 // The same, the rating flow answered.
-inline const std::string kToCore = std::string(kToCoreAsked) + kAnswerRating;
+inline const std::string kToCore = kToCoreAsked + kAnswerRating;
 // A later run opens the saved location at once.
 inline constexpr const char* kToCoreAgain = R"(wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20

@@ -86,7 +86,9 @@ std::optional<OffersDto> OfferSystemController::ReadOffers() {
         }
     }
     m_AssetLoader->UnloadAsset(m_OffersEvaluator);
-    if (offers && !offers->Offers()) {
+    if (!offers) {
+        Engine::Debug::LogError("[OfferSystemController] Offers json not read: the feature is off");
+    } else if (!offers->Offers()) {
         Engine::Debug::LogError("[OfferSystemController] Offers json has no \"offers\": the feature is off");
         offers.reset();
     }

@@ -18,6 +18,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "MetaOffers.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
@@ -55,7 +56,8 @@ void CollectPaths(const nlohmann::json& node, std::set<std::string>& out) {
 TEST(ProgramHudTest, TheCoreSceneListsTheHudWithEveryNamedElement) {
     Testing::TempDir dir("digsite-hud");
     const ProgramRun run = RunProgram(dir, "",
-                                      "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
+                                      std::string("wait-scene MetaScene 30\n") + Testing::kCloseOfferWindows +
+                                          "click MetaCanvas/StartButton\n"
                                       "wait-scene CoreScene 30\nframes 30\n"
                                       "expect-text MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count 0$\n"
                                       "dump-ui " +
@@ -245,7 +247,8 @@ TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
     dir.Write("data/Data/DataQuit.json",
               R"({"ObjectRepositories":[{"m_ObjectType":"RateUsData","m_Object":"{\"m_IsRated\":true}"}]})");
     const ProgramRun run = RunProgram(dir, "",
-                                      "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
+                                      std::string("wait-scene MetaScene 30\n") + Testing::kCloseOfferWindows +
+                                          "click MetaCanvas/StartButton\n"
                                       "wait-scene CoreScene 30\nframes 30\nscreenshot " +
                                           dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
