@@ -41,7 +41,7 @@ using namespace Common::OrvanLiveOps;
 Json Entries(int count) {
     Json refs = Json::array();
     for (int i = 0; i < count; ++i) {
-        refs.push_back(Json{{"id", i}, {"en", "$" + std::to_string(i) + ".99"}});
+        refs.push_back(Json{{"id", i}, {"en", std::string("$").append(std::to_string(i)).append(".99")}});
     }
     return Json{{"refs", refs}};
 }
@@ -50,10 +50,10 @@ Json Entries(int count) {
 Json Parameters(int count) {
     Json map = Json::object();
     for (int i = 0; i < count; ++i) {
-        const std::string name = "param_" + std::to_string(i);
+        const std::string name = std::string("param_").append(std::to_string(i));
         switch (i % 4) {
         case 0:
-            map[name] = "value " + std::to_string(i);
+            map[name] = std::string("value ").append(std::to_string(i));
             break;
         case 1:
             map[name] = int64_t{i} * 1000;
@@ -134,7 +134,7 @@ const std::string& Reply() {
         const Json entries = Entries(50);
         const size_t each = entries.dump().size();
         for (size_t i = 0, size = map.dump().size(); size < (size_t{1} << 20); ++i, size += each + 20) {
-            map["moneyrefs_" + std::to_string(i)] = entries;
+            map[std::string("moneyrefs_").append(std::to_string(i))] = entries;
         }
         return Json{{"status", "0"}, {"error", ""}, {"data", map}}.dump();
     }();

@@ -13,15 +13,16 @@
 #include <nlohmann/json.hpp>
 
 #include "FlowSupport.h"
+#include "LocalHttpServer.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
 namespace {
 
-using Acceptance::Veteran;
 using Acceptance::kToCoreAgain;
 using Acceptance::RunGame;
+using Acceptance::Veteran;
 
 using Testing::ProgramRun;
 
@@ -78,9 +79,9 @@ double RandomStep(Dice& dice, std::string& script) {
         script += "tap " + std::to_string(dice.Below(1920)) + " " + std::to_string(dice.Below(1080)) + "\n";
     } else if (k < 0.65) {
         const double d = dice.Between(0.1, 0.6);
-        script += "drag " + std::to_string(300 + dice.Below(900)) + " " + std::to_string(200 + dice.Below(700)) +
-                  " " + std::to_string(300 + dice.Below(900)) + " " + std::to_string(200 + dice.Below(700)) + " " +
-                  Fixed(d) + "\n";
+        script += "drag " + std::to_string(300 + dice.Below(900)) + " " +
+                  std::to_string(200 + dice.Below(700)) + " " + std::to_string(300 + dice.Below(900)) + " " +
+                  std::to_string(200 + dice.Below(700)) + " " + Fixed(d) + "\n";
         spent += d;
     } else if (k < 0.70) {
         script += std::string("key ") + kKeys[dice.Below(6)] + " 0.05\n";
@@ -116,7 +117,8 @@ std::vector<std::string> Faults(const std::string& output) {
     while (std::getline(in, line)) {
         const bool error = line.rfind("[Error] ", 0) == 0;
         const bool drillHit = error && line.find(' ', 8) == std::string::npos;
-        if ((error && !drillHit) || line.rfind("[Exception]", 0) == 0 || line.find("runtime error") != std::string::npos ||
+        if ((error && !drillHit) || line.rfind("[Exception]", 0) == 0 ||
+            line.find("runtime error") != std::string::npos ||
             line.find("AddressSanitizer") != std::string::npos) {
             out.push_back(line);
         }
@@ -128,21 +130,35 @@ class RandomPlay : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomPlay, TenMinutesEndCleanlyAndTheSaveLoads) {
     Testing::TempDir dir;
+    // The live-ops services answer, as a deployed game's do (an unreachable one logs its failures as errors).
+    Testing::LocalHttpServer liveops;
+    liveops.Serve(
+        "/lo/dig/Linux/0.1.0/segments",
+        Testing::HttpReply::Ok(
+            R"({"status":"0","error":"","data":{"moneyrefs":{"refs":[{"id":1,"en":"0.77 EUR"}]}}})"));
+    liveops.Serve("/calendar", Testing::HttpReply::Ok(R"({"status":"0","error":"","data":[]})"));
+    dir.Write("net.json", R"({"liveops_api":")" + liveops.Url("/lo") +
+                              R"(","liveops_app_name":"dig","calendar_api":")" + liveops.Url("/calendar") +
+                              R"("})");
+    const std::string network = " --network " + dir.File("net.json");
     // Past the tutorial, with gold, tickets and dynamite to spend.
     const std::string data = Veteran(dir, {{"GoldCurrencyData", {{"m_Value", 5000}}},
                                            {"TicketCurrencyData", {{"m_Value", 600}}},
                                            {"InventorySave", {{"m_CountBomb", 20}}}});
     const std::string save = data + "/Data/DataQuit.json";
     dir.Write("play.txt", RandomSession(GetParam(), 600));
-    const ProgramRun play = RunGame("--headless --data-dir " + data + " --script " + dir.File("play.txt"));
+    const ProgramRun play =
+        RunGame("--headless --data-dir " + data + network + " --script " + dir.File("play.txt"));
     ASSERT_EQ(play.status, 0) << play.output;
     for (const auto& fault : Faults(play.output)) {
         ADD_FAILURE() << fault;
     }
 
     // The save the session left loads, and the game goes on from it.
-    dir.Write("again.txt", std::string("wait-log \"postInit stage: Core init stage\" 30\nseconds 2\nfocus-lost\n"));
-    const ProgramRun again = RunGame("--headless --data-dir " + data + " --script " + dir.File("again.txt"));
+    dir.Write("again.txt",
+              std::string("wait-log \"postInit stage: Core init stage\" 30\nseconds 2\nfocus-lost\n"));
+    const ProgramRun again =
+        RunGame("--headless --data-dir " + data + network + " --script " + dir.File("again.txt"));
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_NE(again.output.find("DataManager >>> success"), std::string::npos) << again.output;
     for (const auto& fault : Faults(again.output)) {

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 
 namespace Testing {
 
 HeadlessApp::HeadlessApp(double frameTime, std::string version) {
+    // Each app starts on the headless default screen, whatever an earlier test of the program set.
+    Engine::Screen::SetSize(1920, 1080);
+    Engine::Screen::SetDpi(160);
+    Engine::Screen::ResetSafeArea();
     Engine::ApplicationOptions options;
     options.dataPath = m_Data.path();
     options.contentOverlays = {m_Overlay.path()};

@@ -20,6 +20,7 @@
 #include "engine/services/AttributionSdk.h"
 #include "engine/services/ProductAnalyticsSdk.h"
 #include "engine/services/SocialSdk.h"
+#include "engine/services/UrlOpener.h"
 
 using Common::Analytics::AnalyticsController;
 
@@ -48,6 +49,25 @@ Korvex::OperationStatus AnalyticsController::Initing() {
 
 void AnalyticsController::SetCommon(std::unique_ptr<IAnalyticsEventsCommon> common) {
     m_Common = std::move(common);
+}
+
+namespace {
+void OpenPage(const char* name, const std::string& address) {
+    if (address.empty()) {
+        Engine::Debug::LogError(
+            std::string("[AnalyticsController] no ").append(name).append(" address: nothing opened"));
+        return;
+    }
+    (void)Engine::Services::UrlOpener::Instance().Open(address);
+}
+} // namespace
+
+void AnalyticsController::ShowPrivacyPolicy() {
+    OpenPage("privacy-policy", Common::Advertisement::KeyMasterHolder::PrivacyPolicyUrl());
+}
+
+void AnalyticsController::ShowTermsOfUse() {
+    OpenPage("terms-of-use", Common::Advertisement::KeyMasterHolder::TermsOfUseUrl());
 }
 
 std::string AnalyticsController::GetAnalyticIndex() const {

@@ -40,6 +40,11 @@ public:
     void SetCommon(std::unique_ptr<IAnalyticsEventsCommon> common);
     // The saved attribution id; empty while none came.
     [[nodiscard]] std::string GetAnalyticIndex() const;
+    // Open the privacy-policy or terms-of-use page (the service keys' "PrivacyPolicyUrl" and
+    // "TermsOfUseUrl") in the desktop's browser; an address that is missing or no https address is an
+    // error line and opens nothing. Offered; nothing in the game calls them yet.
+    void ShowPrivacyPolicy();
+    void ShowTermsOfUse();
 
     Common::Data::IDataManager* m_DataManager = nullptr;
     UserPropertiesController* m_UserPropertiesController = nullptr;

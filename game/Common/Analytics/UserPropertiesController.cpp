@@ -3,28 +3,25 @@
 #include "Common/Analytics/FindOnce.h"
 #include "Common/PlayerCommon/PlayerCommonController.h"
 #include "Tessel/Runtime/Attributes/Controller.h"
-#include "engine/core/DeviceInfo.h"
-#include "engine/core/Prefs.h"
+#include "Tessel/Runtime/Attributes/Inject.h"
 #include "engine/reflect/Type.h"
 
 using Common::Analytics::UserPropertiesController;
 
 DIGSITE_TYPE(Common::Analytics::UserPropertiesController, "Common.Analytics.UserPropertiesController")
-    .Marker(Tessel::Controller());
+    .Marker(Tessel::Controller())
+    .Field("m_UserIdControllers", &UserPropertiesController::m_UserIdControllers, Tessel::Inject{});
 
 namespace Common::Analytics {
-
-namespace {
-// This device's user id: the stored "user_id", or the installation's own id while none is stored.
-std::string UserId() {
-    return Engine::Prefs::HasKey("user_id") ? Engine::Prefs::GetString("user_id")
-                                            : Engine::DeviceInfo::UniqueId();
-}
-} // namespace
 
 UserPropertiesController::UserPropertiesController()
     : m_Properties{
           {"player_id", std::string()}, {"ad_views_counter", int32_t{0}}, {"in_app_counter", int32_t{0}}} {}
+
+std::string UserPropertiesController::UserId() {
+    auto* controller = m_UserIdControllers.empty() ? nullptr : m_UserIdControllers.front();
+    return controller ? controller->GetUserId() : m_OwnUserIdController.GetUserId();
+}
 
 const Engine::Services::ServiceParameters& UserPropertiesController::GetUserProperties() {
     const auto* profile = FindOnce(m_PlayerCommonController);

@@ -1,7 +1,10 @@
 #pragma once
-// The user properties sent with the analytics events: exactly "player_id" (this device's user id),
-// "ad_views_counter" and "in_app_counter" (from the player's profile), refreshed at every read. A bean of
-// the global context.
+// The user properties sent with the analytics events: exactly "player_id" (this device's user id, as the
+// user-id controller gives it), "ad_views_counter" and "in_app_counter" (from the player's profile),
+// refreshed at every read. A bean of the global context.
+#include <vector>
+
+#include "Common/SupportMail/UserIdController.h"
 #include "engine/core/Ref.h"
 #include "engine/services/ServiceValue.h"
 
@@ -20,8 +23,14 @@ public:
 
     // The start scene's profile, found when first needed (FindOnce.h).
     Engine::Ref<Common::PlayerCommon::PlayerCommonController> m_PlayerCommonController;
+    // The context's user-id controller (injected; none in a context that lacks it, which then reads the
+    // id by the same rule through its own).
+    std::vector<Common::SupportMail::IUserIdController*> m_UserIdControllers;
 
 private:
+    [[nodiscard]] std::string UserId();
+
+    Common::SupportMail::UserIdController m_OwnUserIdController;
     Engine::Services::ServiceParameters m_Properties;
 };
 

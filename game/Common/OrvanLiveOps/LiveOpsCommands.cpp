@@ -20,32 +20,32 @@ template <typename T> T* FindController() {
 
 // liveops-param KEY: "liveops param KEY: REASON VALUE" with the value as JSON.
 Engine::CommandResult LiveopsParam(const std::vector<std::string>& args, Engine::ScriptRunner&) {
-    if (args.size() != 2) {
+    if (args.size() != 1) {
         return Engine::CommandResult::UsageOf("liveops-param");
     }
     auto* controller = FindController<OrvanLiveOpsController>();
     if (!controller || !controller->m_OrvanLiveOpsContainer) {
         return Engine::CommandResult::Fail("liveops-param: no live-ops controller");
     }
-    const auto result = controller->m_OrvanLiveOpsContainer->Get<Json>(args[1]);
+    const auto result = controller->m_OrvanLiveOpsContainer->Get<Json>(args[0]);
     const std::string value =
         result.IsExist ? result.Object.dump(-1, ' ', false, Json::error_handler_t::replace) : "null";
-    Engine::Debug::Log("liveops param " + Engine::Files::Printable(args[1]) + ": " +
+    Engine::Debug::Log("liveops param " + Engine::Files::Printable(args[0]) + ": " +
                        std::string(ToString(result.Reason)) + " " + Engine::Files::Printable(value));
     return Engine::CommandResult::Ok();
 }
 
 // calendar-events KEY: "calendar events KEY: N".
 Engine::CommandResult CalendarEvents(const std::vector<std::string>& args, Engine::ScriptRunner&) {
-    if (args.size() != 2) {
+    if (args.size() != 1) {
         return Engine::CommandResult::UsageOf("calendar-events");
     }
     const auto* controller = FindController<OrvanCalendarController>();
     if (!controller) {
         return Engine::CommandResult::Fail("calendar-events: no calendar controller");
     }
-    const auto events = controller->GetEventByKey(args[1]);
-    Engine::Debug::Log("calendar events " + Engine::Files::Printable(args[1]) + ": " +
+    const auto events = controller->GetEventByKey(args[0]);
+    Engine::Debug::Log("calendar events " + Engine::Files::Printable(args[0]) + ": " +
                        std::to_string(events.IsExist() ? events.Object().size() : 0));
     return Engine::CommandResult::Ok();
 }

@@ -14,6 +14,7 @@
 #include "Common/Data/IDataManager.h"
 #include "Common/PlayerCommon/PlayerCommonController.h"
 #include "Common/PlayerCommon/PlayerCommonData.h"
+#include "ServicesJournal.h"
 #include "StartServicesFixture.h"
 #include "Tessel/Runtime/ApplicationContext.h"
 #include "engine/core/DeviceInfo.h"
@@ -179,6 +180,19 @@ TEST_F(PurchaseFixture, TheUserPropertiesAreOneMapOfExactlyThreeKeys) {
                                                            R"(","ad_views_counter":1,"in_app_counter":0})");
 }
 
+// "player_id" is what the context's user-id controller answers (the device id on Android, whatever is
+// stored); without one in the context, the same rule is read directly.
+TEST_F(PurchaseFixture, ThePlayerIdPropertyIsTheUserIdControllersAnswer) {
+    struct FixedUserId final : Common::SupportMail::IUserIdController {
+        std::string GetUserId() override { return "from-the-controller"; }
+        void SetUserId(const std::string&) override {}
+    } fixed;
+    Engine::Prefs::SetString("user_id", "stored-id");
+    EXPECT_EQ(Engine::Services::ToText(properties.GetUserProperties()[0].second), "stored-id");
+    properties.m_UserIdControllers = {&fixed};
+    EXPECT_EQ(Engine::Services::ToText(properties.GetUserProperties()[0].second), "from-the-controller");
+}
+
 using StartUp = Testing::StartServicesFixture;
 
 TEST_F(StartUp, TheServicesStartOnceTheDeviceIdIsSavedAndTheFirstLaunchGoesOncePerDevice) {
@@ -255,6 +269,32 @@ TEST_F(StartUp, WithoutTheAttributionSdkObjectOnlyAttributionIsSkipped) {
     EXPECT_EQ(Testing::JournalCalls(journal, "ProductAnalyticsSdk", "Initialize").size(), 1u);
     EXPECT_EQ(Testing::JournalEvents(journal), std::vector<std::string>{"first_launch"});
     EXPECT_TRUE(app->log().Contains("no attribution SDK object", Engine::LogType::Warning));
+}
+
+} // namespace
+
+namespace {
+
+// The two page openers hand the service keys' https pages to the link opener; an address that is no
+// https page opens nothing and says so.
+TEST(AnalyticsPages, ThePrivacyAndTermsPagesOpenThroughTheLinkOpener) {
+    Testing::HeadlessApp app;
+    ASSERT_TRUE(Engine::Services::ServiceSettings::Override("UrlOpener.json", "mode", "record"));
+    Engine::Object* object = Engine::Object::Create("Analytics");
+    auto* controller = object->AddComponent<Common::Analytics::AnalyticsController>();
+    controller->ShowPrivacyPolicy();
+    controller->ShowTermsOfUse();
+    ASSERT_TRUE(Engine::Services::ServiceSettings::Override("Keys.json", "PrivacyPolicyUrl",
+                                                            "http://plain.example.org/privacy"));
+    controller->ShowPrivacyPolicy();
+    app.Frames(2);
+    const auto opens =
+        Testing::JournalCalls(Testing::ReadServicesJournal(app.dataDir()), "UrlOpener", "Open");
+    ASSERT_EQ(opens.size(), 2u);
+    EXPECT_EQ(opens[0].value("url", ""), "https://digsite.example.org/privacy");
+    EXPECT_EQ(opens[1].value("url", ""), "https://digsite.example.org/terms");
+    EXPECT_TRUE(app.log().Contains("[AnalyticsController] no privacy-policy address: nothing opened"));
+    EXPECT_FALSE(app.log().Contains("plain.example.org"));
 }
 
 } // namespace

@@ -238,6 +238,9 @@ TEST_F(WebManagerTest, AFinallyFailedGetOpensTheNoInternetPathOnlyWhenBundlesMus
 TEST_F(WebManagerTest, ThePostSendsJsonOnceAndMasksSecretsInItsLog) {
     Common::WebRequests::SecretFields::Register("user_id");
     Common::WebRequests::SecretFields::Register("restore_key");
+    // Registered names last for the run (the mailbox's tests add "player_id" too): register every one
+    // this reply carries, so the expected log doesn't depend on which tests ran first.
+    Common::WebRequests::SecretFields::Register("player_id");
     server.Serve(
         "/data/get",
         HttpReply::Ok(R"({"user_id":"device-1234567","player_id":"p1","restore_key":"RK-secret-99"})"));
@@ -255,7 +258,7 @@ TEST_F(WebManagerTest, ThePostSendsJsonOnceAndMasksSecretsInItsLog) {
     EXPECT_EQ(seen[0].contentType, "application/json");
     EXPECT_TRUE(app.log().Contains(R"({"user_id":"devi****","user_name":""})"));
     EXPECT_TRUE(
-        app.log().Contains(R"(json {"user_id":"devi****","player_id":"p1","restore_key":"RK-s****"})"));
+        app.log().Contains(R"(json {"user_id":"devi****","player_id":"****","restore_key":"RK-s****"})"));
     EXPECT_FALSE(app.log().Contains("device-1234567"));
     EXPECT_FALSE(app.log().Contains("RK-secret-99"));
     EXPECT_EQ(WebManager::ActiveRequestCount(), 0u);

@@ -154,8 +154,9 @@ TEST_F(LiveOpsControllerTest, ARetryThatSucceedsReplacesTheCachedParametersWitho
     WriteCache("1.4");
     Start();
     ASSERT_TRUE(RunUntil([&] { return app.log().Contains("finally success!"); }));
-    EXPECT_TRUE(InOrder({"local cache applied!", "try 1 failed", "finally success!"}) ||
-                InOrder({"local cache applied!", "finally success!"}));
+    EXPECT_TRUE(InOrder({"local cache applied!", "finally success!"}));
+    EXPECT_FALSE(app.log().Contains("try 1 failed"));
+    EXPECT_EQ(server.Count(kPath), 2u);
     EXPECT_EQ(Price(), "$0.49");
     EXPECT_EQ(signals, 0);
 }
