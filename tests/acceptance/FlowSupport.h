@@ -3,6 +3,7 @@
 // scripts that bring a first and a later run into the first location, reading and editing one record of a
 // save, and reading the player, objects and UI elements out of dump-scene and dump-ui files.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -181,8 +182,9 @@ inline nlohmann::json SceneObject(const std::string& dumpFile, const std::string
     return nullptr;
 }
 
-// A player past the tutorial: a first run writes the save, then the tutorial is marked done and `records`
-// (type -> fields) are merged in. Returns the data folder.
+// A player past the tutorial: a first run writes the save, then the tutorial is marked done, the meta
+// scene's offers are over (the template offer bought, both no-ads countdowns run out, so a later meta
+// visit opens no offer window), and `records` (type -> fields) are merged in. Returns the data folder.
 inline std::string Veteran(const Testing::TempDir& dir,
                            const nlohmann::json& records = nlohmann::json::object()) {
     const std::string data = dir.File("data");
@@ -193,6 +195,10 @@ inline std::string Veteran(const Testing::TempDir& dir,
     const std::string save = data + "/Data/DataQuit.json";
     const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
     EXPECT_TRUE(EditRecord(save, "TutorialSave", {{"completed", steps}, {"Completed", steps}}));
+    for (const auto& [offer, status] : {std::pair{"NewSomeOfferData", 2}, {"NoAdsOfferData", 3},
+                                        {"NoAdsPlusOfferData", 2}}) {
+        EXPECT_TRUE(EditRecord(save, offer, {{"m_Status", status}})) << offer;
+    }
     for (const auto& [type, fields] : records.items()) {
         EXPECT_TRUE(EditRecord(save, type, fields)) << type;
     }
