@@ -88,16 +88,18 @@ TEST_F(OffersFlowTest, AFreshStartShowsTheOffersInTurnABuyEndsItsOfferAndALaterV
         const std::string at = " at " + name;
         data = dir.File("data-" + name);
         const std::string resize = "resize " + std::to_string(size.w) + " " + std::to_string(size.h) + "\n";
-        const Testing::ProgramRun first =
-            Run("first", resize + "set-date 1.6.2027 12:00:00\nwait-scene MetaScene 30\n"
-                                  "wait-log \"postInit stage: Meta window presentation stage\" 10\n" +
-                             Look("NewSomeOfferWindow", name + "-template") +
-                             "expect-inactive " + Window("NoAdsWindow") + "\n"
-                             "click " + Window("NewSomeOfferWindow/Panel/Close") + "\n" +
-                             Look("NoAdsWindow", name + "-noads") + "expect-inactive " +
-                             Window("NewSomeOfferWindow") + "\nclick " + Window("NoAdsWindow/Panel/Buy") + "\n" +
-                             Look("NoAdsPlusOfferWindow", name + "-plus") +
-                             "expect-inactive " + Window("NoAdsWindow") + "\nfocus-lost\n");
+        const Testing::ProgramRun first = Run(
+            "first",
+            resize +
+                "set-date 1.6.2027 12:00:00\nwait-scene MetaScene 30\n"
+                "wait-log \"postInit stage: Meta window presentation stage\" 10\n" +
+                Look("NewSomeOfferWindow", name + "-template") + "expect-inactive " + Window("NoAdsWindow") +
+                "\n"
+                "click " +
+                Window("NewSomeOfferWindow/Panel/Close") + "\n" + Look("NoAdsWindow", name + "-noads") +
+                "expect-inactive " + Window("NewSomeOfferWindow") + "\nclick " +
+                Window("NoAdsWindow/Panel/Buy") + "\n" + Look("NoAdsPlusOfferWindow", name + "-plus") +
+                "expect-inactive " + Window("NoAdsWindow") + "\nfocus-lost\n");
         ASSERT_EQ(first.status, 0) << first.output;
         const Dump shown(dir.File(name + "-template.json"));
         const auto* information = shown.Find(Window("NewSomeOfferWindow/Panel/Information"));
@@ -115,19 +117,23 @@ TEST_F(OffersFlowTest, AFreshStartShowsTheOffersInTurnABuyEndsItsOfferAndALaterV
 
         // The meta scene opens at a player's first start only; these visits ask for it again.
         const auto visitAgain = [&] {
-            EXPECT_TRUE(
-                Acceptance::EditRecord(data + "/Data/DataQuit.json", "LocationsSave", {{"is_meta_scene_loaded", false}}));
+            EXPECT_TRUE(Acceptance::EditRecord(data + "/Data/DataQuit.json", "LocationsSave",
+                                               {{"is_meta_scene_loaded", false}}));
         };
         // Ten seconds later, then back after ten minutes away: the bought offer stays denied, the no-ads-plus
         // countdown has run out and ends its offer.
         visitAgain();
         const Testing::ProgramRun back =
-            Run("back", resize + "set-date 1.6.2027 12:00:10\nwait-scene MetaScene 30\n"
-                                 "wait-log \"postInit stage: Meta window presentation stage\" 10\n"
-                                 "wait-active " + Window("NewSomeOfferWindow") + " 5\nseconds 1\nclick " +
+            Run("back", resize +
+                            "set-date 1.6.2027 12:00:10\nwait-scene MetaScene 30\n"
+                            "wait-log \"postInit stage: Meta window presentation stage\" 10\n"
+                            "wait-active " +
+                            Window("NewSomeOfferWindow") + " 5\nseconds 1\nclick " +
                             Window("NewSomeOfferWindow/Panel/Close") + "\nwait-active " +
-                            Window("NoAdsPlusOfferWindow") + " 5\nfocus-lost\nadvance-clock 600\nfocus-gained\n"
-                            "seconds 1\nexpect-inactive " + Window("NoAdsPlusOfferWindow") + "\nfocus-lost\n");
+                            Window("NoAdsPlusOfferWindow") +
+                            " 5\nfocus-lost\nadvance-clock 600\nfocus-gained\n"
+                            "seconds 1\nexpect-inactive " +
+                            Window("NoAdsPlusOfferWindow") + "\nfocus-lost\n");
         ASSERT_EQ(back.status, 0) << back.output;
         EXPECT_EQ(Record("NoAdsOfferData").value("m_Status", -1), 2) << at;
         EXPECT_EQ(Record("NoAdsPlusOfferData").value("m_Status", -1), 2) << at;
@@ -137,8 +143,9 @@ TEST_F(OffersFlowTest, AFreshStartShowsTheOffersInTurnABuyEndsItsOfferAndALaterV
         // once it is closed.
         visitAgain();
         const Testing::ProgramRun later =
-            Run("later", resize + "set-date 1.6.2027 12:20:00\nwait-scene MetaScene 30\n"
-                                  "wait-log \"postInit stage: Meta window presentation stage\" 10\n" +
+            Run("later", resize +
+                             "set-date 1.6.2027 12:20:00\nwait-scene MetaScene 30\n"
+                             "wait-log \"postInit stage: Meta window presentation stage\" 10\n" +
                              Look("NewSomeOfferWindow", name + "-later") + "click " +
                              Window("NewSomeOfferWindow/Panel/Close") + "\nseconds 1\ndump-ui " +
                              dir.File(name + "-closed.json") +
@@ -184,14 +191,15 @@ TEST_F(OffersFlowTest, ARefreshInTheMetaSceneReachesItsLiveOpsCheck) {
                              "expect-log \"EventTestKey1 is active!\"\n"
                              "expect-no-log \"liveops updated!\"\n"
                              "seconds 300\nwait-log \"liveops updated!\" 30\nseconds 1\nquit\n");
-    const Testing::ProgramRun run = Acceptance::RunGame("--headless --data-dir " + dir.File("data") +
-                                                        " --network " + dir.File("net.json") + " --script " +
-                                                        dir.File("refresh.txt"));
+    const Testing::ProgramRun run =
+        Acceptance::RunGame("--headless --data-dir " + dir.File("data") + " --network " +
+                            dir.File("net.json") + " --script " + dir.File("refresh.txt"));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = Engine::Files::ReadText(dir.File("data/log.txt")).value_or("");
     // The price texts and the meta scene's check each report the refresh.
     size_t count = 0;
-    for (size_t at = log.find("liveops updated!"); at != std::string::npos; at = log.find("liveops updated!", at + 1)) {
+    for (size_t at = log.find("liveops updated!"); at != std::string::npos;
+         at = log.find("liveops updated!", at + 1)) {
         ++count;
     }
     EXPECT_EQ(count, 2u) << log;

@@ -8,7 +8,8 @@
 
 namespace Testing {
 
-inline constexpr const char* kCloseOfferWindows = R"(wait-log "postInit stage: Meta window presentation stage" 60
+inline constexpr const char* kCloseOfferWindows =
+    R"(wait-log "postInit stage: Meta window presentation stage" 60
 wait-active PopupCanvas/SafeArea/NewSomeOfferWindow 5
 seconds 1
 click PopupCanvas/SafeArea/NewSomeOfferWindow/Panel/Close

@@ -19,7 +19,8 @@ DIGSITE_TYPE(Meta::LiveOpsTest::MetaCalendarTestController, "Meta.LiveOpsTest.Me
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::MetaScene::Phases::MetaSceneInitPhase>(30))
-    .Field("m_OrvanCalendarController", &MetaCalendarTestController::m_OrvanCalendarController, Tessel::Inject{});
+    .Field("m_OrvanCalendarController", &MetaCalendarTestController::m_OrvanCalendarController,
+           Tessel::Inject{});
 DIGSITE_TYPE(Meta::LiveOpsTest::MetaLiveopsTestController, "Meta.LiveOpsTest.MetaLiveopsTestController")
     .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
@@ -67,7 +68,8 @@ void MetaLiveopsTestController::Init() {
     (void)Read();
     if (m_EventManager && !m_Subscribed) {
         m_Subscribed = true;
-        m_EventManager->Subscribe<Common::OrvanLiveOps::UpdateLiveopsSignal>(this, [this] { OnLiveopsUpdate(); });
+        m_EventManager->Subscribe<Common::OrvanLiveOps::UpdateLiveopsSignal>(this,
+                                                                             [this] { OnLiveopsUpdate(); });
     }
 }
 

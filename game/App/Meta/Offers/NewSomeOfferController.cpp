@@ -27,7 +27,8 @@ NewSomeOfferController::NewSomeOfferController() : m_NewSomeWindowKeyEvaluator(m
 
 Korvex::OperationStatus NewSomeOfferController::PreInit() {
     if (m_AssetLoader) {
-        m_AssetLoader->RequestToLoadAddressableAsset<Engine::Assets::TemplateAsset>(m_NewSomeWindowKeyEvaluator);
+        m_AssetLoader->RequestToLoadAddressableAsset<Engine::Assets::TemplateAsset>(
+            m_NewSomeWindowKeyEvaluator);
     }
     return Korvex::OperationStatus::Success();
 }

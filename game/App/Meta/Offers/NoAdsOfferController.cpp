@@ -80,7 +80,8 @@ void NoAdsOfferController::Listen(bool on) {
     }
     m_Listening = on;
     if (on) {
-        m_EventManager->Subscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this, [this] { OnGetFocus(); });
+        m_EventManager->Subscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this,
+                                                                                    [this] { OnGetFocus(); });
         m_EventManager->Subscribe<NoAdsBuySignal>(this, [this] { OnBuyClick(); });
     } else {
         m_EventManager->UnSubscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this);

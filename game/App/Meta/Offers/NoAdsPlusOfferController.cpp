@@ -28,7 +28,8 @@ NoAdsPlusOfferController::NoAdsPlusOfferController() : m_NoAdsWindowKeyEvaluator
 
 Korvex::OperationStatus NoAdsPlusOfferController::PreInit() {
     if (m_AssetLoader) {
-        m_AssetLoader->RequestToLoadAddressableAsset<Engine::Assets::TemplateAsset>(m_NoAdsWindowKeyEvaluator);
+        m_AssetLoader->RequestToLoadAddressableAsset<Engine::Assets::TemplateAsset>(
+            m_NoAdsWindowKeyEvaluator);
     }
     return Korvex::OperationStatus::Success();
 }
@@ -88,7 +89,8 @@ void NoAdsPlusOfferController::Listen(bool on) {
     }
     m_Listening = on;
     if (on) {
-        m_EventManager->Subscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this, [this] { OnGetFocus(); });
+        m_EventManager->Subscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this,
+                                                                                    [this] { OnGetFocus(); });
         m_EventManager->Subscribe<NoAdsPlusBuySignal>(this, [this] { OnBuyClick(); });
     } else {
         m_EventManager->UnSubscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this);

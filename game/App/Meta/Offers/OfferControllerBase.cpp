@@ -2,11 +2,10 @@
 
 #include "App/Core/Canvases/External/CanvasBase.h"
 #include "App/Core/UI/Utility/SafeArea/ISafeArea.h"
-#include "Common/EventManager/IEventManager.h"
-#include "engine/ui/RectTransform.h"
 #include "App/Meta/Offers/WindowPresentationController.h"
-#include "Common/Data/IDataManager.h"
 #include "Common/Data/DateHelper/DateConverter.h"
+#include "Common/Data/IDataManager.h"
+#include "Common/EventManager/IEventManager.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Tessel/Runtime/Attributes/Controller.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Type.h"
+#include "engine/ui/RectTransform.h"
 #include "libs/windows/Runtime/IWindowBuilder.h"
 #include "libs/windows/Runtime/IWindowsManager.h"
 #include "libs/windows/Runtime/WindowGraphicsWrapper.h"
@@ -37,7 +37,8 @@ DIGSITE_TYPE(M::NewSomeOfferData, "Meta.Offers.NewSomeOfferData")
     .Base<M::OfferSaveData>()
     .Implements<Common::Data::IData>()
     .Marker(Tessel::Controller());
-DIGSITE_TYPE(Common::OrvanLiveOps::Offers::IOfferData, "Common.OrvanLiveOps.Offers.IOfferData").Module("Common");
+DIGSITE_TYPE(Common::OrvanLiveOps::Offers::IOfferData, "Common.OrvanLiveOps.Offers.IOfferData")
+    .Module("Common");
 DIGSITE_TYPE(M::OfferControllerBase, "Meta.Offers.OfferControllerBase")
     .Field("m_WindowCanvas", &OfferControllerBase::m_WindowCanvas, Tessel::Inject{})
     .Field("m_AssetLoader", &OfferControllerBase::m_AssetLoader, Tessel::Inject{})
@@ -90,7 +91,8 @@ bool OfferControllerBase::GuardBuy(const char* owner) const {
     return true;
 }
 
-Engine::Object* OfferControllerBase::Instantiate(const ResourceManager::Runtime::StringKeyEvaluator& asset) const {
+Engine::Object*
+OfferControllerBase::Instantiate(const ResourceManager::Runtime::StringKeyEvaluator& asset) const {
     Engine::Transform* parent = nullptr;
     if (auto* canvas = m_WindowCanvas.Get(); canvas && canvas->SafeArea() && canvas->SafeArea()->Self()) {
         parent = &canvas->SafeArea()->Self()->gameObject().transform();
@@ -100,7 +102,8 @@ Engine::Object* OfferControllerBase::Instantiate(const ResourceManager::Runtime:
         object = m_AssetLoader->InstantiateSync<Engine::Object>(asset, parent);
     }
     if (!object) {
-        Engine::Debug::LogError(Engine::Format("[OfferController] the window \"{0}\" is not loaded", asset.RuntimeKey()));
+        Engine::Debug::LogError(
+            Engine::Format("[OfferController] the window \"{0}\" is not loaded", asset.RuntimeKey()));
     }
     return object;
 }

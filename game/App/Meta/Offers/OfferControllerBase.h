@@ -7,8 +7,8 @@
 #include "App/Meta/Offers/OfferSaves.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Type.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Type.h"
 
 namespace App::Core::Canvases::External {
 class PopupCanvas;
@@ -43,10 +43,18 @@ class OfferControllerBase : public Engine::Component, public IOfferController, p
 public:
     Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
 
-    [[nodiscard]] bool IsActive() const override { return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Active); }
-    [[nodiscard]] bool IsDenied() const override { return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Denied); }
-    [[nodiscard]] bool IsBought() const override { return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Bought); }
-    [[nodiscard]] bool IsWasted() const override { return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Wasted); }
+    [[nodiscard]] bool IsActive() const override {
+        return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Active);
+    }
+    [[nodiscard]] bool IsDenied() const override {
+        return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Denied);
+    }
+    [[nodiscard]] bool IsBought() const override {
+        return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Bought);
+    }
+    [[nodiscard]] bool IsWasted() const override {
+        return HasStatus(Common::OrvanLiveOps::Offers::OfferStatus::Wasted);
+    }
     [[nodiscard]] bool IsActivated() const { return m_IsActivated; }
 
     Engine::Ref<App::Core::Canvases::External::PopupCanvas> m_WindowCanvas;
@@ -73,8 +81,8 @@ protected:
     void Queue(const std::string& key, int32_t priority) const;
     // Makes the template under the popup canvas's safe area and registers it under `key` (an earlier
     // registration is dropped); the view, or none (logged) when the template is not loaded.
-    template <typename TView> TView* MakeWindow(const ResourceManager::Runtime::StringKeyEvaluator& asset,
-                                                const std::string& key) {
+    template <typename TView>
+    TView* MakeWindow(const ResourceManager::Runtime::StringKeyEvaluator& asset, const std::string& key) {
         Engine::Object* object = Instantiate(asset);
         TView* view = object ? object->GetComponent<TView>() : nullptr;
         Register(key, view);
@@ -91,7 +99,8 @@ protected:
 
 private:
     [[nodiscard]] Common::Data::IData* FindData(const std::string& name) const;
-    [[nodiscard]] Engine::Object* Instantiate(const ResourceManager::Runtime::StringKeyEvaluator& asset) const;
+    [[nodiscard]] Engine::Object*
+    Instantiate(const ResourceManager::Runtime::StringKeyEvaluator& asset) const;
     void Register(const std::string& key, App::Core::Windows::Runtime::Common::IWindowGraphics* view) const;
 };
 

@@ -179,7 +179,8 @@ bool OfferSystemController::CheckOperands(const OperandDto& operandDto, const st
     const auto& operands = *operandDto.Operands();
     const bool combines = key == "and" || key == "or" || key == "not";
     if (combines && operands.empty()) {
-        Engine::Debug::LogError(std::string("u have no operators for [").append(key).append("]. It is false"));
+        Engine::Debug::LogError(
+            std::string("u have no operators for [").append(key).append("]. It is false"));
         return false;
     }
     if (key == "and" || key == "or") {

@@ -14,8 +14,8 @@
 #include "Common/ResourceManager/Runtime/StringKeyEvaluator.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Type.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Type.h"
 #include "libs/liveops/Runtime/Offers/OfferRecords.h"
 
 namespace Common::Balance {
@@ -51,7 +51,8 @@ public:
     void Init();
     // Evaluates every controller in list order; also the handler of UpdateOffersSignal.
     void UpdateOffers();
-    void UpdateOfferStatus(const Common::OrvanLiveOps::Offers::OfferDto& offerDto, IOfferController& controller);
+    void UpdateOfferStatus(const Common::OrvanLiveOps::Offers::OfferDto& offerDto,
+                           IOfferController& controller);
     // Whether the rule holds for the triggers; every node is logged as it is evaluated.
     [[nodiscard]] static bool CheckOperands(const Common::OrvanLiveOps::Offers::OperandDto& operandDto,
                                             const std::set<std::string>& triggers, int32_t depth);

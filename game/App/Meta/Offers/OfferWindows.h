@@ -26,14 +26,16 @@ struct NoAdsPlusBuySignal {};
 struct NewSomeOfferBuySignal {};
 
 // What the three windows share.
-class OfferWindowBase : public Engine::Component, public App::Core::Windows::Runtime::Common::IWindowGraphics {
+class OfferWindowBase : public Engine::Component,
+                        public App::Core::Windows::Runtime::Common::IWindowGraphics {
 public:
     OfferWindowBase();
     // Binds the buttons once.
     void Awake() override;
     void OnDestroy() override;
 
-    void Init(const Common::OrvanLiveOps::Offers::OfferDto& offerDto, TemplateEvents::IEventManager* eventManager);
+    void Init(const Common::OrvanLiveOps::Offers::OfferDto& offerDto,
+              TemplateEvents::IEventManager* eventManager);
     virtual void OnBuyClick() = 0;
     // Asks the window manager to close the window; the offer keeps its status.
     void OnCloseClick();

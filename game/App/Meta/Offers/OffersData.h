@@ -38,7 +38,9 @@ public:
 class OfferDataController final : public IOfferDataController {
 public:
     explicit OfferDataController(OffersData& offersData) : m_OffersData(offersData) {}
-    [[nodiscard]] const std::vector<std::string>& GetTriggers() const override { return m_OffersData.m_Triggers; }
+    [[nodiscard]] const std::vector<std::string>& GetTriggers() const override {
+        return m_OffersData.m_Triggers;
+    }
     void AddTrigger(const std::string& trigger) override { m_OffersData.m_Triggers.push_back(trigger); }
     // Removes the first occurrence.
     void Remove(const std::string& trigger) override;
@@ -58,7 +60,8 @@ public:
 class TriggerController final : public ITriggerController {
 public:
     // The set starts from the saved list (duplicates collapse).
-    TriggerController(IOfferDataController& offersDataController, TemplateEvents::IEventManager* eventManager);
+    TriggerController(IOfferDataController& offersDataController,
+                      TemplateEvents::IEventManager* eventManager);
     // A new trigger is saved and signalled; a known one changes nothing.
     void AddTrigger(const std::string& trigger) override;
     // A known trigger leaves the set and its first saved occurrence goes; signalled.

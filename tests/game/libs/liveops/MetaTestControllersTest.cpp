@@ -60,7 +60,8 @@ TEST_F(MetaTestControllersTest, TheParameterIsReadAtStartAndAfterEachRefreshWith
 }
 
 TEST_F(MetaTestControllersTest, TheParameterHeldAtStartIsReadWithoutALine) {
-    container.SetDto(OrvanLiveOpsResponseDto("", "", Parse(R"({"moneyrefs":{"refs":[{"id":1,"en":"1 $"}]}})")));
+    container.SetDto(
+        OrvanLiveOpsResponseDto("", "", Parse(R"({"moneyrefs":{"refs":[{"id":1,"en":"1 $"}]}})")));
     app.log().Clear();
     MetaLiveopsTestController* controller = Liveops();
     EXPECT_EQ(controller->Last().refs.size(), 1u);
@@ -72,7 +73,8 @@ TEST_F(MetaTestControllersTest, TheParameterHeldAtStartIsReadWithoutALine) {
 class MetaCalendarTest : public LiveOpsTest {
 protected:
     MetaCalendarTest() {
-        app.AddContent("Services/CalendarTest.json", R"({"calendar_api":")" + server.Url("/calendar") + "\"}");
+        app.AddContent("Services/CalendarTest.json",
+                       R"({"calendar_api":")" + server.Url("/calendar") + "\"}");
         Engine::Net::NetworkSettings::UseFile(app.overlayDir() + "/Services/CalendarTest.json");
         app.LoadScene("Start", R"({"objects":[
           {"name":"Calendar","components":[{"type":"Common.OrvanLiveOps.OrvanCalendarController"}]},
@@ -84,7 +86,8 @@ protected:
     void Check(const std::string& key) {
         server.Serve("/calendar",
                      Testing::HttpReply::Ok(
-                         R"({"status":"0","error":"","data":[{"event_id":1,"calendar_id":2,"event_key":")" + key +
+                         R"({"status":"0","error":"","data":[{"event_id":1,"calendar_id":2,"event_key":")" +
+                         key +
                          R"(","event_name":"E","event_params":"{}","ext_params":"","start_time":1700000000,)"
                          R"("end_time":1700086400}]})"));
         auto* calendar = app.Find("Calendar")->GetComponent<OrvanCalendarController>();

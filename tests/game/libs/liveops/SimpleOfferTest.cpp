@@ -28,8 +28,9 @@ protected:
         if (timed) {
             const int64_t now = Common::OrvanLiveOps::Runtime::Utils::DateConverter().DateTimeToUnixTimeStamp(
                 Utils::Timer::TimeMaster::UtcNow());
-            builder.WithTimer(now + seconds, [this] { ++completions; },
-                              [this](Utils::Timer::TimerStatus s) { left = s.TimeLeft(); });
+            builder.WithTimer(
+                now + seconds, [this] { ++completions; },
+                [this](Utils::Timer::TimerStatus s) { left = s.TimeLeft(); });
         }
         return builder.Build();
     }

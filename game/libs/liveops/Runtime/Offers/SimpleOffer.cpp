@@ -80,7 +80,8 @@ OfferBuilder& OfferBuilder::WithData(IOfferData* offerData) {
 }
 
 std::unique_ptr<IOffer> OfferBuilder::Build() {
-    return std::make_unique<SimpleOffer>(m_Key, m_HasTimer, m_EndDate, m_OnComplete, m_OnTimerTick, m_OfferData);
+    return std::make_unique<SimpleOffer>(m_Key, m_HasTimer, m_EndDate, m_OnComplete, m_OnTimerTick,
+                                         m_OfferData);
 }
 
 } // namespace Common::OrvanLiveOps::Offers

@@ -62,7 +62,9 @@ protected:
         Common::DateHelper::DateConverter converter;
         return converter.DateTimeToUnixTimeStamp(Utils::Timer::TimeMaster::UtcNow());
     }
-    static NoAdsOfferData& NoAds() { return *Engine::FindObjectOfType<NoAdsOfferController>()->m_NoAdsOfferData; }
+    static NoAdsOfferData& NoAds() {
+        return *Engine::FindObjectOfType<NoAdsOfferController>()->m_NoAdsOfferData;
+    }
     static NoAdsPlusOfferData& NoAdsPlus() {
         return *Engine::FindObjectOfType<NoAdsPlusOfferController>()->m_NoAdsOfferData;
     }
@@ -88,11 +90,13 @@ TEST_F(OfferControllersTest, AFirstVisitShowsTheTemplateOfferOverBothNoAdsOffers
     EXPECT_EQ(NoAds().m_EndDate, UnixNow() + 500);
     EXPECT_EQ(NoAdsPlus().m_EndDate, UnixNow() + 30);
     EXPECT_EQ(NewSome().m_EndDate, 0);
-    EXPECT_EQ(Queued(), (std::vector<std::string>{"NewSomeOfferWindow", "NoAdsWindow", "NoAdsPlusOfferWindow"}));
+    EXPECT_EQ(Queued(),
+              (std::vector<std::string>{"NewSomeOfferWindow", "NoAdsWindow", "NoAdsPlusOfferWindow"}));
     EXPECT_TRUE(Shown("NewSomeOfferWindow"));
     EXPECT_FALSE(Shown("NoAdsWindow"));
     EXPECT_FALSE(Shown("NoAdsPlusOfferWindow"));
-    EXPECT_EQ(TextOf("NewSomeOfferWindow/Panel/Information"), "Cost: 5\nDiscount: 20\nTittle: offers/newsome/title");
+    EXPECT_EQ(TextOf("NewSomeOfferWindow/Panel/Information"),
+              "Cost: 5\nDiscount: 20\nTittle: offers/newsome/title");
     EXPECT_EQ(TextOf("NoAdsWindow/Panel/Timer"), "") << "a hidden window's timer is not written";
 
     Run(std::string("click ") + kPopups + "NewSomeOfferWindow/Panel/Close");
@@ -157,7 +161,9 @@ TEST_F(OfferControllersTest, EachBuyAddsItsTriggerAndItsStatusStaysThroughCountd
     for (const Step& step :
          {Step{"NewSomeOfferWindow", {"newsomeoffer_bought"}, {1, 1, 2}, "NoAdsWindow"},
           Step{"NoAdsWindow", {"newsomeoffer_bought", "noads_bought"}, {2, 1, 2}, "NoAdsPlusOfferWindow"},
-          Step{"NoAdsPlusOfferWindow", {"newsomeoffer_bought", "noads_bought", "noads_plus_bought"}, {2, 4, 2},
+          Step{"NoAdsPlusOfferWindow",
+               {"newsomeoffer_bought", "noads_bought", "noads_plus_bought"},
+               {2, 4, 2},
                nullptr}}) {
         SCOPED_TRACE(step.window);
         ASSERT_TRUE(Shown(step.window));
@@ -199,7 +205,9 @@ TEST_F(OfferControllersTest, ARuleFalseAtTheFirstStartEndsEveryOfferWithoutAWind
 // A data manager without any offer record.
 class NoRecords final : public Common::Data::IDataManager {
 public:
-    Common::Utils::Result<Common::Data::IData*> GetData(const std::string&) override { return {nullptr, false}; }
+    Common::Utils::Result<Common::Data::IData*> GetData(const std::string&) override {
+        return {nullptr, false};
+    }
     void SaveByExit() override {}
 };
 
@@ -214,7 +222,8 @@ TEST_F(OfferControllersTest, WithoutSavedDataOrBeforeActivationAControllerShowsN
         {"NoAdsOfferController", [](Engine::Object& o) { return o.AddComponent<NoAdsOfferController>(); },
          [](OfferControllerBase& c) { static_cast<NoAdsOfferController&>(c).OnBuyClick(); },
          "[NoAdsOfferController] Error with data"},
-        {"NoAdsPlusOfferController", [](Engine::Object& o) { return o.AddComponent<NoAdsPlusOfferController>(); },
+        {"NoAdsPlusOfferController",
+         [](Engine::Object& o) { return o.AddComponent<NoAdsPlusOfferController>(); },
          [](OfferControllerBase& c) { static_cast<NoAdsPlusOfferController&>(c).OnBuyClick(); },
          "[NoAdsPlusOfferController] Error with data"},
         {"NewSomeOfferController", [](Engine::Object& o) { return o.AddComponent<NewSomeOfferController>(); },
@@ -229,7 +238,8 @@ TEST_F(OfferControllersTest, WithoutSavedDataOrBeforeActivationAControllerShowsN
         controller->m_DataManager = &records;
         app.log().Clear();
         c.buy(*controller);
-        EXPECT_TRUE(app.log().Contains(std::string("[") + c.name + "] activate it firstly", Engine::LogType::Error));
+        EXPECT_TRUE(
+            app.log().Contains(std::string("[") + c.name + "] activate it firstly", Engine::LogType::Error));
         EXPECT_TRUE(controller->Initing().IsSuccess);
         controller->Activate(false, Common::OrvanLiveOps::Offers::OfferDto{}, nullptr);
         EXPECT_TRUE(app.log().Contains(c.dataError, Engine::LogType::Error));

@@ -177,23 +177,47 @@ TEST_F(OfferSystemTest, RulesFollowTheGrammarAndLogEveryLeafTheyEvaluate) {
         {"a leaf in the set", R"({"key":"noads_bought"})", {"noads_bought"}, true, {"noads_bought True"}},
         {"a leaf not in the set", R"({"key":"noads_bought"})", {}, false, {"noads_bought False"}},
         {"keys are case-sensitive", R"({"key":"A"})", {"a"}, false, {"A False"}},
-        {"and, not: the first holds", example, {"noads_bought"}, true,
+        {"and, not: the first holds",
+         example,
+         {"noads_bought"},
+         true,
          {"noads_bought True", "noads_plus_bought False"}},
-        {"and, not: both bought", example, {"noads_bought", "noads_plus_bought"}, false,
+        {"and, not: both bought",
+         example,
+         {"noads_bought", "noads_plus_bought"},
+         false,
          {"noads_bought True", "noads_plus_bought True"}},
-        {"or with the second", R"({"key":"or","operands":[{"key":"a"},{"key":"b"}]})", {"b"}, true,
+        {"or with the second",
+         R"({"key":"or","operands":[{"key":"a"},{"key":"b"}]})",
+         {"b"},
+         true,
          {"a False", "b True"}},
-        {"and evaluates every operand", R"({"key":"and","operands":[{"key":"a"},{"key":"b"}]})", {}, false,
+        {"and evaluates every operand",
+         R"({"key":"and","operands":[{"key":"a"},{"key":"b"}]})",
+         {},
+         false,
          {"a False", "b False"}},
-        {"not takes its first operand", R"({"key":"not","operands":[{"key":"a"},{"key":"b"}]})", {"b"}, true,
+        {"not takes its first operand",
+         R"({"key":"not","operands":[{"key":"a"},{"key":"b"}]})",
+         {"b"},
+         true,
          {"u have more than 1 operators for [not]. I've ignored others", "a False"}},
         {"operands make no leaf", R"({"key":"a","operands":[]})", {"a"}, false, {}},
         {"an unknown key with operands", R"({"key":"xor","operands":[{"key":"a"}]})", {"a"}, false, {}},
-        {"and without operands", R"({"key":"and","operands":[]})", {}, false,
+        {"and without operands",
+         R"({"key":"and","operands":[]})",
+         {},
+         false,
          {"u have no operators for [and]. It is false"}},
-        {"or without operands", R"({"key":"or","operands":[]})", {"a"}, false,
+        {"or without operands",
+         R"({"key":"or","operands":[]})",
+         {"a"},
+         false,
          {"u have no operators for [or]. It is false"}},
-        {"not without operands", R"({"key":"not","operands":[]})", {}, false,
+        {"not without operands",
+         R"({"key":"not","operands":[]})",
+         {},
+         false,
          {"u have no operators for [not]. It is false"}},
         {"100 levels", Nested(100), {"a"}, true, {"a True"}},
         {"101 levels", Nested(101), {"a"}, false, {"Use simpler rules in json"}},
@@ -210,9 +234,9 @@ TEST_F(OfferSystemTest, RulesFollowTheGrammarAndLogEveryLeafTheyEvaluate) {
             ASSERT_GE(at, 0) << line;
         }
         EXPECT_EQ(app.log().Count("True") + app.log().Count("False"),
-                  static_cast<size_t>(std::count_if(c.lines.begin(), c.lines.end(), [](const std::string& l) {
-                      return l.ends_with(" True") || l.ends_with(" False");
-                  })))
+                  static_cast<size_t>(std::count_if(
+                      c.lines.begin(), c.lines.end(),
+                      [](const std::string& l) { return l.ends_with(" True") || l.ends_with(" False"); })))
             << "no other leaf is evaluated";
     }
 }
@@ -224,9 +248,10 @@ TEST_F(OfferSystemTest, TheStartActivatesAllowedOffersDeactivatesTheOthersAndLea
     auto* closed = Controller("closed");
     auto* denied = Controller("denied", 2);
     auto* bought = Controller("bought", 4);
-    auto* system = Start({free, gated, closed, denied, bought},
-                         Offers({Offer("free", 1), Offer("gated", 2, R"({"key":"noads_bought"})"),
-                                 Offer("closed", 3, R"({"key":"never"})"), Offer("denied", 4), Offer("bought", 5)}));
+    auto* system =
+        Start({free, gated, closed, denied, bought},
+              Offers({Offer("free", 1), Offer("gated", 2, R"({"key":"noads_bought"})"),
+                      Offer("closed", 3, R"({"key":"never"})"), Offer("denied", 4), Offer("bought", 5)}));
     ASSERT_TRUE(system->IsOn());
     EXPECT_EQ(journal, (std::vector<std::string>{"free activate", "free activated", "gated activate",
                                                  "gated activated", "closed deactivate"}));
@@ -262,8 +287,8 @@ TEST_F(OfferSystemTest, DuplicateIdsKeepTheFirstOfferAndDuplicateKeysAreAllEvalu
 TEST_F(OfferSystemTest, WithoutItsSaveOrWithAnUnreadableAssetTheSystemStaysOff) {
     auto* offer = Controller("noads");
     Stranger stranger;
-    for (Common::Data::IData* record : {static_cast<Common::Data::IData*>(nullptr),
-                                        static_cast<Common::Data::IData*>(&stranger)}) {
+    for (Common::Data::IData* record :
+         {static_cast<Common::Data::IData*>(nullptr), static_cast<Common::Data::IData*>(&stranger)}) {
         records.record = record;
         app.log().Clear();
         EXPECT_FALSE(Start({offer}, Offers({Offer("noads", 1)}))->IsOn());
@@ -275,9 +300,10 @@ TEST_F(OfferSystemTest, WithoutItsSaveOrWithAnUnreadableAssetTheSystemStaysOff) 
         std::string what;
         std::string text;
     };
-    std::vector<Case> cases = {{"no offers array", R"({"other":[]})"},
-                               {"nested beyond the readers' limit", Offers({Offer("noads", 1, Nested(1001))})},
-                               {"offers is no array", R"({"offers":{"id":"noads"}})"}};
+    std::vector<Case> cases = {
+        {"no offers array", R"({"other":[]})"},
+        {"nested beyond the readers' limit", Offers({Offer("noads", 1, Nested(1001))})},
+        {"offers is no array", R"({"offers":{"id":"noads"}})"}};
     const std::string valid = Offers({Offer("noads", 1, R"({"key":"not","operands":[{"key":"a"}]})")});
     for (const auto& t : Testing::Hostile::Truncations(valid, 7)) {
         cases.push_back({"cut: " + t.name, t.bytes});
@@ -324,7 +350,8 @@ TEST_F(OfferSystemTest, AnOffersFileThatIsNoPlainFileIsNotLoaded) {
         if (c.shippedRead) {
             EXPECT_EQ(journal.front(), "noads activate");
         } else {
-            EXPECT_TRUE(app.log().Contains("[OfferSystemController] Offers json not loaded", Engine::LogType::Error));
+            EXPECT_TRUE(
+                app.log().Contains("[OfferSystemController] Offers json not loaded", Engine::LogType::Error));
             EXPECT_TRUE(journal.empty());
         }
     }
@@ -346,7 +373,8 @@ TEST_F(OfferSystemTest, NumbersAtTheirLimitsKeepTheOfferReadableOrRefuseTheFile)
         }
     }
     journal.clear();
-    ASSERT_TRUE(Start({offer}, R"({"offers":[{"id":"noads","cost":2147483647,"discount":-2147483648}]})")->IsOn());
+    ASSERT_TRUE(
+        Start({offer}, R"({"offers":[{"id":"noads","cost":2147483647,"discount":-2147483648}]})")->IsOn());
     EXPECT_EQ(offer->cost, 2147483647);
 }
 
@@ -359,7 +387,8 @@ TEST_F(OfferSystemTest, ATriggerIsSavedAndSignalledOnceAndTheOffersAreReevaluate
     auto* system = Start({buyer, follower},
                          Offers({Offer("buyer", 1), Offer("follower", 2, R"({"key":"buyer_bought"})")}));
     ASSERT_TRUE(system->IsOn());
-    EXPECT_EQ(journal, (std::vector<std::string>{"buyer activate", "buyer activated", "follower deactivate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"buyer activate", "buyer activated", "follower deactivate"}));
     ITriggerController& triggers = *system->GetTriggerController();
 
     // Another offer's buy re-evaluates every offer; the buyer adds its own trigger inside Activate, which
@@ -457,7 +486,8 @@ TEST_F(OfferSystemTest, QueuedWindowsOpenByAscendingPriorityTheFirstOnTop) {
         presentation->AddWindow("K2", 1);
         presentation->AddWindow("K3", 2);
         presentation->AddWindow("K1", 2);
-        EXPECT_EQ(app.log().Count("window with ket: K1 already added with priority 2. I'll ignore it for u"), 1u);
+        EXPECT_EQ(app.log().Count("window with ket: K1 already added with priority 2. I'll ignore it for u"),
+                  1u);
         EXPECT_EQ(presentation->QueuedKeys(), (std::vector<std::string>{"K2", "K1", "K3"}));
         EXPECT_TRUE(presentation->Initing().IsSuccess);
         EXPECT_EQ(windows.calls, c.calls);
