@@ -195,8 +195,8 @@ inline std::string Veteran(const Testing::TempDir& dir,
     const std::string save = data + "/Data/DataQuit.json";
     const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
     EXPECT_TRUE(EditRecord(save, "TutorialSave", {{"completed", steps}, {"Completed", steps}}));
-    for (const auto& [offer, status] :
-         {std::pair{"NewSomeOfferData", 2}, {"NoAdsOfferData", 3}, {"NoAdsPlusOfferData", 2}}) {
+    for (const auto& [offer, status] : {std::pair{"NewSomeOfferData", 2}, {"NoAdsOfferData", 3},
+                                        {"NoAdsPlusOfferData", 2}}) {
         EXPECT_TRUE(EditRecord(save, offer, {{"m_Status", status}})) << offer;
     }
     for (const auto& [type, fields] : records.items()) {

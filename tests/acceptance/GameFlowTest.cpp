@@ -51,8 +51,7 @@ TEST(GameFlowTest, StartMetaCoreThenTheQuitSaveLoadsOnTheNextStart) {
     dir.Write("flow.txt", std::string(R"SCRIPT(wait-scene MetaScene 30
 wait-log "postInit stage: Meta init stage" 10
 expect-text StartSceneLoadingController/StartScreen/Version "0.1.0 (1)"
-)SCRIPT") + Acceptance::kCloseOffers +
-                              R"SCRIPT(click MetaCanvas/StartButton
+)SCRIPT") + Acceptance::kCloseOffers + R"SCRIPT(click MetaCanvas/StartButton
 expect-active MetaCanvas/Loading
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 10
@@ -67,18 +66,12 @@ focus-lost
 
     // The stages of the three scenes, each scene's passes in order and the scenes one after the other.
     const auto lines = StageLines(first.output);
-    const std::vector<std::string> order = {"preload stage: Start tessel stage",
-                                            "preload stage: Start final stage",
-                                            "init stage: Start tessel stage",
-                                            "init stage: Start final stage",
-                                            "postInit stage: Start final stage",
-                                            "preload stage: Meta tessel stage",
-                                            "init stage: Meta init stage",
-                                            "postInit stage: Meta init stage",
-                                            "postInit stage: Meta window presentation stage",
-                                            "preload stage: Tessel stage",
-                                            "init stage: Core init stage",
-                                            "postInit stage: Core init stage"};
+    const std::vector<std::string> order = {
+        "preload stage: Start tessel stage", "preload stage: Start final stage", "init stage: Start tessel stage",
+        "init stage: Start final stage",     "postInit stage: Start final stage", "preload stage: Meta tessel stage",
+        "init stage: Meta init stage",       "postInit stage: Meta init stage",
+        "postInit stage: Meta window presentation stage",                        "preload stage: Tessel stage",
+        "init stage: Core init stage",       "postInit stage: Core init stage"};
     long previous = -1;
     for (const auto& expected : order) {
         const long at = IndexOf(lines, expected);
@@ -110,8 +103,7 @@ focus-lost
 TEST(GameFlowTest, ASecondStartClickJustBeforeActivationLoadsAgain) {
     Testing::TempDir dir;
     dir.Write("double.txt", std::string(R"SCRIPT(wait-scene MetaScene 30
-)SCRIPT") + Acceptance::kCloseOffers +
-                                R"SCRIPT(hold MetaCanvas/StartButton 0.05
+)SCRIPT") + Acceptance::kCloseOffers + R"SCRIPT(hold MetaCanvas/StartButton 0.05
 click MetaCanvas/StartButton
 wait-scene CoreScene 30
 frames 10
@@ -133,8 +125,8 @@ wait-log "postInit stage: Start final stage" 30
 wait-scene MetaScene 30
 )");
     for (const char* scene : {"CoreScene", "MetaScene"}) {
-        const ProgramRun run = RunGame(std::string("--headless --data-dir ") + dir.File(scene) + " --scene " +
-                                       scene + " --script " + dir.File("detour.txt"));
+        const ProgramRun run = RunGame(std::string("--headless --data-dir ") + dir.File(scene) + " --scene " + scene +
+                                " --script " + dir.File("detour.txt"));
         EXPECT_EQ(run.status, 0) << scene << "\n" << run.output;
         // The start scene runs once: the guard doesn't send it round again.
         const auto lines = StageLines(run.output);

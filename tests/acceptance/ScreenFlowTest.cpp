@@ -140,19 +140,9 @@ std::vector<Window> CoreWindows() {
          "click MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Settings\n", "Panel/Exit"},
         {"shop", "ShopWindow", "Title", "Shop", "click MainCanvas/SafeArea/ShopButton\n", "Close"},
         // The gold line says whose money it is, and the sale's sum is labelled as the total.
-        {"garage",
-         "UpgradeWindow",
-         "Panel/Title",
-         "Garage",
-         garage.c_str(),
-         "Panel/Exit",
+        {"garage", "UpgradeWindow", "Panel/Title", "Garage", garage.c_str(), "Panel/Exit",
          {{"Panel/Money", "Gold: 5000$"}}},
-        {"sell",
-         "SellOresWindow",
-         "Title",
-         "Sell ore",
-         sell.c_str(),
-         "Close",
+        {"sell", "SellOresWindow", "Title", "Sell ore", sell.c_str(), "Close",
          {{"Currency", "Gold: 5000$"}, {"Scroll/List/Total/Label", "Total"}, {"Scroll/List/Total", "0$"}}},
         {"location", "LocationBuyWindow", "Panel/Title", "Next location", board.c_str(), "Panel/Stay"},
         {"treasure", "FindTreasureWindow", "Panel/Title", "Old coins", treasure.c_str(), "Panel/Take"},
@@ -327,9 +317,10 @@ TEST(ScreenFlowTest, TheBarsFillFromTheLeftAndTheStartScreenShowsTheGame) {
     EXPECT_EQ(picture.CountNear(right, kRed, 40), 0) << "the empty half shows no fill";
 
     Testing::TempDir fresh;
-    fresh.Write("start.txt", std::string("wait-scene MetaScene 30\n") + Acceptance::kCloseOffers +
-                                 "seconds 0.5\nexpect-text MetaCanvas/Title Digsite\ndump-ui " +
-                                 fresh.File("start.json") + "\nscreenshot " + fresh.File("start.png") + "\n");
+    fresh.Write("start.txt",
+                std::string("wait-scene MetaScene 30\n") + Acceptance::kCloseOffers +
+                    "seconds 0.5\nexpect-text MetaCanvas/Title Digsite\ndump-ui " +
+                    fresh.File("start.json") + "\nscreenshot " + fresh.File("start.png") + "\n");
     const Testing::ProgramRun start =
         RunGame("--headless --data-dir " + fresh.File("data") + " --script " + fresh.File("start.txt"));
     ASSERT_EQ(start.status, 0) << start.output;

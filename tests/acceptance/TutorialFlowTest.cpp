@@ -29,8 +29,7 @@ struct Picture {
         int n = 0;
         for (int y = cy - 4; y <= cy + 4; ++y) {
             for (int x = cx - 4; x <= cx + 4; ++x) {
-                const size_t i =
-                    (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
                 sum += (rgba[i] + rgba[i + 1] + rgba[i + 2]) / (3 * 255.0);
                 ++n;
             }
@@ -54,43 +53,39 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
     Testing::TempDir dir;
     const std::string data = dir.File("data"), dark = dir.File("dark.png"), clear = dir.File("clear.png");
     dir.Write("play.txt", std::string("wait-scene MetaScene 30\n") + Acceptance::kCloseOffers +
-                              "click MetaCanvas/StartButton\n"
-                              "wait-scene CoreScene 30\n"
-                              "wait-log \"postInit stage: Core init stage\" 20\n" +
-                              std::string(Acceptance::kAnswerRating) +
-                              "seconds 1.2\n"
-                              "expect-active MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
-                              "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
-                              "screenshot " +
-                              dark +
-                              "\n"
-                              // Step 1: walking forward; its hint stays until 3 s after the first move.
-                              "key w 2.5\n"
-                              "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
-                              "key w 0.7\n"
-                              "seconds 0.3\n"
-                              "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
-                              "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
-                              // Step 2: looking at the terrain beside the path (a barrier stone stands ahead)
-                              // starts it; the dig button ends it.
-                              "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
-                              "look-at 1.5 0 5.8\n"
-                              "seconds 0.5\n"
-                              "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
-                              "expect-active MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
-                              "tap 1728 216\n"
-                              "seconds 1\n"
-                              "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
-                              "tap 1728 216\n"
-                              "seconds 3\n"
-                              // Step 2's overlay has faded: the same sky, undarkened.
-                              "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
-                              "look-at 0 1.6 40\n"
-                              "seconds 0.2\n"
-                              "screenshot " +
-                              clear +
-                              "\n"
-                              "focus-lost\n");
+                          "click MetaCanvas/StartButton\n"
+                          "wait-scene CoreScene 30\n"
+                          "wait-log \"postInit stage: Core init stage\" 20\n" +
+                          std::string(Acceptance::kAnswerRating) +
+                          "seconds 1.2\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
+                          "screenshot " + dark + "\n"
+                          // Step 1: walking forward; its hint stays until 3 s after the first move.
+                          "key w 2.5\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
+                          "key w 0.7\n"
+                          "seconds 0.3\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint1\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
+                          // Step 2: looking at the terrain beside the path (a barrier stone stands ahead)
+                          // starts it; the dig button ends it.
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
+                          "look-at 1.5 0 5.8\n"
+                          "seconds 0.5\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
+                          "expect-active MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
+                          "tap 1728 216\n"
+                          "seconds 1\n"
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialHint2\n"
+                          "tap 1728 216\n"
+                          "seconds 3\n"
+                          // Step 2's overlay has faded: the same sky, undarkened.
+                          "expect-inactive MainCanvas/UnsafeOverlayArea/TutorialOverlay\n"
+                          "look-at 0 1.6 40\n"
+                          "seconds 0.2\n"
+                          "screenshot " + clear + "\n"
+                          "focus-lost\n");
     const Testing::ProgramRun run = Testing::RunProgram(
         DIGSITE_BINARY, "--headless --data-dir " + data + " --script " + dir.File("play.txt"));
     ASSERT_EQ(run.status, 0) << run.output;
@@ -118,8 +113,7 @@ TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnounced
     const double skyDuring = during.Brightness(0.45, 0.85), skyAfter = after.Brightness(0.45, 0.85);
     EXPECT_NEAR(skyDuring / skyAfter, 0.3, 0.08) << skyDuring << " then " << skyAfter;
     const double spotDuring = during.Brightness(0.13, 0.32);
-    EXPECT_GT(spotDuring, 1.8 * during.Brightness(0.13, 0.1))
-        << "the spot is brighter than the ground below it";
+    EXPECT_GT(spotDuring, 1.8 * during.Brightness(0.13, 0.1)) << "the spot is brighter than the ground below it";
     EXPECT_GT(spotDuring, 1.8 * during.Brightness(0.3, 0.2)) << "and than the ground beside it";
 }
 

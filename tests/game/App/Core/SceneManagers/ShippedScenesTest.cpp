@@ -87,13 +87,13 @@ TEST_F(ShippedScenes, EachSceneStagesItsTimerManagersAndTheStartEndsWithTheLocat
     EXPECT_EQ(OrderOf(metaInit, kUpdates), -80);
     // The offers and the live-ops checks start in the init stage, the offer system after the offers; the
     // stage after it opens the windows they queued.
-    for (const auto& [type, order] :
-         std::vector<std::pair<std::string, int>>{{"Meta.LiveOpsTest.MetaCalendarTestController", 30},
-                                                  {"Meta.LiveOpsTest.MetaLiveopsTestController", 30},
-                                                  {"Meta.Offers.NoAdsOfferController", 51},
-                                                  {"Meta.Offers.NewSomeOfferController", 52},
-                                                  {"Meta.Offers.NoAdsPlusOfferController", 53},
-                                                  {"Meta.Offers.OfferSystemController", 120}}) {
+    for (const auto& [type, order] : std::vector<std::pair<std::string, int>>{
+             {"Meta.LiveOpsTest.MetaCalendarTestController", 30},
+             {"Meta.LiveOpsTest.MetaLiveopsTestController", 30},
+             {"Meta.Offers.NoAdsOfferController", 51},
+             {"Meta.Offers.NewSomeOfferController", 52},
+             {"Meta.Offers.NoAdsPlusOfferController", 53},
+             {"Meta.Offers.OfferSystemController", 120}}) {
         EXPECT_EQ(OrderOf(metaInit, type), order) << type;
     }
     EXPECT_EQ(OrderOf(StageOf(meta->Machine(), "MetaSceneWindowPresentationPhase"),
