@@ -1,7 +1,7 @@
 // The offer system: one re-evaluation of three offers whose rules have 50 nodes each, every leaf's log
 // line going to a counting sink; and the meta scene's start up to its first offer window, with the peer
 // of the same start with an offers asset that holds no offer (no window made, queued or opened).
-//   bench_offers --benchmark_filter=UpdateOffers   (goal: <= 50 us)
+//   bench_offers --benchmark_filter='UpdateOffers|LogLines'   (goal: <= 50 us; peer: the log lines alone)
 //   bench_offers --benchmark_filter=MetaStart      (goal: WithOffers - WithoutOffers <= 5 ms CPU)
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include "Common/Balance/BalanceJsonReader.h"
 #include "Common/Data/IDataManager.h"
 #include "Common/EventManager/EventManager.h"
+#include "Common/ResourceManager/AssetLoader.h"
 #include "HeadlessApp.h"
 #include "Tessel/Runtime/ApplicationContext.h"
 #include "engine/core/Log.h"
@@ -69,9 +70,11 @@ std::string Rule() {
         rule += R"({"key":"and","operands":[)";
         for (int leaf = 0; leaf < 5; ++leaf) {
             rule += leaf ? "," : "";
-            rule += R"({"key":"t)" + std::to_string(group * 5 + leaf) + "\"}";
+            rule.append(R"({"key":"t)").append(std::to_string(group * 5 + leaf)).append("\"}");
         }
-        rule += R"(,{"key":"not","operands":[{"key":"n)" + std::to_string(group) + R"("}]}]})";
+        rule.append(R"(,{"key":"not","operands":[{"key":"n)")
+            .append(std::to_string(group))
+            .append(R"("}]}]})");
     }
     return rule + "]}";
 }
@@ -87,8 +90,8 @@ void BM_UpdateOffers(benchmark::State& state) {
     std::string offers = R"({"offers":[)";
     const std::vector<std::string> keys = {"noads", "newsomeoffer", "noads_plus"};
     for (size_t i = 0; i < keys.size(); ++i) {
-        offers +=
-            (i ? "," : "") + std::string(R"({"id":")") + keys[i] + R"(","cost":5,"triggers":)" + Rule() + "}";
+        offers.append(i ? "," : "").append(R"({"id":")").append(keys[i]).append(R"(","cost":5,"triggers":)");
+        offers.append(Rule()).append("}");
     }
     app.AddContent("Balance/offersExample.json", offers + "]}");
     TemplateEvents::EventManager bus;
@@ -104,7 +107,8 @@ void BM_UpdateOffers(benchmark::State& state) {
     system->m_DataManager = &records;
     std::vector<OffersBench::QuietOffer*> controllers;
     for (const auto& key : keys) {
-        auto* offer = Engine::Object::Create("Offer " + key)->AddComponent<OffersBench::QuietOffer>();
+        auto* offer = Engine::Object::Create(std::string("Offer ").append(key))
+                          ->AddComponent<OffersBench::QuietOffer>();
         offer->key = key;
         system->m_OfferControllers.emplace_back(offer);
         controllers.push_back(offer);
@@ -114,17 +118,53 @@ void BM_UpdateOffers(benchmark::State& state) {
     (void)system->Initing();
     if (!system->IsOn()) {
         state.SkipWithError("the offer system did not start");
-        return;
     }
+    // Only the counting sink (and the test app's own capture, emptied below) hears the lines.
+    Engine::Debug::SetLogFolder("");
     lines = 0;
     for (auto _ : state) {
+        if (!system->IsOn()) {
+            break;
+        }
         system->UpdateOffers();
+        if (state.iterations() % 256 == 0) {
+            state.PauseTiming();
+            app.log().Clear();
+            state.ResumeTiming();
+        }
     }
     state.counters["log_lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
     state.counters["activations"] = static_cast<double>(controllers[0]->activations);
+    // Before the bus they listen to goes.
+    Engine::DestroyImmediate(object);
+    for (auto* offer : controllers) {
+        Engine::DestroyImmediate(&offer->gameObject());
+    }
     Tessel::ApplicationContext::ResetCurrent();
 }
 BENCHMARK(BM_UpdateOffers)->Unit(benchmark::kMicrosecond);
+
+// The peer: the same number of log lines alone, through the same sinks.
+void BM_LogLinesAlone(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    Engine::Debug::SetStderrEnabled(false);
+    Engine::Debug::SetLogFolder("");
+    long lines = 0;
+    const Engine::ScopedConnection counting = Engine::Debug::LogMessageReceived().Connect(
+        [&](const std::string&, const std::string&, Engine::LogType) { ++lines; });
+    for (auto _ : state) {
+        for (int i = 0; i < 126; ++i) {
+            Engine::Debug::Log(std::string("t12").append(i % 2 ? " True" : " False"));
+        }
+        if (state.iterations() % 256 == 0) {
+            state.PauseTiming();
+            app.log().Clear();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["log_lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LogLinesAlone)->Unit(benchmark::kMicrosecond);
 
 double CpuSeconds() {
     timespec ts{};
@@ -134,7 +174,7 @@ double CpuSeconds() {
 
 void Step(Testing::HeadlessApp& app, const std::string& line, benchmark::State& state) {
     if (const std::string failure = app.Command(line); !failure.empty()) {
-        state.SkipWithError((line + ": " + failure).c_str());
+        state.SkipWithError(std::string(line).append(": ").append(failure).c_str());
     }
 }
 
@@ -158,8 +198,10 @@ void MetaStart(benchmark::State& state, bool withOffers) {
             app.Frames(1);
         }
         state.SetIterationTime(CpuSeconds() - start);
-        app.log().Clear();
+        // The windows finish opening before the next visit.
+        app.Frames(60);
     }
+    app.Frames(60);
     state.counters["window_open"] =
         app.Find("PopupCanvas/SafeArea/NewSomeOfferWindow") != nullptr &&
                 app.Find("PopupCanvas/SafeArea/NewSomeOfferWindow")->activeInHierarchy()
