@@ -122,8 +122,10 @@ def bar(path, name, y, sprite, fill):
                            "fields": {"m_Text": p + "/Progress/Text", "m_Image": p + "/Progress/Fill"}}],
              [node("Fill", [rect(stretch=True), image(fill, raycast=False, m_Type=3, m_FillMethod=0, m_FillOrigin=0)]),
               label("Text", "100 / 100", 30, bold=True)]),
+        # The restore button asks for a rewarded ad: it is there only while one is ready.
         node("Restore", [rect(-70, 0, 130, 64, 1, 0.5), {"type": "Core.Tech.UI.Elements.ButtonUI",
-                                                        "fields": {"m_Button": p + "/Restore/Button", "m_Text": p + "/Restore/Button/Label"}}],
+                                                        "fields": {"m_Button": p + "/Restore/Button", "m_Text": p + "/Restore/Button/Label"}},
+                         {"type": "Core.Ads.RewardButtonMark", "fields": {"ButtonUI": p + "/Restore"}}],
              [node("Button", [rect(stretch=True), image(ui_style.ADVERT), {"type": "Engine.UI.Button"}, TAP],
                    [label("Label", "+", 28, bold=True)])]),
     ])

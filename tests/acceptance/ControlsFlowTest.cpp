@@ -182,7 +182,8 @@ TEST_P(HudControlsFlow, EveryHudControlDoesWhatItShows) {
     s += "expect-text " + kPopup + "OreInventoryWindow/Total 10/10\n";
     s += "click " + kPopup + "OreInventoryWindow/Close\nseconds 1\nexpect-inactive " + kPopup +
          "OreInventoryWindow\n";
-    s += "click " + kBlock + "SaleInventory\nseconds 1\n";
+    // The sale button sells for a rewarded ad, which stands over the screen for its 3 s.
+    s += "click " + kBlock + "SaleInventory\nseconds 4\nexpect-inactive StandInAds/Placeholder\n";
     // The shop: 5 diamonds for 1000 gold.
     s += "click MainCanvas/SafeArea/ShopButton\nwait-active " + kPopup + "ShopWindow 5\n";
     s += "click " + kPopup + "ShopWindow/Module2/Lot1/Buy\nseconds 0.5\nclick " + kPopup +

@@ -13,10 +13,4 @@ public:
     virtual void Buy(const InappKey& key, std::function<void()> onComplete, std::function<void()> onFail) = 0;
 };
 
-// The store until in-app purchases exist: every purchase fails with "not available".
-class Purchaser final : public IPurchaser {
-public:
-    void Buy(const InappKey& key, std::function<void()> onComplete, std::function<void()> onFail) override;
-};
-
 } // namespace Common::Purchaser

@@ -1,5 +1,7 @@
 #include "Common/Config/InappInfo.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "engine/core/Format.h"
@@ -16,6 +18,21 @@ std::string ToString(ProductType type) {
         return "Subscription";
     }
     return std::to_string(static_cast<int32_t>(type));
+}
+
+std::optional<ProductType> ParseProductType(std::string_view name) {
+    for (const ProductType type :
+         {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription}) {
+        const std::string known = ToString(type);
+        if (known.size() == name.size() &&
+            std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return type;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string InappKey::ToString() const {

@@ -2,7 +2,9 @@
 // A product of the store catalogue and its key.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Common::Purchaser {
 
@@ -10,6 +12,8 @@ namespace Common::Purchaser {
 enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
 [[nodiscard]] std::string ToString(ProductType type);
+// The type of a name in any letter case ("consumable", "NonConsumable"); none for another text.
+[[nodiscard]] std::optional<ProductType> ParseProductType(std::string_view name);
 
 struct InappKey {
     int32_t ID = 0;

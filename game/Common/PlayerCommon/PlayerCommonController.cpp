@@ -23,6 +23,7 @@ using Common::PlayerCommon::PlayerCommonController;
 
 DIGSITE_TYPE(Common::PlayerCommon::PlayerCommonController, "Common.PlayerCommon.PlayerCommonController")
     .Implements<Korvex::IControlEntity>()
+    .Implements<Common::Advertisement::IAdsProfile>()
     .Marker(Tessel::MonoController().Context<Tessel::Context::GlobalContext>())
     .Marker(Korvex::Stage::Of<Core::SceneManagers::StartScene::Phases::StartSceneInitPhase>(-15))
     .Marker(Korvex::IgnoreOtherStages{})

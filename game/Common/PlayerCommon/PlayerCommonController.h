@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Advertisement/IAdsProfile.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,9 @@ namespace Common::PlayerCommon {
 
 class PlayerCommonData;
 
-class PlayerCommonController final : public Engine::Component, public Korvex::IControlEntity {
+class PlayerCommonController final : public Engine::Component,
+                                     public Korvex::IControlEntity,
+                                     public Common::Advertisement::IAdsProfile {
 public:
     static constexpr const char* kFirstLaunchKey = "FirstLaunchSend";
 
@@ -35,7 +38,7 @@ public:
     Korvex::OperationStatus Initing() override;
     Korvex::OperationStatus PostInit() override { return Korvex::OperationStatus::Success(); }
 
-    void IncreaseAddViews();
+    void IncreaseAddViews() override;
     void IncreaseInappCounter();
     [[nodiscard]] int32_t GetInappCounter() const;
     [[nodiscard]] int32_t ADViewsCounter() const;
@@ -45,22 +48,22 @@ public:
     // None until the record has been found.
     [[nodiscard]] PlayerCommonData* GetData() const { return m_PlayerCommonData; }
 
-    [[nodiscard]] bool InCheckInterstitialSkipByOldPurchases() const;
-    void SetInCheckInterstitialSkipByOldPurchases(bool value);
-    [[nodiscard]] bool IsAdsInterstitialDisabledByOldPurchases() const;
-    void SetIsAdsInterstitialDisabledByOldPurchases(bool value);
-    [[nodiscard]] bool IsAdsInterstitialDisabled() const;
-    void SetIsAdsInterstitialDisabled(bool value);
-    [[nodiscard]] bool IsBannerDisabled() const;
-    void SetIsBannerDisabled(bool value);
+    [[nodiscard]] bool InCheckInterstitialSkipByOldPurchases() const override;
+    void SetInCheckInterstitialSkipByOldPurchases(bool value) override;
+    [[nodiscard]] bool IsAdsInterstitialDisabledByOldPurchases() const override;
+    void SetIsAdsInterstitialDisabledByOldPurchases(bool value) override;
+    [[nodiscard]] bool IsAdsInterstitialDisabled() const override;
+    void SetIsAdsInterstitialDisabled(bool value) override;
+    [[nodiscard]] bool IsBannerDisabled() const override;
+    void SetIsBannerDisabled(bool value) override;
 
-    [[nodiscard]] int32_t InterstitialViewed() const;
+    [[nodiscard]] int32_t InterstitialViewed() const override;
     void SetInterstitialViewed(int32_t value);
     // The interstitials counted today. Reading it on a later calendar day first sets the count back to 0.
     [[nodiscard]] int32_t InterstitialViewedByDay();
     void SetInterstitialViewedByDay(int32_t value);
     // One more interstitial, shown now (the game clock): the total, the last date and today's count.
-    void IncreaseInterstitialViewed();
+    void IncreaseInterstitialViewed() override;
     // True when the game clock's calendar day is at least one day after the last interstitial's (any day
     // after the zero date while none was shown).
     [[nodiscard]] bool CheckNewDayStarted() const;

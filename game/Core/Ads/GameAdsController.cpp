@@ -1,92 +1,127 @@
 #include "Core/Ads/GameAdsController.h"
 
-#include <memory>
-
 #include "App/Core/SceneManagers/CoreScene/Phases/CoreSceneInitPhase.h"
+#include "Common/Advertisement/AdsController.h"
+#include "Common/EventManager/IEventManager.h"
 #include "Korvex/Scripts/Stage.h"
+#include "Tessel/Runtime/Attributes/Inject.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
-#include "engine/services/AdsSdk.h"
+
+using Core::Ads::GameAdsController;
 
 DIGSITE_TYPE(Core::Ads::GameAdsController, "Core.Ads.GameAdsController")
+    .Implements<Korvex::IControlEntity>()
     .Marker(Tessel::MonoController())
-    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(0));
+    .Marker(Korvex::Stage::Of<Core::SceneManagers::CoreScene::Phases::CoreSceneInitPhase>(0))
+    .Field("m_EventManager", &GameAdsController::m_EventManager, Tessel::Inject{});
 
 namespace Core::Ads {
 
-namespace {
-// The game is silent while a rewarded ad covers the screen, from the request until its answer (or until
-// the answer is dropped unheard, at shutdown). Ads can overlap: the first saves the volume, the last gives
-// it back.
-int g_AdsCoveringTheScreen = 0;
-float g_VolumeBeforeAds = 1.0f;
+using Common::Advertisement::AdsInputParams;
+using Common::Advertisement::AdsOutputParams;
 
-class AdMute {
-public:
-    AdMute() {
-        if (g_AdsCoveringTheScreen++ == 0) {
-            g_VolumeBeforeAds = Engine::AudioListener::volume();
-            Engine::AudioListener::SetVolume(0);
-        }
-    }
-    ~AdMute() {
-        if (--g_AdsCoveringTheScreen == 0) {
-            Engine::AudioListener::SetVolume(g_VolumeBeforeAds);
-        }
-    }
-    AdMute(const AdMute&) = delete;
-    AdMute& operator=(const AdMute&) = delete;
-};
-} // namespace
+bool GameAdsController::IsDisableAds() {
+    return Engine::Prefs::GetInt(kDisableAdsPreference, 0) == 1;
+}
 
-bool GameAdsController::IsAdsFree() {
-    return Engine::Prefs::GetInt("ads_free", 0) != 0;
+Korvex::OperationStatus GameAdsController::Initing() {
+    Init();
+    return Korvex::OperationStatus::Success();
+}
+
+Common::Advertisement::AdsController* GameAdsController::Ads() const {
+    if (!m_AdsController) {
+        m_AdsController = Engine::FindObjectOfType<Common::Advertisement::AdsController>(true);
+    }
+    return m_AdsController.Get();
+}
+
+void GameAdsController::Init() {
+    auto* ads = Ads();
+    if (!ads) {
+        return;
+    }
+    m_AvailableChange =
+        ads->OnRewardedAdAvailableChange().Connect([this](bool ready) { RaiseAvailability(ready); });
+    // After each reward the readiness is told again (the shown ad is spent).
+    ads->OnRewardedAdShown = [self = Engine::Ref<GameAdsController>(this)] {
+        if (GameAdsController* c = self.Get()) {
+            c->RaiseAvailability(c->IsRewardAvailable());
+        }
+    };
+    m_HookSet = true;
+}
+
+void GameAdsController::RaiseAvailability(bool ready) {
+    if (m_EventManager) {
+        m_EventManager->TriggerEvent<RewardedAdAvailableChange, bool>(ready);
+    }
+}
+
+void GameAdsController::OnDestroy() {
+    // The ad service outlives the core scene: the listeners go with this controller.
+    m_AvailableChange.Disconnect();
+    if (auto* ads = m_AdsController.Get(); ads && m_HookSet) {
+        ads->OnRewardedAdShown = nullptr;
+    }
+    m_HookSet = false;
 }
 
 void GameAdsController::ShowRewarded(const std::string& placement, std::function<void(bool)> callback) {
-    if (IsAdsFree()) {
+    if (IsDisableAds()) {
         if (callback) {
             callback(true);
         }
         return;
     }
+    auto* ads = Ads();
+    if (!ads) {
+        return;
+    }
     // The answer comes in a later frame: this controller may be gone by then.
-    Engine::Ref<GameAdsController> self(this);
-    auto mute = std::make_shared<AdMute>();
-    Engine::Services::AdsSdk::Instance().ShowRewarded(
-        placement, [self, mute, placement, callback = std::move(callback)](bool ok) mutable {
-            // The sound comes back first, even when the asking controller is gone.
-            mute.reset();
-            GameAdsController* controller = self.Get();
-            if (!controller) {
+    ads->ShowRewardedVideo(
+        [self = Engine::Ref<GameAdsController>(this), placement,
+         callback = std::move(callback)](const AdsOutputParams& result) {
+            GameAdsController* c = self.Get();
+            if (!c) {
                 return;
             }
-            if (ok) {
-                controller->m_OnAdWatch.Invoke("rewarded", placement);
+            if (result.IsSuccess) {
+                c->m_OnAdWatch.Invoke(AdType::kRewarded, placement);
             }
             if (callback) {
-                callback(ok);
+                callback(result.IsSuccess);
             }
-        });
+        },
+        AdsInputParams{placement});
 }
 
 void GameAdsController::ShowInterstitial(const std::string& placement) {
-    if (IsAdsFree()) {
+    if (IsDisableAds()) {
         return;
     }
-    (void)Engine::Services::AdsSdk::Instance().ShowInterstitial(placement);
+    if (auto* ads = Ads()) {
+        ads->ShowInterstitial(
+            [self = Engine::Ref<GameAdsController>(this), placement](const AdsOutputParams&) {
+                if (GameAdsController* c = self.Get()) {
+                    c->m_OnAdWatch.Invoke(AdType::kInterstitial, placement);
+                }
+            },
+            AdsInputParams{placement});
+    }
 }
 
 bool GameAdsController::IsAllAdsAvailable() const {
-    const auto& sdk = Engine::Services::AdsSdk::Instance();
-    return sdk.IsRewardedReady() && sdk.IsInterstitialReady();
+    const auto* ads = Ads();
+    return ads && ads->IsRewardReady() && ads->IsInterAdReady();
 }
 
-bool GameAdsController::IsRewardedAvailable() const {
-    return Engine::Services::AdsSdk::Instance().IsRewardedReady();
+bool GameAdsController::IsRewardAvailable() const {
+    const auto* ads = Ads();
+    return ads && ads->IsRewardReady();
 }
 
 } // namespace Core::Ads

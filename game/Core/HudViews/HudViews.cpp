@@ -91,6 +91,28 @@ DIGSITE_TYPE(Core::Ads::TemporaryUpgradeShovelAdsView, "Core.Ads.TemporaryUpgrad
     .Field("m_CooldownImage", &TemporaryUpgradeShovelAdsView::m_CooldownImage)
     .Field("m_Button", &TemporaryUpgradeShovelAdsView::m_Button);
 
+void TemporaryUpgradeShovelAdsView::SetAction(std::function<void()> action) {
+    if (auto* button = m_Button.Get()) {
+        m_Click = button->onClick().AddListener(std::move(action));
+    }
+}
+
+void TemporaryUpgradeShovelAdsView::ShowState(const Engine::Ref<Engine::Object>& shown) {
+    for (const auto* state : {&m_AvailableState, &m_InProgressState, &m_CooldownState}) {
+        if (Engine::Object* object = state->Get()) {
+            object->SetActive(state == &shown);
+        }
+    }
+}
+
+void TemporaryUpgradeShovelAdsView::SetProgressValue(float value) {
+    for (const auto* image : {&m_ProgressImage, &m_CooldownImage}) {
+        if (auto* i = image->Get()) {
+            i->SetFillAmount(value);
+        }
+    }
+}
+
 DIGSITE_TYPE(::TaskView, "TaskView")
     .Field("m_Text", &::TaskView::m_Text)
     .Field("m_PercentText", &::TaskView::m_PercentText)

@@ -85,11 +85,25 @@ public:
 } // namespace Core::Battery
 
 namespace Core::Ads {
+// The boost button: one of three state objects shows, and two fill images drain while a countdown runs.
 class TemporaryUpgradeShovelAdsView final : public Engine::Component {
 public:
+    // The button calls `action` when clicked (once: a second action replaces the first).
+    void SetAction(std::function<void()> action);
+    void SetAvailableState() { ShowState(m_AvailableState); }
+    void SetInProgressState() { ShowState(m_InProgressState); }
+    void SetCooldownState() { ShowState(m_CooldownState); }
+    // The fill of both images.
+    void SetProgressValue(float value);
+
     Engine::Ref<Engine::Object> m_AvailableState, m_InProgressState, m_CooldownState;
     Engine::Ref<Engine::UI::Image> m_ProgressImage, m_CooldownImage;
     Engine::Ref<Engine::UI::Button> m_Button;
+
+private:
+    void ShowState(const Engine::Ref<Engine::Object>& shown);
+
+    Engine::ScopedConnection m_Click;
 };
 } // namespace Core::Ads
 

@@ -1,12 +1,14 @@
 #include "App/Core/Analytics/GameplayAnalyticsController.h"
 
 #include "App/Core/EventBus/LiveBus.h"
+#include "Common/Advertisement/AdsController.h"
 #include "Common/Analytics/AnalyticsController.h"
 #include "Common/Analytics/FindOnce.h"
 #include "Common/Analytics/IAnalyticsEventsCommon.h"
 #include "Common/Analytics/UserPropertiesController.h"
 #include "Common/Config/InappInfo.h"
 #include "Common/EventManager/IEventManager.h"
+#include "Common/Purchaser/Purchaser.h"
 #include "Core/Ads/GameAdsController.h"
 #include "Core/BigTreasure/Signals/BigTreasureSignals.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
@@ -23,6 +25,7 @@
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Type.h"
+#include "engine/services/AdsSdk.h"
 
 using Core::Analytics::GameplayAnalyticsController;
 
@@ -47,12 +50,34 @@ void GameplayAnalyticsController::OnSubscribe() {
         return;
     }
     m_Subscribed = true;
+    SubscribeServices();
     if (auto* ads = Common::Analytics::FindOnce(m_GameAdsController)) {
         m_OnAdWatch = ads->OnAdWatch().Connect([this](const std::string& type, const std::string& placement) {
             Send("ad_watch", {{"type", type}, {"placement", placement}});
         });
     }
     SubscribeBus();
+}
+
+void GameplayAnalyticsController::SubscribeServices() {
+    if (auto* purchaser = Common::Analytics::FindOnce(m_Purchaser)) {
+        m_OnPurchaseProcessed = purchaser->OnPurchaseProcessed().Connect(
+            [this](const Engine::Services::StoreProduct& product, const Common::Purchaser::InappInfo& info) {
+                OnPurchaseProcessed(product.id, info);
+            });
+    }
+    if (auto* ads = Common::Analytics::FindOnce(m_AdsController)) {
+        m_RewardedRevenue = ads->RewardedRevenue().Connect(
+            [this](const Common::Advertisement::RevenueEvent& event) { OnRevenue(event); });
+        m_InterstitialRevenue = ads->InterstitialRevenue().Connect(
+            [this](const Common::Advertisement::RevenueEvent& event) { OnRevenue(event); });
+    }
+}
+
+void GameplayAnalyticsController::OnRevenue(const Common::Advertisement::RevenueEvent& event) {
+    const auto& ad = event.AdInfo;
+    OnAdRevenue(event.AdFormat, ad.Placement, ad.AdUnitId, ad.NetworkName, ad.Revenue,
+                Engine::Services::AdsSdk::Instance().CountryCode());
 }
 
 void GameplayAnalyticsController::SubscribeBus() {
@@ -90,6 +115,9 @@ void GameplayAnalyticsController::OnUnsubscribe() {
         return;
     }
     m_Subscribed = false;
+    m_OnPurchaseProcessed.Disconnect();
+    m_RewardedRevenue.Disconnect();
+    m_InterstitialRevenue.Disconnect();
     m_OnAdWatch.Disconnect();
     auto* bus = m_EventManager;
     if (!App::Core::EventBus::IsLive(bus)) {

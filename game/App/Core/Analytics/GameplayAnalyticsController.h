@@ -21,7 +21,12 @@ class UserPropertiesController;
 } // namespace Common::Analytics
 namespace Common::Purchaser {
 struct InappInfo;
-}
+class Purchaser;
+} // namespace Common::Purchaser
+namespace Common::Advertisement {
+class AdsController;
+struct RevenueEvent;
+} // namespace Common::Advertisement
 namespace Core::Ore {
 class OreConfigController;
 }
@@ -58,13 +63,20 @@ public:
     // Found when first needed (FindOnce.h): a scene may lack either.
     Engine::Ref<Common::Analytics::AnalyticsController> m_AnalyticsController;
     Engine::Ref<Core::Ads::GameAdsController> m_GameAdsController;
+    Engine::Ref<Common::Purchaser::Purchaser> m_Purchaser;
+    Engine::Ref<Common::Advertisement::AdsController> m_AdsController;
 
 private:
+    void SubscribeServices();
     void SubscribeBus();
+    void OnRevenue(const Common::Advertisement::RevenueEvent& event);
     void OnBuyComplete(const std::string& key);
     void OnNewOreDiscovered(int32_t id);
 
     Common::Analytics::AnalyticsQueue m_Queue;
+    Engine::ScopedConnection m_OnPurchaseProcessed;
+    Engine::ScopedConnection m_RewardedRevenue;
+    Engine::ScopedConnection m_InterstitialRevenue;
     Engine::ScopedConnection m_OnAdWatch;
     bool m_Subscribed = false;
 };

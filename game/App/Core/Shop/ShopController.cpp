@@ -17,6 +17,7 @@
 #include "Tessel/Runtime/Attributes/MonoController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -39,14 +40,14 @@ DIGSITE_TYPE(Core::Shop::ShopController, "Core.Shop.ShopController")
     .Field("m_MoneyRefsController", &ShopController::m_MoneyRefsController, Tessel::Inject{})
     .Field("m_GoldCurrencyController", &ShopController::m_GoldCurrencyController, Tessel::Inject{})
     .Field("m_DiamondCurrencyController", &ShopController::m_DiamondCurrencyController, Tessel::Inject{})
-    .Field("m_RewardResolver", &ShopController::m_RewardResolver, Tessel::Inject{})
-    .Field("m_Purchaser", &ShopController::m_Purchaser, Tessel::Inject{});
+    .Field("m_RewardResolver", &ShopController::m_RewardResolver, Tessel::Inject{});
 
 namespace Core::Shop {
 
 namespace W = App::Core::Windows::Runtime;
 
-ShopController::ShopController() : m_WindowKey(kWindowKey), m_ConfigKey("ShopConfig"), m_ProductsKey("ShopProducts") {}
+ShopController::ShopController()
+    : m_WindowKey(kWindowKey), m_ConfigKey("ShopConfig"), m_ProductsKey("ShopProducts") {}
 ShopController::~ShopController() = default;
 
 Korvex::OperationStatus ShopController::PreInit() {
@@ -77,7 +78,8 @@ bool ShopController::AssetsLoaded() const {
         return false;
     }
     if (!m_ShopButton) {
-        Engine::Debug::LogError("[ShopController] In method Init, ShopButton is null. Check reference in inspector.");
+        Engine::Debug::LogError(
+            "[ShopController] In method Init, ShopButton is null. Check reference in inspector.");
         return false;
     }
     return true;
@@ -127,9 +129,17 @@ void ShopController::CreateWindow() {
     }
 }
 
+Common::Purchaser::IPurchaser* ShopController::Purchaser() {
+    if (!m_Purchaser) {
+        // The start scene's purchaser, kept across scene loads for the whole run.
+        m_Purchaser = Engine::FindObjectOfType<Common::Purchaser::IPurchaser>(true);
+    }
+    return m_Purchaser;
+}
+
 void ShopController::ReadBalance() {
-    const std::pair<const ResourceManager::Runtime::StringKeyEvaluator*, bool> keys[] = {{&m_ConfigKey, true},
-                                                                                          {&m_ProductsKey, false}};
+    const std::pair<const ResourceManager::Runtime::StringKeyEvaluator*, bool> keys[] = {
+        {&m_ConfigKey, true}, {&m_ProductsKey, false}};
     for (const auto& [key, isConfig] : keys) {
         auto text = m_AssetLoader->LoadSync<Engine::Assets::TextAsset>(*key);
         const std::string json = text.IsExist() && text.Object() ? text.Object()->text() : std::string();
@@ -148,7 +158,8 @@ void ShopController::ReadBalance() {
         Engine::Debug::LogError("[ShopController] \"ShopConfig\" could not be read: the shop has no lots");
     }
     if (!m_HardModuleDto) {
-        Engine::Debug::LogError("[ShopController] \"ShopProducts\" could not be read: the shop has no products");
+        Engine::Debug::LogError(
+            "[ShopController] \"ShopProducts\" could not be read: the shop has no products");
     }
 }
 
@@ -159,7 +170,8 @@ void ShopController::BuildModules() {
         for (const Data::ShopModuleDto& module : m_ShopDto->modules) {
             auto view = window->GetShopModuleView(module.key);
             if (!view.IsExist()) {
-                Engine::Debug::LogError("[ShopController] ShopModule view with key=" + module.key + " is not exist");
+                Engine::Debug::LogError("[ShopController] ShopModule view with key=" + module.key +
+                                        " is not exist");
                 continue;
             }
             if (module.max_lots < 0 || static_cast<size_t>(module.max_lots) != module.lots.size()) {
@@ -178,7 +190,7 @@ void ShopController::BuildModules() {
     auto controller = std::make_unique<HardShopModuleController>();
     controller->Init(*hard.Object(), m_HardModuleDto.value_or(Data::HardModuleDto{}),
                      m_ShopDto ? m_ShopDto->hard_module.lots : std::vector<Data::ShopLotDto>{}, icons,
-                     m_MoneyRefsController.Get(), m_RewardResolver.Get(), m_Purchaser);
+                     m_MoneyRefsController.Get(), m_RewardResolver.Get(), Purchaser());
     m_ModelViewControllers[kHardModuleKey] = std::move(controller);
 }
 

@@ -70,7 +70,9 @@ public:
     Engine::Ref<App::Core::Currency::External::GoldCurrencyController> m_GoldCurrencyController;
     Engine::Ref<App::Core::Currency::External::DiamondCurrencyController> m_DiamondCurrencyController;
     Engine::Ref<Core::RewardSystem::Collector::RewardResolver> m_RewardResolver;
+    // The in-app purchaser, found when the shop is built (a test may set its own).
     Common::Purchaser::IPurchaser* m_Purchaser = nullptr;
+    [[nodiscard]] Common::Purchaser::IPurchaser* Purchaser();
 
 private:
     [[nodiscard]] bool AssetsLoaded() const;

@@ -4,12 +4,14 @@
 
 #include "App/Core/Analytics/GameplayAnalyticsController.h"
 #include "App/Meta/MetaAnalyticsController.h"
+#include "Common/Advertisement/AdsController.h"
 #include "Common/Analytics/AnalyticsController.h"
 #include "Common/Analytics/AnalyticsEvents.h"
 #include "Common/Analytics/UserPropertiesController.h"
 #include "Common/Config/InappInfo.h"
 #include "Common/EventManager/EventManager.h"
 #include "Common/PlayerCommon/PlayerCommonController.h"
+#include "Common/Purchaser/Purchaser.h"
 #include "Core/Ads/GameAdsController.h"
 #include "Core/BigTreasure/Signals/BigTreasureSignals.h"
 #include "Core/Health/Data/Events/BuyInteractiveObject.h"
@@ -191,6 +193,40 @@ TEST_F(GameplayFixture, AfterUnsubscribingNothingIsHeard) {
     controller->OnSubscribe();
     ads->OnAdWatch().Invoke("rewarded", "OresX2");
     EXPECT_EQ(controller->QueuedCount(), 2u) << "subscribed again, once";
+}
+
+TEST_F(GameplayFixture, ThePurchasersAndTheAdServicesRevenueReachTheEventsUntilUnsubscribed) {
+    auto* purchaser = Engine::Object::Create("Purchaser")->AddComponent<Common::Purchaser::Purchaser>();
+    auto* service = Engine::Object::Create("AdService")->AddComponent<Common::Advertisement::AdsController>();
+    // The start scene's services came after the core scene's analytics subscribed: it finds them now.
+    controller->OnUnsubscribe();
+    controller->OnSubscribe();
+    Engine::Services::StoreProduct product;
+    product.id = "org.example.gems2";
+    Common::Purchaser::InappInfo info;
+    info.CostInUSD = 5;
+    info.ProductId = product.id;
+    const auto raiseAll = [&] {
+        purchaser->OnPurchaseProcessed().Invoke(product, info);
+        service->RewardedRevenue().Invoke({"Rewarded", {"OresX2", "unit-r", "net-a", 0.01}});
+        service->InterstitialRevenue().Invoke({"Interstitial", {"sellOresInter", "unit-i", "net-b", 0.005}});
+    };
+    raiseAll();
+    const auto purchases = Events();
+    ASSERT_EQ(purchases.size(), 1u) << "the purchase is sent at once";
+    EXPECT_EQ(purchases[0]["event"], "in_app_purchase");
+    EXPECT_EQ(purchases[0]["parameters"]["product_id"], "org.example.gems2");
+    EXPECT_EQ(controller->QueuedCount(), 2u) << "both revenues wait in the queue";
+    controller->OnUpdate();
+    // The country is the ads SDK's.
+    EXPECT_TRUE(app.log().Contains("Analytics >>> ad revenue Rewarded OresX2 unit-r US net-a 0.01 USD"));
+    EXPECT_TRUE(
+        app.log().Contains("Analytics >>> ad revenue Interstitial sellOresInter unit-i US net-b 0.005 USD"));
+
+    controller->OnUnsubscribe();
+    raiseAll();
+    EXPECT_EQ(Events().size(), 1u);
+    EXPECT_EQ(controller->QueuedCount(), 0u);
 }
 
 TEST(MetaAnalytics, AnEventByNameLeavesOnALaterFrameWithoutParameters) {

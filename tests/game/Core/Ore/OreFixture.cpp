@@ -16,6 +16,7 @@
 #include "Core/Ore/Sell/SellOresWindow.h"
 #include "Core/Tech/UI/UIController.h"
 #include "engine/assets/ContentCatalogue.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace Testing {
 
@@ -58,6 +59,8 @@ std::string SceneJson() {
   {"name":"Bag","components":[{"type":"Core.Ore.Inventory.OreInventoryController"}]},
   {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
   {"name":"Ads","components":[{"type":"Core.Ads.GameAdsController"}]},
+  )" + std::string(Testing::kAdServiceObject) +
+            R"(,
   {"name":"Sale","components":[{"type":"Core.Ore.Sell.OreController"}]},
   {"name":"SellWindow","components":[{"type":"Engine.UI.RectTransform"},
      {"type":"Core.Ore.Sell.SellOresWindow","fields":{"m_Container":"SellWindow/List","m_Sell":"SellWindow/Sell",
@@ -88,6 +91,7 @@ OreFixture::OreFixture()
              std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>()) {
     bus.Init();
     app.AddContent("Templates/Ore/TestOre.json", kOreTemplate);
+    app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings());
     app.AddContent("Templates/UI/Ore/TestSellRow.json", kSellRow);
     auto& catalogue = Engine::Assets::ContentCatalogue::Instance();
     catalogue.Reset();
@@ -101,7 +105,8 @@ OreFixture::OreFixture()
     main.min_spawn_distance = 1;
     main.random_seed = 7;
     main.default_addressable_key = "Ore/A";
-    main.Ores = {{1, 1, 10, {{"general", "ore/copper"}, "Ore/A"}}, {2, 2, 25, {{"general", "ore/silver"}, "Ore/B"}}};
+    main.Ores = {{1, 1, 10, {{"general", "ore/copper"}, "Ore/A"}},
+                 {2, 2, 25, {{"general", "ore/silver"}, "Ore/B"}}};
     layers.layers = {{0, {{1, 30}, {2, 20}}}, {40, {{1, 20}, {2, 30}}}};
     Core::Ore::Inventory::Data::OreInventoryMainConfig bag;
     bag.upgrade.levels.resize(2);
@@ -114,7 +119,8 @@ OreFixture::OreFixture()
 
     const TemplateEvents::Listener me(&m_Listener);
     bus.Subscribe<Ev::OnTakeOre, int32_t>(me, [this](const int32_t& id) { taken.push_back(id); });
-    bus.Subscribe<Ev::OnOreAddedInStorage, int32_t>(me, [this](const int32_t&) { signals.push_back("added"); });
+    bus.Subscribe<Ev::OnOreAddedInStorage, int32_t>(me,
+                                                    [this](const int32_t&) { signals.push_back("added"); });
     bus.Subscribe<Ev::OnOreDestroy>(me, [this] { signals.push_back("destroy"); });
     bus.Subscribe<Ev::OnSellOres>(me, [this] { signals.push_back("sell"); });
     bus.Subscribe<Ev::OnClearStorage>(me, [this] { signals.push_back("clear"); });
@@ -160,6 +166,7 @@ void OreFixture::Start() {
     (void)sale->Initing();
     // The window is opened by hand: there is no window manager here.
     window->SetActive(true);
+    Testing::StartAdService(app, sale->m_GameAdsController.Get(), adBalance);
     app.log().Clear();
 }
 

@@ -15,6 +15,7 @@
 #include "Core/Ore/OreSpawnSave.h"
 #include "Core/Pool/PoolController.h"
 #include "HeadlessApp.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace App::Core::Currency::External {
 class GoldCurrencyController;
@@ -51,6 +52,7 @@ public:
     ResourceManager::AssetLoader loader;
     Core::Pool::PoolController pools;
     HeadlessApp app;
+    AdBalanceSource adBalance;
     TemplateEvents::EventManager bus;
     Core::Ore::OreConfigController ores;
     Core::Ore::Data::OreMainConfig main;

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(OreSaleTest, APlainSalePaysCountTimesPriceAndEmptiesTheBag) {
     EXPECT_EQ(f.Count("sell"), 1);
     EXPECT_EQ(f.Count("clear"), 1);
     EXPECT_FALSE(f.AdsPanelShown()) << "no ads before the first-sale tutorial is over";
-    EXPECT_FALSE(f.Logged("[AdsSdk]"));
+    EXPECT_FALSE(f.Logged("[AdsSdk] ShowAd"));
 }
 
 TEST_F(OreSaleTest, TheShortAdPaysOnceAndTheRewardedAdTwice) {
@@ -54,8 +55,11 @@ TEST_F(OreSaleTest, TheShortAdPaysOnceAndTheRewardedAdTwice) {
         int64_t gold;
         const char* log;
     };
-    for (const Case c : {Case{"SellWindow/Ads/Short", 80, "[AdsSdk] interstitial sellOresInter: shown"},
-                         Case{"SellWindow/Ads/Reward", 160, "[AdsSdk] rewarded OresX2: watched"}}) {
+    for (const Case c :
+         {Case{"SellWindow/Ads/Short", 80,
+               R"([AdsSdk] ShowAd {"format":"interstitial","placement":"sellOresInter","ready":true})"},
+          Case{"SellWindow/Ads/Reward", 160,
+               R"([AdsSdk] OnAdReceivedReward {"format":"rewarded","placement":"OresX2"})"}}) {
         OreFixture g;
         g.bagSave.is_tutorial_end = true;
         g.Start();
@@ -81,18 +85,18 @@ TEST_F(OreSaleTest, TheHudButtonSellsAFullBagForARewardedAdWithoutCooldown) {
     ASSERT_TRUE(f.bag->GetIsFullInventory());
     f.sale->SaleOresReward();
     f.app.Frames(2);
-    EXPECT_TRUE(f.Logged("[AdsSdk] rewarded SaleInventory: watched"));
+    EXPECT_TRUE(f.Logged(R"([AdsSdk] OnAdReceivedReward {"format":"rewarded","placement":"SaleInventory"})"));
     EXPECT_EQ(f.Gold(), 130);
     EXPECT_TRUE(f.sale->IsAdsAvailable());
 }
 
 TEST_F(OreSaleTest, AFailedRewardedAdSellsNothingAndKeepsThePanel) {
-    f.app.AddContent("Services/AdsSdk.json", R"({"rewarded_watched": false})");
+    f.app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(R"("rewarded.outcome": "close_early")"));
     Start(true);
     SellButton();
     Click("SellWindow/Ads/Reward");
     f.app.Frames(2);
-    EXPECT_TRUE(f.Logged("[AdsSdk] rewarded OresX2: skipped"));
+    EXPECT_TRUE(f.Logged(R"([AdsSdk] OnAdHidden {"format":"rewarded","placement":"OresX2"})"));
     EXPECT_EQ(f.Gold(), 0);
     EXPECT_EQ(f.bag->Ores().size(), 2u);
     EXPECT_TRUE(f.AdsPanelShown());
@@ -100,7 +104,7 @@ TEST_F(OreSaleTest, AFailedRewardedAdSellsNothingAndKeepsThePanel) {
 }
 
 TEST_F(OreSaleTest, WithOneAdKindMissingTheSaleIsPlain) {
-    f.app.AddContent("Services/AdsSdk.json", R"({"interstitial_filled": false})");
+    f.app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(R"("interstitial.fill": false)"));
     Start(true);
     SellButton();
     EXPECT_FALSE(f.AdsPanelShown());
@@ -134,14 +138,15 @@ TEST_F(OreSaleTest, AnEmptyBagClosesInsteadOfSellingAndItsAdSaleIsRefused) {
     Click("SellWindow/Ads/Short");
     Click("SellWindow/Ads/Reward");
     f.app.Frames(2);
-    EXPECT_FALSE(f.Logged("[AdsSdk]")) << "no ad for an empty bag";
+    EXPECT_FALSE(f.Logged("[AdsSdk] ShowAd")) << "no ad for an empty bag";
     EXPECT_EQ(f.Gold(), 0);
     EXPECT_EQ(f.Count("sell"), 0);
     EXPECT_TRUE(f.sale->IsAdsAvailable()) << "no cooldown";
     EXPECT_TRUE(f.AdsPanelShown()) << "the panel stays until an ad sale hides it";
     f.app.log().Clear();
     SellButton();
-    EXPECT_TRUE(f.Logged("[WindowsExtensions] Windows manager is null")) << "the sell button closes the window";
+    EXPECT_TRUE(f.Logged("[WindowsExtensions] Windows manager is null"))
+        << "the sell button closes the window";
     EXPECT_EQ(f.Count("sell"), 0);
 }
 
@@ -178,7 +183,7 @@ TEST_F(OreSaleTest, ARewardedAnswerAfterTheControllerIsGoneDoesNothing) {
     Click("SellWindow/Ads/Reward");
     Engine::DestroyImmediate(&f.sale->gameObject());
     f.app.Frames(2);
-    EXPECT_TRUE(f.Logged("[AdsSdk] rewarded OresX2: watched"));
+    EXPECT_TRUE(f.Logged(R"([AdsSdk] OnAdReceivedReward {"format":"rewarded","placement":"OresX2"})"));
     EXPECT_EQ(f.Gold(), 0);
     EXPECT_EQ(f.bag->Ores().size(), 2u);
 }

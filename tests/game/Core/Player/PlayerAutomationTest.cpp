@@ -6,27 +6,28 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Ads/GameAdsController.h"
+#include "Core/Player/PlayerHead.h"
 #include "Core/PlayerDead/PlayerDeadController.h"
 #include "Core/PlayerDead/Signals/PlayerDeadSignals.h"
 #include "Core/TerrainSave/TerrainSave.h"
 #include "PlayerFixture.h"
-#include "Core/Player/PlayerHead.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneFile.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/core/Files.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/terrain/TerrainRuntime.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace {
 
-using Testing::PlayerFixture;
 using Engine::Vector3;
+using Testing::PlayerFixture;
 
 TEST(PlayerAutomationTest, TeleportMovesTheFeetAndLookAtAimsTheCamera) {
     PlayerFixture f;
@@ -47,9 +48,17 @@ TEST(PlayerAutomationTest, BadArgumentsAreRefusedWithoutMovingThePlayer) {
     PlayerFixture f;
     f.app().Frames(1);
     const Vector3 before = f.player().transform().position();
-    const char* bad[] = {"teleport 1 2",       "teleport 1 2 nan", "teleport 1e999 0 0", "teleport 1 2 3 4",
-                         "teleport x y z",     "look-at 0 0",      "key w",              "key w -1",
-                         "key w 1e999",        "key nokey 1",      "key w nan"};
+    const char* bad[] = {"teleport 1 2",
+                         "teleport 1 2 nan",
+                         "teleport 1e999 0 0",
+                         "teleport 1 2 3 4",
+                         "teleport x y z",
+                         "look-at 0 0",
+                         "key w",
+                         "key w -1",
+                         "key w 1e999",
+                         "key nokey 1",
+                         "key w nan"};
     for (const char* line : bad) {
         EXPECT_NE(f.app().Command(line), "") << line;
     }
@@ -83,69 +92,85 @@ TEST(PlayerAutomationTest, ACarvedHoleIsPersistedOnFocusLoss) {
     EXPECT_TRUE(Engine::Files::Exists(path));
 }
 
+// A rewarded request is answered once, after the ad, only when the stand-in pays out; the requests the
+// ad service drops (no fill, closed early, a display failure) never call back.
 TEST(PlayerAutomationTest, RewardedAdsFollowTheServiceSettings) {
     struct Case {
         const char* settings;
-        bool expected;
+        int answers;
     };
-    const Case cases[] = {{R"({"rewarded_filled": true, "rewarded_watched": true})", true},
-                          {R"({"rewarded_filled": true, "rewarded_watched": false})", false},
-                          {R"({"rewarded_filled": false})", false},
-                          {R"({"rewarded_filled": "yes"})", true},
-                          {"not json", true}};
+    const Case cases[] = {{"", 1},
+                          {R"("rewarded.outcome": "close_early")", 0},
+                          {R"("rewarded.fill": false)", 0},
+                          {R"("rewarded.outcome": "display_failed")", 0},
+                          {R"("rewarded.fill": "yes")", 1},
+                          {R"("rewarded.outcome": "reward_twice")", 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
         Testing::HeadlessApp app;
         TemplateEvents::EventManager bus;
         bus.Init();
-        app.AddContent("Services/AdsSdk.json", c.settings);
-        app.LoadScene("Ads", R"({"name": "Ads", "objects": [{"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+        Testing::AdBalanceSource balance;
+        app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings(c.settings));
+        app.LoadScene("Ads",
+                      std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
+                          R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
         app.Frames(1);
         auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
         ASSERT_NE(ads, nullptr);
+        Testing::StartAdService(app, ads, balance);
         int answers = 0;
-        bool result = !c.expected;
+        bool result = false;
         ads->ShowRewarded("RestoreEnergy", [&](bool ok) {
             ++answers;
             result = ok;
         });
         EXPECT_EQ(answers, 0) << "the answer never comes inside the call";
-        app.Frames(2);
-        EXPECT_EQ(answers, 1) << c.settings;
-        EXPECT_EQ(result, c.expected) << c.settings;
+        app.Frames(30);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(result, c.answers > 0);
     }
 }
 
-// The game is silent while a rewarded ad is up: the listener's volume is 0 from the request to the
-// answer and then what it was, also when two ads overlap and when the asking controller is gone.
+// The game is silent while an ad covers the screen: the listener's volume is 0 from the show to the
+// answer and then what it was, also when a second ad is asked for while one is up and when the asking
+// controller is gone.
 TEST(PlayerAutomationTest, ARewardedAdMutesTheGameUntilItsAnswer) {
     Testing::HeadlessApp app;
     TemplateEvents::EventManager bus;
     bus.Init();
-    app.AddContent("Services/AdsSdk.json", R"({"rewarded_filled": true, "rewarded_watched": true})");
-    app.LoadScene("Ads", R"({"name": "Ads", "objects": [{"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
+    Testing::AdBalanceSource balance;
+    app.AddContent("Services/AdsSdk.json", Testing::AdsSdkSettings());
+    app.LoadScene("Ads",
+                  std::string(R"({"name": "Ads", "objects": [)") + Testing::kAdServiceObject +
+                      R"(, {"name": "Ads", "components": [{"type": "Core.Ads.GameAdsController"}]}]})");
     app.Frames(1);
     auto* ads = Engine::FindObjectOfType<Core::Ads::GameAdsController>(true);
     ASSERT_NE(ads, nullptr);
+    Testing::StartAdService(app, ads, balance);
     Engine::AudioListener::SetVolume(0.8f);
     float heardAtAnswer = -1;
     ads->ShowRewarded("RestoreEnergy", [&](bool) { heardAtAnswer = Engine::AudioListener::volume(); });
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
-    app.Frames(2);
+    app.Frames(30);
     EXPECT_FLOAT_EQ(heardAtAnswer, 0.8f) << "the sound is back when the reward is handed out";
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f);
 
+    // An interstitial is up when a rewarded ad is asked for: both end with the volume of before the first.
+    ASSERT_TRUE(ads->IsAllAdsAvailable());
+    ads->ShowInterstitial("sellOresInter");
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
     int answers = 0;
-    ads->ShowRewarded("RestoreEnergy", [&](bool) { ++answers; });
     ads->ShowRewarded("RestoreHealth", [&](bool) { ++answers; });
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0);
-    app.Frames(2);
-    EXPECT_EQ(answers, 2);
-    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "two ads give back the volume of before the first";
+    app.Frames(30);
+    EXPECT_EQ(answers, 0) << "the stand-in shows one ad at a time: the second fails to display";
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "a second show never saves the muted volume";
 
     ads->ShowRewarded("RestoreEnergy", [&](bool) { ++answers; });
     Engine::DestroyImmediate(&ads->gameObject());
-    app.Frames(2);
-    EXPECT_EQ(answers, 2) << "a late answer reaches no one";
+    app.Frames(30);
+    EXPECT_EQ(answers, 0) << "a late answer reaches no one";
     EXPECT_FLOAT_EQ(Engine::AudioListener::volume(), 0.8f) << "and still gives the sound back";
     Engine::AudioListener::SetVolume(1);
 }
@@ -154,16 +179,17 @@ TEST(PlayerAutomationTest, ADeathbedWithoutItsWindowTakesTheDeathAtOnce) {
     Testing::HeadlessApp app;
     TemplateEvents::EventManager bus;
     bus.Init();
-    app.LoadScene("Dead", R"({"name": "Dead", "objects": [{"name": "Dead", "components": [{"type": "Core.PlayerDead.PlayerDeadController"}]}]})");
+    app.LoadScene(
+        "Dead",
+        R"({"name": "Dead", "objects": [{"name": "Dead", "components": [{"type": "Core.PlayerDead.PlayerDeadController"}]}]})");
     app.Frames(1);
     auto* dead = Engine::FindObjectOfType<Core::PlayerDead::PlayerDeadController>(true);
     ASSERT_NE(dead, nullptr);
     dead->m_EventManager = &bus;
     std::vector<std::string> order;
     int listener = 0;
-    bus.Subscribe<Core::PlayerDead::OnDeathbed, bool>(&listener, [&](const bool& open) {
-        order.push_back(open ? "open" : "closed");
-    });
+    bus.Subscribe<Core::PlayerDead::OnDeathbed, bool>(
+        &listener, [&](const bool& open) { order.push_back(open ? "open" : "closed"); });
     bus.Subscribe<Core::PlayerDead::OnPlayerDead>(&listener, [&] { order.push_back("dead"); });
     bool rewarded = false;
     dead->Deathbed([&] { order.push_back("die"); }, [&](bool) { rewarded = true; }, "battery");

@@ -27,7 +27,8 @@ TEST_F(DeathbedTest, TheWindowAndOverlayStartHiddenAndTheReasonPicksTheText) {
     Start(100, 0);
     battery->TryDecreaseValue(101);
     EXPECT_TRUE(dead->Window()->IsShown());
-    EXPECT_EQ(dead->Window()->m_Text->text(), "Your battery is empty. Watch an ad to recharge it, or start again.");
+    EXPECT_EQ(dead->Window()->m_Text->text(),
+              "Your battery is empty. Watch an ad to recharge it, or start again.");
     Click("Dead");
     Start(5, 0);
     bus.TriggerEvent<Core::Items::OnBombDamage>();
@@ -59,8 +60,8 @@ TEST_F(DeathbedTest, AWatchedAdRevivesAndASkippedOneLeavesTheWindowOpen) {
     bus.TriggerEvent<Core::Items::OnBombDamage>();
     SetAdsWatched(false);
     Click("Revive");
-    app.Frames(2);
-    EXPECT_TRUE(dead->IsOpen());
+    app.Frames(4);
+    EXPECT_TRUE(dead->IsOpen()) << "a skipped ad revives nothing (and the next ad has loaded)";
     EXPECT_TRUE(dead->Window()->IsShown());
     EXPECT_EQ(health->Health(), 0);
     SetAdsWatched(true);

@@ -32,9 +32,9 @@ TEST_F(HealthTest, FallDamageByHeight) {
     };
     // Divider 5, 10 a step on ground, 15 on barrier stone.
     const Case cases[] = {
-        {4.9f, false, 100}, {5, false, 90},  {9.9f, false, 90},  {10, false, 80},  {24.9f, false, 60},
-        {4.9f, true, 100},  {5, true, 85},   {10, true, 70},     {std::nanf(""), false, 100},
-        {-20, false, 100},  {1e30f, false, 0},
+        {4.9f, false, 100},          {5, false, 90},    {9.9f, false, 90}, {10, false, 80},
+        {24.9f, false, 60},          {4.9f, true, 100}, {5, true, 85},     {10, true, 70},
+        {std::nanf(""), false, 100}, {-20, false, 100}, {1e30f, false, 0},
     };
     for (const auto& c : cases) {
         Start(100, 0);
@@ -197,8 +197,8 @@ TEST_F(HealthTest, TheWarningAndTheAdRestore) {
     Start(20, 0);
     SetAdsWatched(false);
     health->OnRestoreClick();
-    app.Frames(2);
-    EXPECT_EQ(health->Health(), 20) << "a skipped ad restores nothing";
+    app.Frames(4);
+    EXPECT_EQ(health->Health(), 20) << "a skipped ad restores nothing (and the next ad has loaded)";
     SetAdsWatched(true);
     health->OnRestoreClick();
     app.Frames(2);
@@ -225,7 +225,8 @@ TEST_F(HealthTest, AfterADeathHealthIsTwentyAndPricedSoAndANewLocationRefills) {
 }
 
 TEST_F(HealthTest, HostileRecordsAndConfigurations) {
-    for (const int32_t bad : {-5, 101, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+    for (const int32_t bad :
+         {-5, 101, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
         Start(bad, 0);
         EXPECT_GE(health->Health(), 0) << bad;
         EXPECT_LE(health->Health(), 100) << bad;
@@ -234,8 +235,10 @@ TEST_F(HealthTest, HostileRecordsAndConfigurations) {
     healthSave.health = 100;
     app.log().Clear();
     health->Init();
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "[HealthController] \"Config/Health\" refused: \"heightDivider\" is 0, it must be above 0"}));
+    EXPECT_EQ(
+        Errors(),
+        (std::vector<std::string>{
+            "[HealthController] \"Config/Health\" refused: \"heightDivider\" is 0, it must be above 0"}));
     bus.TriggerEvent<Trevik::Lunvar::OnFloatingEnd, float>(10);
     EXPECT_EQ(health->Health(), 100) << "a divider of 0 is refused, never divided by";
     Core::Health::Data::HealthConfig zero{0, 1, 1, 1, 1, 1, 1};

@@ -10,6 +10,7 @@
 #include "Localization/Runtime/TranslationManager.h"
 #include "engine/core/Paths.h"
 #include "engine/ui/Button.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace Testing {
 
@@ -33,14 +34,16 @@ SurvivalFixture::SurvivalFixture() {
     loader = std::make_unique<ResourceManager::AssetLoader>(
         std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
         std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>());
-    app.LoadScene("Core", R"({"objects":[
+    app.LoadScene("Core", std::string(R"({"objects":[
       {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
       {"name":"Ads","components":[{"type":"Core.Ads.GameAdsController"}]},
+      )" + std::string(Testing::kAdServiceObject) +
+                                      R"(,
       {"name":"UI","components":[{"type":"Core.Tech.UI.UIController"}]},
       {"name":"Dead","components":[{"type":"Core.PlayerDead.PlayerDeadController"}]},
       {"name":"Stand","components":[{"type":"Core.Health.Data.Events.BuyInteractiveObject","fields":{"m_Key":"health"}}]},
       {"name":"Health","components":[{"type":"Core.Health.HealthController"}]},
-      {"name":"Battery","components":[{"type":"Core.Battery.BatteryController"}]}]})");
+      {"name":"Battery","components":[{"type":"Core.Battery.BatteryController"}]}]})"));
     app.Frames(1);
     gold = app.Find("Gold")->GetComponent<App::Core::Currency::External::GoldCurrencyController>();
     gold->m_EventManager = &bus;
@@ -48,6 +51,7 @@ SurvivalFixture::SurvivalFixture() {
     auto* ui = app.Find("UI")->GetComponent<Core::Tech::UI::UIController>();
     ui->SetAssetLoader(loader.get());
     auto* ads = app.Find("Ads")->GetComponent<Core::Ads::GameAdsController>();
+    Testing::StartAdService(app, ads, adBalance);
     dead = app.Find("Dead")->GetComponent<Core::PlayerDead::PlayerDeadController>();
     dead->m_EventManager = &bus;
     dead->m_UIController = ui;
@@ -98,9 +102,10 @@ void SurvivalFixture::Start(int32_t value, int64_t coins) {
 }
 
 void SurvivalFixture::SetAdsWatched(bool watched) {
+    // Ads end at the next frame, paid out or closed early.
     app.AddContent("Services/AdsSdk.json",
-                   std::string(R"({"rewarded_filled": true, "rewarded_watched": )") + (watched ? "true" : "false") +
-                       "}");
+                   Testing::AdsSdkSettings(watched ? R"("rewarded.outcome": "reward")"
+                                                   : R"("rewarded.outcome": "close_early")"));
 }
 
 void SurvivalFixture::Click(const std::string& button) {

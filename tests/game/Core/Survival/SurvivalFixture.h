@@ -17,6 +17,7 @@
 #include "Core/PlayerDead/PlayerDeadController.h"
 #include "Core/Tech/UI/UIController.h"
 #include "HeadlessApp.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace Testing {
 
@@ -39,6 +40,7 @@ public:
 
     TemplateEvents::EventManager bus;
     HeadlessApp app;
+    AdBalanceSource adBalance;
     std::unique_ptr<ResourceManager::AssetLoader> loader;
     App::Core::Currency::External::GoldCurrencyData goldData;
     App::Core::Currency::External::GoldCurrencyController* gold = nullptr;

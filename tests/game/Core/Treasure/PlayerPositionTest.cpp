@@ -137,9 +137,9 @@ TEST_F(PlayerPositionTest, TheFreeResetStartsADayOfAdResetsAndAnAdResetLeavesThe
     f.Teleport({7, 0.5f, 7});
     position->OnShowReward(false);
     EXPECT_NEAR(glm::distance(Where(), Engine::Vector3(7, 0.5f, 7)), 0.0f, 1e-4f) << "no reward, no move";
-    Engine::Prefs::SetInt("ads_free", 1);
+    Engine::Prefs::SetInt("isDisableAds", 1);
     position->OnClickReset();
-    Engine::Prefs::SetInt("ads_free", 0);
+    Engine::Prefs::SetInt("isDisableAds", 0);
     EXPECT_NEAR(glm::distance(Where(), Engine::Vector3(2, 0.5f, 3)), 0.0f, 1e-4f) << "the ad paid";
     EXPECT_TRUE(save.m_ResetDate.StartTime() == started) << "the ad does not restart the timer";
     EXPECT_TRUE(AdFace());

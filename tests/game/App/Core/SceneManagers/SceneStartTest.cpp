@@ -142,7 +142,7 @@ TEST_F(SceneStartFixture, TheStartSceneRunsItsStagesInOrderAndBuildsTheContainer
 }
 
 TEST_F(SceneStartFixture, TheFinalStageWaitsUntilTheAdsSdkReports) {
-    app.AddContent("Services/AdsSdk.json", R"({"init_delay_seconds": 0.5})");
+    app.AddContent("Services/AdsSdk.json", R"({"init.delay_seconds": 0.5})");
     Testing::FrameLog log;
     Engine::SceneManager::LoadSceneAsync("StartScene");
     ASSERT_TRUE(RunUntil([&] { return Logged(log, "init stage: Start init stage"); }));
@@ -176,7 +176,7 @@ TEST_F(SceneStartFixture, InDebugModeTheAdsGatesOpenOnConsecutiveFramesWithoutTh
         }
     }
     app.AddContent("Scenes/StartScene.json", scene.dump());
-    app.AddContent("Services/AdsSdk.json", R"({"init_delay_seconds": 100})");
+    app.AddContent("Services/AdsSdk.json", R"({"init.delay_seconds": 100})");
     Testing::FrameLog log;
     Engine::SceneManager::LoadSceneAsync("StartScene");
     ASSERT_TRUE(RunUntil([&] { return Logged(log, "postInit stage: Start final stage"); }));

@@ -16,6 +16,7 @@
 #include "Common/Balance/BalanceJsonReader.h"
 #include "Common/Config/IPurchaser.h"
 #include "Common/EventManager/EventManager.h"
+#include "Common/Purchaser/Purchaser.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Common/ResourceManager/DestroyStrategy/CommonDestroyStrategy.h"
 #include "Common/ResourceManager/UnloadStrategy/DefaultUnloadStrategy.h"
@@ -34,7 +35,8 @@ using Core::Shop::View::ShopLotView;
 // A store that completes (or fails) every purchase at once and remembers the keys.
 class FakePurchaser final : public Common::Purchaser::IPurchaser {
 public:
-    void Buy(const Common::Purchaser::InappKey& key, std::function<void()> done, std::function<void()> fail) override {
+    void Buy(const Common::Purchaser::InappKey& key, std::function<void()> done,
+             std::function<void()> fail) override {
         keys.push_back(key.ToString());
         if (holds) {
             held = std::move(done);
@@ -79,7 +81,8 @@ protected:
         diamonds->m_EventManager = &bus;
         auto* resolver = Get<Core::RewardSystem::Collector::RewardResolver>("Rewards");
         auto* goldCollector = Get<Core::RewardSystem::Collector::GoldCurrencyRewardCollector>("Rewards");
-        auto* diamondCollector = Get<Core::RewardSystem::Collector::DiamondCurrencyRewardCollector>("Rewards");
+        auto* diamondCollector =
+            Get<Core::RewardSystem::Collector::DiamondCurrencyRewardCollector>("Rewards");
         goldCollector->m_GoldCurrencyController = gold;
         diamondCollector->m_DiamondCurrencyController = diamonds;
         resolver->m_RewardCollectorList = {goldCollector, diamondCollector};
@@ -107,7 +110,8 @@ protected:
         ASSERT_NE(shop->Window(), nullptr);
     }
     ShopLotView* Lot(const std::string& module, int n) {
-        Engine::Transform* t = shop->Window()->gameObject().transform().Find(module + "/Lot" + std::to_string(n));
+        Engine::Transform* t =
+            shop->Window()->gameObject().transform().Find(module + "/Lot" + std::to_string(n));
         return t ? t->gameObject().GetComponent<ShopLotView>() : nullptr;
     }
     void Tap(const std::string& module, int n) {
@@ -116,7 +120,9 @@ protected:
         lot->m_BuyButton->onClick().Invoke();
     }
     std::string PriceText(const std::string& module, int n) { return Lot(module, n)->m_Price->text(); }
-    bool CurrencyShown(const std::string& module, int n) { return Lot(module, n)->m_CurrencyImage->gameObject().activeSelf(); }
+    bool CurrencyShown(const std::string& module, int n) {
+        return Lot(module, n)->m_CurrencyImage->gameObject().activeSelf();
+    }
 
     TemplateEvents::EventManager bus;
     Testing::HeadlessApp app;
@@ -137,18 +143,20 @@ std::string Module(const std::string& key, int maxLots, const std::string& lots)
     return R"({"max-lots":)" + std::to_string(maxLots) + R"(,"key":")" + key + R"(","lots":[)" + lots + "]}";
 }
 std::string LotJson(int id, const std::string& item, int64_t price, const std::string& currency, int amount) {
-    return R"({"id":)" + std::to_string(id) + R"(,"item":")" + item + R"(","price":)" + std::to_string(price) +
-           R"(,"currency":")" + currency + R"(","amount":)" + std::to_string(amount) + "}";
+    return R"({"id":)" + std::to_string(id) + R"(,"item":")" + item + R"(","price":)" +
+           std::to_string(price) + R"(,"currency":")" + currency + R"(","amount":)" + std::to_string(amount) +
+           "}";
 }
 std::string Config(const std::string& modules, const std::string& hardLots = "") {
     return R"({"modules":[)" + modules + R"(],"hard-module":)" + Module("HardModule", 3, hardLots) + "}";
 }
-const std::string kThreeSoft = LotJson(1, "Soft", 20, "Hard", 500) + "," + LotJson(2, "Soft", 5, "Hard", 100) + "," +
-                               LotJson(3, "Hard", 1000, "Soft", 7);
+const std::string kThreeSoft = LotJson(1, "Soft", 20, "Hard", 500) + "," +
+                               LotJson(2, "Soft", 5, "Hard", 100) + "," + LotJson(3, "Hard", 1000, "Soft", 7);
 
 TEST_F(ShopTest, AModuleIsBuiltOnlyWhenItsMaxLotsEqualsItsLots) {
-    Open(Config(Module("Module1", 3, kThreeSoft) + "," +
-                Module("Module2", 4, LotJson(1, "Soft", 1, "Hard", 1) + "," + LotJson(2, "Soft", 1, "Hard", 1))));
+    Open(Config(
+        Module("Module1", 3, kThreeSoft) + "," +
+        Module("Module2", 4, LotJson(1, "Soft", 1, "Hard", 1) + "," + LotJson(2, "Soft", 1, "Hard", 1))));
     EXPECT_NE(shop->ModuleController("Module1"), nullptr);
     EXPECT_EQ(shop->ModuleController("Module2"), nullptr);
     EXPECT_NE(shop->ModuleController("HardModule"), nullptr);
@@ -180,7 +188,9 @@ TEST_F(ShopTest, ASoftLotPaidInDiamondsGivesGoldAndIsRefusedWithoutEnoughDiamond
 }
 
 TEST_F(ShopTest, AnUnknownCurrencyShowsNoCurrencyPictureAndIsRefusedOnATap) {
-    Open(Config(Module("Module1", 3, LotJson(1, "Soft", 20, "Gold", 5) + "," + kThreeSoft.substr(kThreeSoft.find(",{") + 1))));
+    Open(Config(
+        Module("Module1", 3,
+               LotJson(1, "Soft", 20, "Gold", 5) + "," + kThreeSoft.substr(kThreeSoft.find(",{") + 1))));
     EXPECT_TRUE(app.log().Contains("resolve currency error with key: Gold"));
     EXPECT_FALSE(CurrencyShown("Module1", 1));
     EXPECT_TRUE(CurrencyShown("Module1", 2));
@@ -191,11 +201,11 @@ TEST_F(ShopTest, AnUnknownCurrencyShowsNoCurrencyPictureAndIsRefusedOnATap) {
 }
 
 TEST_F(ShopTest, ALotWhoseRewardCantBeGivenIsRefusedBeforeItIsPaid) {
-    const struct {
-        const char* item;
-    } cases[] = {{"Item"}, {"Gem"}, {"soft"}};
+    const struct { const char* item; } cases[] = {{"Item"}, {"Gem"}, {"soft"}};
     for (const auto& c : cases) {
-        Open(Config(Module("Module1", 3, LotJson(1, c.item, 30, "Soft", 5) + "," + kThreeSoft.substr(kThreeSoft.find(",{") + 1))));
+        Open(Config(
+            Module("Module1", 3,
+                   LotJson(1, c.item, 30, "Soft", 5) + "," + kThreeSoft.substr(kThreeSoft.find(",{") + 1))));
         goldData.m_Value = 100;
         const size_t before = app.log().Count("I cant give u unknown reward");
         Tap("Module1", 1);
@@ -205,8 +215,9 @@ TEST_F(ShopTest, ALotWhoseRewardCantBeGivenIsRefusedBeforeItIsPaid) {
 }
 
 TEST_F(ShopTest, LotViewsBeyondTheModulesLotsAreHiddenWithAnErrorLine) {
-    Open(Config(Module("Module1", 2, LotJson(1, "Soft", 20, "Hard", 500) + "," + LotJson(2, "Soft", 5, "Hard", 100)),
-                LotJson(1, "Hard", 0, "", 50)));
+    Open(Config(
+        Module("Module1", 2, LotJson(1, "Soft", 20, "Hard", 500) + "," + LotJson(2, "Soft", 5, "Hard", 100)),
+        LotJson(1, "Hard", 0, "", 50)));
     EXPECT_TRUE(app.log().Contains("module Module1 has 3 lot views for 2 lots"));
     EXPECT_TRUE(Lot("Module1", 2)->gameObject().activeSelf());
     EXPECT_FALSE(Lot("Module1", 3)->gameObject().activeSelf());
@@ -215,7 +226,8 @@ TEST_F(ShopTest, LotViewsBeyondTheModulesLotsAreHiddenWithAnErrorLine) {
 }
 
 TEST_F(ShopTest, HardLotsShowThePriceTextOfTheirProductAndAreGivenWhenTheStoreCompletes) {
-    Open(Config(Module("Module1", 3, kThreeSoft), LotJson(1, "Hard", 0, "", 50) + "," + LotJson(2, "Hard", 0, "", 300)));
+    Open(Config(Module("Module1", 3, kThreeSoft),
+                LotJson(1, "Hard", 0, "", 50) + "," + LotJson(2, "Hard", 0, "", 300)));
     EXPECT_EQ(PriceText("HardModule", 1), "$4.99");
     EXPECT_EQ(PriceText("HardModule", 2), "") << "no price reference 3";
     EXPECT_EQ(PriceText("HardModule", 3), "$0.99");
@@ -244,23 +256,26 @@ TEST_F(ShopTest, AStoreCompletionAfterTheShopIsGoneDoesNothing) {
     EXPECT_FALSE(app.log().Contains("buy success"));
 }
 
-TEST_F(ShopTest, TheStandInStoreAnswersNotAvailable) {
-    Common::Purchaser::Purchaser store;
-    shop->m_Purchaser = &store;
+TEST_F(ShopTest, APurchaseBeforeTheStoreIsUpGrantsNothing) {
+    auto* store = app.Find("Shop")->AddComponent<Common::Purchaser::Purchaser>();
+    shop->m_Purchaser = store;
     Open(Config(Module("Module1", 3, kThreeSoft), LotJson(1, "Hard", 0, "", 50)));
     Tap("HardModule", 1);
-    EXPECT_TRUE(app.log().Contains("in-app purchases are not available"));
+    EXPECT_TRUE(app.log().Contains("BuyProductID FAIL. Not initialized.", Engine::LogType::Error));
+    EXPECT_FALSE(store->IsPurchasing());
     EXPECT_EQ(diamonds->GetValue(), 0);
 }
 
 TEST_F(ShopTest, MissingViewsAndButtonsAreLoggedAndLeftOut) {
-    Open(Config(Module("Module9", 1, LotJson(1, "Soft", 1, "Hard", 1)) + "," + Module("Module1", 3, kThreeSoft)));
+    Open(Config(Module("Module9", 1, LotJson(1, "Soft", 1, "Hard", 1)) + "," +
+                Module("Module1", 3, kThreeSoft)));
     EXPECT_TRUE(app.log().Contains("[ShopController] ShopModule view with key=Module9 is not exist"));
     EXPECT_NE(shop->ModuleController("Module1"), nullptr);
     ShopController* other = app.Find("Shop")->AddComponent<ShopController>();
     other->m_AssetLoader = &loader;
     other->Init();
-    EXPECT_TRUE(app.log().Contains("[ShopController] In method Init, ShopButton is null. Check reference in inspector."));
+    EXPECT_TRUE(app.log().Contains(
+        "[ShopController] In method Init, ShopButton is null. Check reference in inspector."));
     EXPECT_EQ(other->Window(), nullptr);
 }
 
@@ -281,12 +296,16 @@ TEST(RewardCollectorTest, ACollectorOfTheWrongKindAddsNothingAndSaysSo) {
     app.LoadScene("Core", R"({"objects":[{"name":"C","components":[
         {"type":"Core.RewardSystem.Collector.GoldCurrencyRewardCollector"},
         {"type":"Core.RewardSystem.Collector.DiamondCurrencyRewardCollector"}]}]})");
-    auto* goldCollector = app.Find("C")->GetComponent<Core::RewardSystem::Collector::GoldCurrencyRewardCollector>();
-    auto* diamondCollector = app.Find("C")->GetComponent<Core::RewardSystem::Collector::DiamondCurrencyRewardCollector>();
+    auto* goldCollector =
+        app.Find("C")->GetComponent<Core::RewardSystem::Collector::GoldCurrencyRewardCollector>();
+    auto* diamondCollector =
+        app.Find("C")->GetComponent<Core::RewardSystem::Collector::DiamondCurrencyRewardCollector>();
     goldCollector->Collect(Core::RewardSystem::Reward::DiamondReward(5));
     diamondCollector->Collect(Core::RewardSystem::Reward::ItemReward(1, "bomb"));
-    EXPECT_TRUE(app.log().Contains("GoldCurrencyRewardCollector try to collect wrong type of reward = DiamondReward"));
-    EXPECT_TRUE(app.log().Contains("DiamondCurrencyController try to collect wrong type of reward = ItemReward"));
+    EXPECT_TRUE(app.log().Contains(
+        "GoldCurrencyRewardCollector try to collect wrong type of reward = DiamondReward"));
+    EXPECT_TRUE(
+        app.log().Contains("DiamondCurrencyController try to collect wrong type of reward = ItemReward"));
 }
 
 } // namespace

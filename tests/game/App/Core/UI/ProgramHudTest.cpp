@@ -193,7 +193,6 @@ TEST(ProgramHudTest, TheWindowDemonstrationOpensEachExampleByClick) {
     EXPECT_EQ(run.output.find("bean doesn't exist"), std::string::npos);
 }
 
-
 // What a screenshot shows where dump-ui puts an element. UI rects have their origin at the bottom left,
 // image rows run from the top.
 struct Shot {
@@ -249,7 +248,8 @@ TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
     const ProgramRun run = RunProgram(dir, "",
                                       std::string("wait-scene MetaScene 30\n") + Testing::kCloseOfferWindows +
                                           "click MetaCanvas/StartButton\n"
-                                      "wait-scene CoreScene 30\nframes 30\nscreenshot " +
+                                          "wait-scene CoreScene 30\n"
+                                          "wait-log \"postInit stage: Core init stage\" 20\nframes 30\nscreenshot " +
                                           dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     Shot shot;
@@ -264,7 +264,8 @@ TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
     const nlohmann::json* dig = nullptr;
     const nlohmann::json canvases = nlohmann::json::parse(*text);
     for (const auto& canvas : canvases) {
-        label = label ? label : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count");
+        label = label ? label
+                      : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count");
         dig = dig ? dig : FindByPath(canvas["root"], "MainCanvas/SafeArea/MainWindow/PlayerInputBlock/Dig");
     }
     ASSERT_NE(label, nullptr);

@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/game/Core/Ads/AdsTestScene.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ protected:
         Use({1080, 2340, {0, 0, 1080, 2250}, 480, 50});
         bus.Init();
         app.LoadScene("Core", R"({"objects":[
-          {"name":"Banner","components":[{"type":"Common.Advertisement.BannerController","fields":{"m_BannerIsEnabled":true}}]},
+          {"name":"Banner","components":[{"type":"Common.Advertisement.BannerController"}]},
+          {"name":"AdService","components":[{"type":"Common.Advertisement.AdsController"}]},
           {"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
              {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
              {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
@@ -122,6 +124,9 @@ protected:
         app.Frames(1);
         banner = app.Find("Banner")->GetComponent<Common::Advertisement::BannerController>();
         banner->m_EventManager = &bus;
+        banner->m_AdsController =
+            Testing::StartAdService(app, nullptr, balance, R"({"banner_enabled": true})", false);
+        (void)banner->Initing();
         main = app.Find("MainCanvas")->GetComponent<MainCanvas>();
         popup = app.Find("PopupCanvas")->GetComponent<PopupCanvas>();
         for (auto* canvas : {static_cast<App::Core::Canvases::External::CanvasBase*>(main),
@@ -143,6 +148,7 @@ protected:
         return out;
     }
 
+    Testing::AdBalanceSource balance;
     Common::Advertisement::BannerController* banner = nullptr;
     MainCanvas* main = nullptr;
     PopupCanvas* popup = nullptr;

@@ -3,27 +3,25 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/services/AdsSdk.h"
 
 namespace App::Core::UI::Utility::SafeArea {
 
 namespace {
-// The SDK's adaptive banner rule: 50 dp on phones (up to 400 dp wide in portrait), 90 dp on wider
-// screens, never more than 15 % of the screen height.
-float StandInAdaptiveHeightDp(float widthDp) {
-    const float dpi = Engine::Screen::dpi();
-    const float heightDp = dpi > 0 ? static_cast<float>(Engine::Screen::height()) * 160.0f / dpi : 0.0f;
-    const float height = widthDp > 720.0f ? 90.0f : 50.0f;
-    return std::fmin(height, 0.15f * heightDp);
+// The ads SDK's adaptive banner height (its rule: 50 dp on phones, 90 dp on screens wider than 720 dp,
+// never more than 15 % of the screen height).
+float SdkAdaptiveHeightDp(float widthDp) {
+    return Engine::Services::AdsSdk::Instance().AdaptiveBannerHeightDp(widthDp);
 }
 
 std::function<float(float)>& Source() {
-    static std::function<float(float)> source = &StandInAdaptiveHeightDp;
+    static std::function<float(float)> source = &SdkAdaptiveHeightDp;
     return source;
 }
 } // namespace
 
 void BannerSizeService::SetAdaptiveHeightSource(std::function<float(float widthDp)> source) {
-    Source() = source ? std::move(source) : std::function<float(float)>(&StandInAdaptiveHeightDp);
+    Source() = source ? std::move(source) : std::function<float(float)>(&SdkAdaptiveHeightDp);
 }
 
 float BannerSizeService::AdaptiveBannerHeightDp(float widthDp) {
