@@ -64,19 +64,7 @@ void NewSomeOfferController::Activate(bool, const Common::OrvanLiveOps::Offers::
     if (auto* view = m_NewSomeWindow.Get()) {
         view->Init(offerDto, m_EventManager);
     }
-    Listen(true);
-}
-
-void NewSomeOfferController::Listen(bool on) {
-    if (!m_EventManager || on == m_Listening) {
-        return;
-    }
-    m_Listening = on;
-    if (on) {
-        m_EventManager->Subscribe<NewSomeOfferBuySignal>(this, [this] { OnBuyClick(); });
-    } else {
-        m_EventManager->UnSubscribe<NewSomeOfferBuySignal>(this);
-    }
+    Listen<NewSomeOfferBuySignal>(true, [this] { OnBuyClick(); });
 }
 
 void NewSomeOfferController::SetStatus(int32_t status) {
@@ -86,33 +74,27 @@ void NewSomeOfferController::SetStatus(int32_t status) {
 }
 
 void NewSomeOfferController::Deactivate() {
-    Listen(false);
+    Listen<NewSomeOfferBuySignal>(false, {});
     SetStatus(OfferStatus::Wasted);
     CloseWindow(m_NewSomeWindowKey);
 }
 
 void NewSomeOfferController::Deny() {
-    Listen(false);
+    Listen<NewSomeOfferBuySignal>(false, {});
     SetStatus(OfferStatus::Denied);
 }
 
 void NewSomeOfferController::OnBuyClick() {
-    if (!GuardBuy("NewSomeOfferController")) {
+    if (!TakeBuy("NewSomeOfferController", kTrigger)) {
         return;
-    }
-    if (m_TriggerController) {
-        m_TriggerController->AddTrigger(kTrigger);
     }
     CloseWindow(m_NewSomeWindowKey);
     Deny();
 }
 
 void NewSomeOfferController::OnRestorationOffer() {
-    if (!GuardBuy("NewSomeOfferController")) {
+    if (!TakeBuy("NewSomeOfferController", kTrigger)) {
         return;
-    }
-    if (m_TriggerController) {
-        m_TriggerController->AddTrigger(kTrigger);
     }
     SetStatusBought();
 }
@@ -122,12 +104,12 @@ void NewSomeOfferController::SetStatusBought() {
         Engine::Debug::LogError("[NewSomeOfferController] NewSomeOfferData is null");
         return;
     }
-    Listen(false);
+    Listen<NewSomeOfferBuySignal>(false, {});
     SetStatus(OfferStatus::Bought);
 }
 
 void NewSomeOfferController::OnDestroy() {
-    Listen(false);
+    Listen<NewSomeOfferBuySignal>(false, {});
 }
 
 } // namespace Meta::Offers

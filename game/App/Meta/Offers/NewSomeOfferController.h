@@ -45,12 +45,10 @@ protected:
 private:
     DIGSITE_REFLECTED;
     void SetStatus(int32_t status);
-    void Listen(bool on);
 
     ResourceManager::Runtime::StringKeyEvaluator m_NewSomeWindowKeyEvaluator;
     std::optional<Common::OrvanLiveOps::Offers::OfferDto> m_OfferDto;
     Engine::Ref<NewSomeOfferWindow> m_NewSomeWindow;
-    bool m_Listening = false;
 };
 
 } // namespace Meta::Offers

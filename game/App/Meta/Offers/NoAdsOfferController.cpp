@@ -8,12 +8,11 @@
 #include "Common/EventManager/IEventManager.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/MonoController.h"
-#include "Utils/Timer/RefSkipableTimer.h"
 #include "Utils/Timer/Seconds.h"
-#include "Utils/Timer/TimeMaster.h"
 #include "Utils/Timer/TweenTimer.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Type.h"
+#include "libs/liveops/Runtime/Offers/SimpleOffer.h"
 
 using Meta::Offers::NoAdsOfferController;
 
@@ -67,25 +66,11 @@ void NoAdsOfferController::Activate(bool, const Common::OrvanLiveOps::Offers::Of
         return;
     }
     m_NoAdsOfferData->PutStatus(OfferStatus::Active);
-    Listen(true);
+    Listen<NoAdsBuySignal>(
+        true, [this] { OnBuyClick(); }, [this] { OnGetFocus(); });
     Queue(m_NoAdsWindowKey, 2);
     if (auto* view = m_NoAdsWindow.Get()) {
         view->Init(offerDto, m_EventManager);
-    }
-}
-
-void NoAdsOfferController::Listen(bool on) {
-    if (!m_EventManager || on == m_Listening) {
-        return;
-    }
-    m_Listening = on;
-    if (on) {
-        m_EventManager->Subscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this,
-                                                                                    [this] { OnGetFocus(); });
-        m_EventManager->Subscribe<NoAdsBuySignal>(this, [this] { OnBuyClick(); });
-    } else {
-        m_EventManager->UnSubscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this);
-        m_EventManager->UnSubscribe<NoAdsBuySignal>(this);
     }
 }
 
@@ -94,15 +79,8 @@ void NoAdsOfferController::StartTimer() {
     if (!m_NoAdsOfferData) {
         return;
     }
-    const Engine::DateTime end = m_DateConverter.UnixTimeStampToDateTime(m_NoAdsOfferData->EndDate());
-    const auto remaining = static_cast<float>((end - Utils::Timer::TimeMaster::UtcNow()).TotalSeconds());
-    if (!(remaining > 0)) {
-        OnTimerComplete();
-        return;
-    }
-    const Utils::Timer::RefSkipableTimer timer(remaining, Utils::Timer::TimeMaster::Now(), 0);
-    m_TweenTimer = std::make_unique<Utils::Timer::TweenTimer>(
-        timer,
+    m_TweenTimer = Common::OrvanLiveOps::Offers::StartCountdown(
+        m_DateConverter.UnixTimeStampToDateTime(m_NoAdsOfferData->EndDate()),
         [this] {
             const auto done = std::move(m_TweenTimer);
             OnTimerComplete();
@@ -138,7 +116,7 @@ void NoAdsOfferController::OnGetFocus() {
 
 void NoAdsOfferController::Finish(int32_t status) {
     KillTimer();
-    Listen(false);
+    Listen<NoAdsBuySignal>(false, {});
     if (m_NoAdsOfferData) {
         m_NoAdsOfferData->PutStatus(status);
     }
@@ -154,21 +132,15 @@ void NoAdsOfferController::Deny() {
 }
 
 void NoAdsOfferController::OnBuyClick() {
-    if (!GuardBuy("NoAdsOfferController")) {
+    if (!TakeBuy("NoAdsOfferController", kTrigger)) {
         return;
-    }
-    if (m_TriggerController) {
-        m_TriggerController->AddTrigger(kTrigger);
     }
     Deny();
 }
 
 void NoAdsOfferController::OnRestorationOffer() {
-    if (!GuardBuy("NoAdsOfferController")) {
+    if (!TakeBuy("NoAdsOfferController", kTrigger)) {
         return;
-    }
-    if (m_TriggerController) {
-        m_TriggerController->AddTrigger(kTrigger);
     }
     SetStatusBought();
 }
@@ -179,13 +151,13 @@ void NoAdsOfferController::SetStatusBought() {
         return;
     }
     KillTimer();
-    Listen(false);
+    Listen<NoAdsBuySignal>(false, {});
     m_NoAdsOfferData->PutStatus(OfferStatus::Bought);
 }
 
 void NoAdsOfferController::OnDestroy() {
     KillTimer();
-    Listen(false);
+    Listen<NoAdsBuySignal>(false, {});
 }
 
 } // namespace Meta::Offers

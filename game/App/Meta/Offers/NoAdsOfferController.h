@@ -61,12 +61,10 @@ private:
     DIGSITE_REFLECTED;
     // Ends the offer with `status`: the countdown and the focus restart stop, the window closes.
     void Finish(int32_t status);
-    void Listen(bool on);
 
     Common::DateHelper::DateConverter m_DateConverter;
     std::unique_ptr<Utils::Timer::TweenTimer> m_TweenTimer;
     std::optional<Common::OrvanLiveOps::Offers::OfferDto> m_OfferDto;
-    bool m_Listening = false;
 };
 
 } // namespace Meta::Offers

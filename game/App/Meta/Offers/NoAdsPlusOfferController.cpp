@@ -74,27 +74,13 @@ void NoAdsPlusOfferController::Activate(bool, const Common::OrvanLiveOps::Offers
         return;
     }
     m_Offer->SetStatus(OfferStatus::Active);
-    Listen(true);
+    Listen<NoAdsPlusBuySignal>(
+        true, [this] { OnBuyClick(); }, [this] { OnGetFocus(); });
     m_NoAdsWindow = Engine::Ref<NoAdsPlusOfferWindow>(
         MakeWindow<NoAdsPlusOfferWindow>(m_NoAdsWindowKeyEvaluator, m_NoAdsWindowKey));
     Queue(m_NoAdsWindowKey, 2);
     if (auto* view = m_NoAdsWindow.Get()) {
         view->Init(*m_Offer->GetOfferDto(), m_EventManager);
-    }
-}
-
-void NoAdsPlusOfferController::Listen(bool on) {
-    if (!m_EventManager || on == m_Listening) {
-        return;
-    }
-    m_Listening = on;
-    if (on) {
-        m_EventManager->Subscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this,
-                                                                                    [this] { OnGetFocus(); });
-        m_EventManager->Subscribe<NoAdsPlusBuySignal>(this, [this] { OnBuyClick(); });
-    } else {
-        m_EventManager->UnSubscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this);
-        m_EventManager->UnSubscribe<NoAdsPlusBuySignal>(this);
     }
 }
 
@@ -121,7 +107,7 @@ void NoAdsPlusOfferController::Finish(int32_t status) {
         m_Offer->KillTimer();
         m_Offer->SetStatus(status);
     }
-    Listen(false);
+    Listen<NoAdsPlusBuySignal>(false, {});
     CloseWindow();
 }
 
@@ -138,11 +124,8 @@ void NoAdsPlusOfferController::Deny() {
 }
 
 void NoAdsPlusOfferController::OnBuyClick() {
-    if (!GuardBuy("NoAdsPlusOfferController")) {
+    if (!TakeBuy("NoAdsPlusOfferController", kTrigger)) {
         return;
-    }
-    if (m_TriggerController) {
-        m_TriggerController->AddTrigger(kTrigger);
     }
     SetStatusBought();
 }
@@ -159,7 +142,7 @@ void NoAdsPlusOfferController::OnDestroy() {
     if (m_Offer) {
         m_Offer->Dispose();
     }
-    Listen(false);
+    Listen<NoAdsPlusBuySignal>(false, {});
 }
 
 } // namespace Meta::Offers

@@ -55,13 +55,11 @@ private:
     DIGSITE_REFLECTED;
     // Ends the offer with `status`: the countdown and the focus restart stop, the window closes.
     void Finish(int32_t status);
-    void Listen(bool on);
 
     ResourceManager::Runtime::StringKeyEvaluator m_NoAdsWindowKeyEvaluator;
     std::unique_ptr<Common::OrvanLiveOps::Offers::IOffer> m_Offer;
     std::string m_Key = "noads_plus";
     Engine::Ref<NoAdsPlusOfferWindow> m_NoAdsWindow;
-    bool m_Listening = false;
 };
 
 } // namespace Meta::Offers

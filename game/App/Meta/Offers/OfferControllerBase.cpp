@@ -2,6 +2,7 @@
 
 #include "App/Core/Canvases/External/CanvasBase.h"
 #include "App/Core/UI/Utility/SafeArea/ISafeArea.h"
+#include "App/Meta/Offers/OffersData.h"
 #include "App/Meta/Offers/WindowPresentationController.h"
 #include "Common/Data/DateHelper/DateConverter.h"
 #include "Common/Data/IDataManager.h"
@@ -83,10 +84,13 @@ void OfferControllerBase::Queue(const std::string& key, int32_t priority) const 
     }
 }
 
-bool OfferControllerBase::GuardBuy(const char* owner) const {
+bool OfferControllerBase::TakeBuy(const char* owner, const char* trigger) const {
     if (!m_IsActivated) {
         Engine::Debug::LogError(std::string("[").append(owner).append("] activate it firstly"));
         return false;
+    }
+    if (m_TriggerController) {
+        m_TriggerController->AddTrigger(trigger);
     }
     return true;
 }

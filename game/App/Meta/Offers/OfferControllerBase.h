@@ -1,10 +1,13 @@
 #pragma once
 // What the meta scene's offer controllers share: their injected services, the saved state, the trigger
 // controller the offer system hands over, and the making and closing of their windows.
+#include <functional>
 #include <string>
 
 #include "App/Meta/Offers/IOfferController.h"
 #include "App/Meta/Offers/OfferSaves.h"
+#include "Common/Data/ApplicationQuit/Signals/GetFocusSignal.h"
+#include "Common/EventManager/IEventManager.h"
 #include "Korvex/Scripts/IControlEntity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -28,9 +31,6 @@ namespace Runtime {
 class StringKeyEvaluator;
 }
 } // namespace ResourceManager
-namespace TemplateEvents {
-class IEventManager;
-}
 namespace Engine {
 class Object;
 }
@@ -88,7 +88,27 @@ protected:
         Register(key, view);
         return view;
     }
-    [[nodiscard]] bool GuardBuy(const char* owner) const;
+    // A buy press: refused with "[owner] activate it firstly" before the first activation, else the offer's
+    // trigger is added (every offer is evaluated again inside). True when the press is taken.
+    [[nodiscard]] bool TakeBuy(const char* owner, const char* trigger) const;
+    // Subscribes the buy signal TBuy (and the focus return, when `onFocus` is given) or unsubscribes them.
+    template <typename TBuy>
+    void Listen(bool on, std::function<void()> onBuy, std::function<void()> onFocus = {}) {
+        if (!m_EventManager || on == m_Listening) {
+            return;
+        }
+        m_Listening = on;
+        if (on) {
+            m_EventManager->Subscribe<TBuy>(this, std::move(onBuy));
+            if (onFocus) {
+                m_EventManager->Subscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(
+                    this, std::move(onFocus));
+            }
+            return;
+        }
+        m_EventManager->UnSubscribe<TBuy>(this);
+        m_EventManager->UnSubscribe<Common::ApplicationQuit::Signals::GetFocusSignal>(this);
+    }
     void StoreActivation(ITriggerController* triggerController) {
         m_IsActivated = true;
         m_TriggerController = triggerController;
@@ -96,6 +116,7 @@ protected:
 
     ITriggerController* m_TriggerController = nullptr;
     bool m_IsActivated = false;
+    bool m_Listening = false;
 
 private:
     [[nodiscard]] Common::Data::IData* FindData(const std::string& name) const;

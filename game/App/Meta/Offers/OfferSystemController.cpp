@@ -5,6 +5,7 @@
 #include "Common/Config/IPurchaser.h"
 #include "Common/Data/IDataManager.h"
 #include "Common/EventManager/IEventManager.h"
+#include "Common/Purchaser/Purchaser.h"
 #include "Common/ResourceManager/AssetLoader.h"
 #include "Korvex/Scripts/Stage.h"
 #include "Tessel/Runtime/Attributes/Inject.h"
@@ -203,8 +204,8 @@ bool OfferSystemController::CheckOperands(const OperandDto& operandDto, const st
 }
 
 bool OfferSystemController::IsPurchaserInitialized() const {
-    // The store stand-in never starts, so no price is ever the store's own.
-    return false;
+    const auto* purchaser = m_Purchaser.Get();
+    return purchaser && purchaser->IsInitialized();
 }
 
 void OfferSystemController::OnDestroy() {

@@ -66,7 +66,7 @@ public:
     TemplateEvents::IEventManager* m_EventManager = nullptr;
     Common::Data::IDataManager* m_DataManager = nullptr;
     std::vector<Engine::Ref<IOfferController>> m_OfferControllers;
-    Common::Purchaser::Purchaser* m_Purchaser = nullptr;
+    Engine::Ref<Common::Purchaser::Purchaser> m_Purchaser;
     OffersData* m_OffersData = nullptr;
 
 private:

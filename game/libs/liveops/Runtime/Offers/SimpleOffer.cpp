@@ -13,20 +13,25 @@ SimpleOffer::SimpleOffer(std::string key, bool hasTimer, int64_t endDate, std::f
 
 SimpleOffer::~SimpleOffer() = default;
 
+std::unique_ptr<Utils::Timer::TweenTimer>
+StartCountdown(const Engine::DateTime& end, const std::function<void()>& onComplete,
+               std::function<void(Utils::Timer::TimerStatus)> onTick) {
+    const auto remaining = static_cast<float>((end - Utils::Timer::TimeMaster::UtcNow()).TotalSeconds());
+    if (!(remaining > 0)) {
+        onComplete();
+        return nullptr;
+    }
+    const Utils::Timer::RefSkipableTimer timer(remaining, Utils::Timer::TimeMaster::Now(), 0);
+    return std::make_unique<Utils::Timer::TweenTimer>(timer, onComplete, std::move(onTick));
+}
+
 void SimpleOffer::StartTimer() {
     if (!m_HasTimer) {
         return;
     }
     KillTimer();
-    const Engine::DateTime end = m_DateConverter.UnixTimeStampToDateTime(m_EndDate);
-    const auto remaining = static_cast<float>((end - Utils::Timer::TimeMaster::UtcNow()).TotalSeconds());
-    if (!(remaining > 0)) {
-        OnTimerComplete();
-        return;
-    }
-    const Utils::Timer::RefSkipableTimer timer(remaining, Utils::Timer::TimeMaster::Now(), 0);
-    m_TweenTimer = std::make_unique<Utils::Timer::TweenTimer>(
-        timer,
+    m_TweenTimer = StartCountdown(
+        m_DateConverter.UnixTimeStampToDateTime(m_EndDate),
         [this] {
             // The countdown is over: it is forgotten before the completion runs.
             const auto done = std::move(m_TweenTimer);

@@ -16,6 +16,12 @@ class TweenTimer;
 
 namespace Common::OrvanLiveOps::Offers {
 
+// A countdown to `end` (UTC) on the game's wall clock, ticking on game time; when `end` has passed,
+// `onComplete` runs at once, before this returns, and there is no countdown.
+[[nodiscard]] std::unique_ptr<Utils::Timer::TweenTimer>
+StartCountdown(const Engine::DateTime& end, const std::function<void()>& onComplete,
+               std::function<void(Utils::Timer::TimerStatus)> onTick);
+
 class SimpleOffer final : public IOffer {
 public:
     SimpleOffer(std::string key, bool hasTimer, int64_t endDate, std::function<void()> onComplete,
