@@ -38,16 +38,18 @@ click PopupCanvas/SafeArea/RateUsWindow/Panel/No
 seconds 1
 )";
 // Closes the offer windows a fresh meta scene opens over its start button.
-inline constexpr const char* kCloseOffers = Testing::kCloseOfferWindows;
-// A first run: the meta scene, its start button, then the first location, where the rating flow asks at
-// once (its request window is open at the end of these lines).
-inline const std::string kToCoreAsked = std::string(R"(wait-scene MetaScene 30
-)") + kCloseOffers + R"(click MetaCanvas/StartButton
+inline const std::string kCloseOffers = Testing::kCloseOfferWindows;
+// A first run: the meta scene, its offer windows closed by `closeOffers`, its start button, then the first
+// location, where the rating flow asks at once (its request window is open at the end of these lines).
+inline std::string ToCoreAsked(const std::string& closeOffers = kCloseOffers) {
+    return std::string("wait-scene MetaScene 30\n") + closeOffers + R"(click MetaCanvas/StartButton
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
 wait-active PopupCanvas/SafeArea/RateUsRequestWindow 5
 seconds 1
 )";
+}
+inline const std::string kToCoreAsked = ToCoreAsked();
 // The same, the rating flow answered.
 inline const std::string kToCore = kToCoreAsked + kAnswerRating;
 // A later run opens the saved location at once.
@@ -195,8 +197,8 @@ inline std::string Veteran(const Testing::TempDir& dir,
     const std::string save = data + "/Data/DataQuit.json";
     const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
     EXPECT_TRUE(EditRecord(save, "TutorialSave", {{"completed", steps}, {"Completed", steps}}));
-    for (const auto& [offer, status] : {std::pair{"NewSomeOfferData", 2}, {"NoAdsOfferData", 3},
-                                        {"NoAdsPlusOfferData", 2}}) {
+    for (const auto& [offer, status] :
+         {std::pair{"NewSomeOfferData", 2}, {"NoAdsOfferData", 3}, {"NoAdsPlusOfferData", 2}}) {
         EXPECT_TRUE(EditRecord(save, offer, {{"m_Status", status}})) << offer;
     }
     for (const auto& [type, fields] : records.items()) {

@@ -159,6 +159,29 @@ TEST_F(OffersFlowTest, AFreshStartShowsTheOffersInTurnABuyEndsItsOfferAndALaterV
     }
 }
 
+// A buy in the no-ads window, then ten minutes away from the running game: the bought offer's countdown and
+// its restart on the return are gone with the buy, while the no-ads-plus countdown runs out on the return.
+TEST_F(OffersFlowTest, ABoughtOfferStaysDeniedThroughTenMinutesAwayWhileTheOtherCountdownRunsOut) {
+    data = dir.File("data-away");
+    const Testing::ProgramRun away =
+        Run("away", "set-date 1.6.2027 12:00:00\nwait-scene MetaScene 30\n"
+                    "wait-log \"postInit stage: Meta window presentation stage\" 10\n"
+                    "wait-active " +
+                        Window("NewSomeOfferWindow") + " 5\nseconds 1\nclick " +
+                        Window("NewSomeOfferWindow/Panel/Close") + "\nwait-active " + Window("NoAdsWindow") +
+                        " 5\nseconds 1\nclick " + Window("NoAdsWindow/Panel/Buy") + "\nwait-active " +
+                        Window("NoAdsPlusOfferWindow") +
+                        " 5\nseconds 1\nfocus-lost\nadvance-clock 600\nfocus-gained\nseconds 1\n"
+                        "expect-inactive " +
+                        Window("NoAdsPlusOfferWindow") +
+                        "\nexpect-no-log \"[NoAdsOfferController] timer complete\"\nfocus-lost\n");
+    ASSERT_EQ(away.status, 0) << away.output;
+    EXPECT_EQ(Record("OffersData"), nlohmann::json({{"m_Triggers", {"noads_bought"}}}));
+    EXPECT_EQ(Record("NoAdsOfferData").value("m_Status", -1), 2);
+    EXPECT_EQ(Record("NoAdsPlusOfferData").value("m_Status", -1), 2);
+    EXPECT_EQ(Record("NewSomeOfferData").value("m_Status", -1), 1);
+}
+
 // The test server as a child, serving the parameters at start and a refresh.
 class TestServer {
 public:

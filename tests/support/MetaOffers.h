@@ -8,21 +8,27 @@
 
 namespace Testing {
 
-inline constexpr const char* kCloseOfferWindows =
-    R"(wait-log "postInit stage: Meta window presentation stage" 60
-wait-active PopupCanvas/SafeArea/NewSomeOfferWindow 5
-seconds 1
-click PopupCanvas/SafeArea/NewSomeOfferWindow/Panel/Close
-wait-active PopupCanvas/SafeArea/NoAdsWindow 5
-seconds 1
-click PopupCanvas/SafeArea/NoAdsWindow/Panel/Close
-wait-active PopupCanvas/SafeArea/NoAdsPlusOfferWindow 5
-seconds 1
-click PopupCanvas/SafeArea/NoAdsPlusOfferWindow/Panel/Close
-seconds 1
-)";
+// Waits for the presentation, then closes each of `windows` (from the top) in turn.
+inline std::string CloseOfferWindows(const std::vector<std::string>& windows) {
+    std::string lines = "wait-log \"postInit stage: Meta window presentation stage\" 60\n";
+    for (const std::string& window : windows) {
+        const std::string path = std::string("PopupCanvas/SafeArea/").append(window);
+        lines.append("wait-active ")
+            .append(path)
+            .append(" 5\nseconds 1\nclick ")
+            .append(path)
+            .append("/Panel/Close\n");
+    }
+    return lines.append("seconds 1\n");
+}
 
-// The same lines, one command each.
+// The three windows of a fresh start.
+inline const std::string kCloseOfferWindows =
+    CloseOfferWindows({"NewSomeOfferWindow", "NoAdsWindow", "NoAdsPlusOfferWindow"});
+// After 30 s in the meta scene the no-ads-plus offer's countdown is over and its window gone.
+inline const std::string kCloseOfferWindowsLate = CloseOfferWindows({"NewSomeOfferWindow", "NoAdsWindow"});
+
+// The lines of kCloseOfferWindows, one command each.
 inline std::vector<std::string> CloseOfferWindowLines() {
     std::vector<std::string> lines;
     std::istringstream in(kCloseOfferWindows);

@@ -86,6 +86,13 @@ protected:
 
 TEST_F(OfferControllersTest, AFirstVisitShowsTheTemplateOfferOverBothNoAdsOffersWithTheirCountdowns) {
     FirstVisit();
+    // The offer system holds the scene's offer controllers in the container's order; within a priority
+    // their windows stack in that order.
+    std::vector<std::string> keys;
+    for (const auto& controller : Engine::FindObjectOfType<OfferSystemController>()->m_OfferControllers) {
+        keys.push_back(controller.Get() ? controller.Get()->Key() : "<gone>");
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"noads", "newsomeoffer", "noads_plus"}));
     EXPECT_EQ(Statuses(), (std::vector<int32_t>{1, 1, 1}));
     EXPECT_EQ(NoAds().m_EndDate, UnixNow() + 500);
     EXPECT_EQ(NoAdsPlus().m_EndDate, UnixNow() + 30);
@@ -200,6 +207,30 @@ TEST_F(OfferControllersTest, ARuleFalseAtTheFirstStartEndsEveryOfferWithoutAWind
     for (const char* window : {"NewSomeOfferWindow", "NoAdsWindow", "NoAdsPlusOfferWindow"}) {
         EXPECT_FALSE(Shown(window)) << window;
     }
+}
+
+TEST_F(OfferControllersTest, ARuleThatFailsOnAnotherBuyEndsTheNoAdsOffersAndTheirCountdowns) {
+    // Both no-ads offers last only until the template offer is bought.
+    const std::string rule = R"({"key":"not","operands":[{"key":"newsomeoffer_bought"}]})";
+    app.AddContent("Balance/offersExample.json",
+                   R"({"offers":[{"id":"newsomeoffer","cost":5},{"id":"noads","triggers":)" + rule +
+                       R"(},{"id":"noads_plus","triggers":)" + rule + "}]}");
+    FirstVisit();
+    ASSERT_EQ(Statuses(), (std::vector<int32_t>{1, 1, 1}));
+    Run(std::string("click ") + kPopups + "NewSomeOfferWindow/Panel/Buy");
+    app.Seconds(1);
+    EXPECT_EQ(Statuses(), (std::vector<int32_t>{3, 2, 2}));
+    for (const char* window : {"NewSomeOfferWindow", "NoAdsWindow", "NoAdsPlusOfferWindow"}) {
+        EXPECT_FALSE(Shown(window)) << window;
+    }
+    // Neither countdown runs on: their ends and a return after ten minutes change nothing.
+    app.Seconds(31);
+    Run("focus-lost");
+    Run("advance-clock 600");
+    Run("focus-gained");
+    app.Seconds(1);
+    EXPECT_FALSE(app.log().Contains("[NoAdsOfferController] timer complete"));
+    EXPECT_EQ(Statuses(), (std::vector<int32_t>{3, 2, 2}));
 }
 
 // A data manager without any offer record.
