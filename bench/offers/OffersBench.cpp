@@ -119,21 +119,23 @@ void BM_UpdateOffers(benchmark::State& state) {
     if (!system->IsOn()) {
         state.SkipWithError("the offer system did not start");
     }
-    // Only the counting sink (and the test app's own capture, emptied below) hears the lines.
+    // Only the counting sink (and the test app's own captures, emptied below) hears the lines.
     Engine::Debug::SetLogFolder("");
+    app.ClearLog();
     lines = 0;
     for (auto _ : state) {
         if (!system->IsOn()) {
             break;
         }
         system->UpdateOffers();
-        if (state.iterations() % 256 == 0) {
+        if (state.iterations() % 64 == 0) {
             state.PauseTiming();
-            app.log().Clear();
+            app.ClearLog();
             state.ResumeTiming();
         }
     }
     state.counters["log_lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
+    state.counters["log_listeners"] = static_cast<double>(Engine::Debug::LogMessageReceived().Count());
     state.counters["activations"] = static_cast<double>(controllers[0]->activations);
     // Before the bus they listen to goes.
     Engine::DestroyImmediate(object);
@@ -156,9 +158,9 @@ void BM_LogLinesAlone(benchmark::State& state) {
         for (int i = 0; i < 126; ++i) {
             Engine::Debug::Log(std::string("t12").append(i % 2 ? " True" : " False"));
         }
-        if (state.iterations() % 256 == 0) {
+        if (state.iterations() % 64 == 0) {
             state.PauseTiming();
-            app.log().Clear();
+            app.ClearLog();
             state.ResumeTiming();
         }
     }

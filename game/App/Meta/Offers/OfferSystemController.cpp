@@ -147,9 +147,8 @@ void OfferSystemController::UpdateOffers() {
                                                 "serious problem!"));
             continue;
         }
-        // The map may change under a nested evaluation only by being rebuilt, which Init alone does.
-        const OfferDto dto = offer->second;
-        UpdateOfferStatus(dto, *controller);
+        // Only Init rebuilds the map; a nested evaluation reads it as it is, so the offer stays in place.
+        UpdateOfferStatus(offer->second, *controller);
     }
 }
 
