@@ -18,6 +18,7 @@
 
 #include "AllocationCounter.h"
 #include "HeadlessApp.h"
+#include "MetaOffers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -40,7 +41,9 @@ struct Game {
         UI::Font::SetUseFontFiles(true);
         Screen::SetSize(kWidth, kHeight);
         SceneManager::LoadSceneAsync("StartScene");
-        Step("wait-log \"postInit stage: Meta init stage\" 60");
+        for (const std::string& line : Testing::CloseOfferWindowLines()) {
+            Step(line);
+        }
         Step("click MetaCanvas/StartButton");
         Step("wait-scene CoreScene 60");
         Step("wait-log \"postInit stage: Core init stage\" 60");

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MetaOffers.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
@@ -58,7 +59,7 @@ bool EditRecord(const std::string& file, const std::string& name, const nlohmann
 
 // A player past the tutorial whose save holds `count` flags on the ground of the first location.
 bool SaveWithFlags(const Testing::TempDir& dir, int count) {
-    dir.Write("first.txt", "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\n"
+    dir.Write("first.txt", std::string("wait-scene MetaScene 30\n") + Testing::kCloseOfferWindows +
                            "click MetaCanvas/StartButton\nwait-scene CoreScene 30\n"
                            "wait-log \"postInit stage: Core init stage\" 20\nfocus-lost\n");
     const auto first = Testing::RunProgram(DIGSITE_BINARY, "--headless --data-dir " + dir.File("data") +

@@ -43,7 +43,8 @@ struct CommandResult {
     static CommandResult UsageOf(const std::string& command);
 };
 
-using CommandHandler = std::function<CommandResult(const std::vector<std::string>& args, ScriptRunner& runner)>;
+using CommandHandler =
+    std::function<CommandResult(const std::vector<std::string>& args, ScriptRunner& runner)>;
 
 class Automation {
 public:
@@ -83,6 +84,8 @@ public:
     // Advances frames until `done` holds; false when `seconds` of game time pass first.
     bool AdvanceUntil(const std::function<bool()>& done, double seconds);
     [[nodiscard]] const LogCapture& log() const { return m_Log; }
+    // Forgets the lines heard so far: later log commands look at the lines after this call only.
+    void ClearLog() { m_Log.Clear(); }
     // Set when a scene failed to load: every later command fails with it.
     [[nodiscard]] const std::string& fatal() const { return m_Fatal; }
 

@@ -3,12 +3,14 @@
 // scripts that bring a first and a later run into the first location, reading and editing one record of a
 // save, and reading the player, objects and UI elements out of dump-scene and dump-ui files.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "MetaOffers.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
@@ -35,18 +37,21 @@ seconds 1
 click PopupCanvas/SafeArea/RateUsWindow/Panel/No
 seconds 1
 )";
-// A first run: the meta scene, its start button, then the first location, where the rating flow asks at
-// once (its request window is open at the end of these lines).
-inline constexpr const char* kToCoreAsked = R"(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-click MetaCanvas/StartButton
+// Closes the offer windows a fresh meta scene opens over its start button.
+inline const std::string kCloseOffers = Testing::kCloseOfferWindows;
+// A first run: the meta scene, its offer windows closed by `closeOffers`, its start button, then the first
+// location, where the rating flow asks at once (its request window is open at the end of these lines).
+inline std::string ToCoreAsked(const std::string& closeOffers = kCloseOffers) {
+    return std::string("wait-scene MetaScene 30\n") + closeOffers + R"(click MetaCanvas/StartButton
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
 wait-active PopupCanvas/SafeArea/RateUsRequestWindow 5
 seconds 1
 )";
+}
+inline const std::string kToCoreAsked = ToCoreAsked();
 // The same, the rating flow answered.
-inline const std::string kToCore = std::string(kToCoreAsked) + kAnswerRating;
+inline const std::string kToCore = kToCoreAsked + kAnswerRating;
 // A later run opens the saved location at once.
 inline constexpr const char* kToCoreAgain = R"(wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 20
@@ -179,8 +184,9 @@ inline nlohmann::json SceneObject(const std::string& dumpFile, const std::string
     return nullptr;
 }
 
-// A player past the tutorial: a first run writes the save, then the tutorial is marked done and `records`
-// (type -> fields) are merged in. Returns the data folder.
+// A player past the tutorial: a first run writes the save, then the tutorial is marked done, the meta
+// scene's offers are over (the template offer bought, both no-ads countdowns run out, so a later meta
+// visit opens no offer window), and `records` (type -> fields) are merged in. Returns the data folder.
 inline std::string Veteran(const Testing::TempDir& dir,
                            const nlohmann::json& records = nlohmann::json::object()) {
     const std::string data = dir.File("data");
@@ -191,6 +197,10 @@ inline std::string Veteran(const Testing::TempDir& dir,
     const std::string save = data + "/Data/DataQuit.json";
     const auto steps = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 9, 10});
     EXPECT_TRUE(EditRecord(save, "TutorialSave", {{"completed", steps}, {"Completed", steps}}));
+    for (const auto& [offer, status] :
+         {std::pair{"NewSomeOfferData", 2}, {"NoAdsOfferData", 3}, {"NoAdsPlusOfferData", 2}}) {
+        EXPECT_TRUE(EditRecord(save, offer, {{"m_Status", status}})) << offer;
+    }
     for (const auto& [type, fields] : records.items()) {
         EXPECT_TRUE(EditRecord(save, type, fields)) << type;
     }

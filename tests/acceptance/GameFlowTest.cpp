@@ -48,10 +48,10 @@ long IndexOf(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST(GameFlowTest, StartMetaCoreThenTheQuitSaveLoadsOnTheNextStart) {
     Testing::TempDir dir;
-    dir.Write("flow.txt", R"SCRIPT(wait-scene MetaScene 30
+    dir.Write("flow.txt", std::string(R"SCRIPT(wait-scene MetaScene 30
 wait-log "postInit stage: Meta init stage" 10
 expect-text StartSceneLoadingController/StartScreen/Version "0.1.0 (1)"
-click MetaCanvas/StartButton
+)SCRIPT") + Acceptance::kCloseOffers + R"SCRIPT(click MetaCanvas/StartButton
 expect-active MetaCanvas/Loading
 wait-scene CoreScene 30
 wait-log "postInit stage: Core init stage" 10
@@ -69,7 +69,8 @@ focus-lost
     const std::vector<std::string> order = {
         "preload stage: Start tessel stage", "preload stage: Start final stage", "init stage: Start tessel stage",
         "init stage: Start final stage",     "postInit stage: Start final stage", "preload stage: Meta tessel stage",
-        "init stage: Meta init stage",       "postInit stage: Meta init stage",  "preload stage: Tessel stage",
+        "init stage: Meta init stage",       "postInit stage: Meta init stage",
+        "postInit stage: Meta window presentation stage",                        "preload stage: Tessel stage",
         "init stage: Core init stage",       "postInit stage: Core init stage"};
     long previous = -1;
     for (const auto& expected : order) {
@@ -101,9 +102,8 @@ focus-lost
 // queued when the meta scene goes, goes with it.
 TEST(GameFlowTest, ASecondStartClickJustBeforeActivationLoadsAgain) {
     Testing::TempDir dir;
-    dir.Write("double.txt", R"SCRIPT(wait-scene MetaScene 30
-wait-log "postInit stage: Meta init stage" 10
-hold MetaCanvas/StartButton 0.05
+    dir.Write("double.txt", std::string(R"SCRIPT(wait-scene MetaScene 30
+)SCRIPT") + Acceptance::kCloseOffers + R"SCRIPT(hold MetaCanvas/StartButton 0.05
 click MetaCanvas/StartButton
 wait-scene CoreScene 30
 frames 10

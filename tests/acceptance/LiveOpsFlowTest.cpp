@@ -131,7 +131,9 @@ calendar-events EventTestKey1
 expect-log "calendar events EventTestKey1: 2"
 seconds 300
 wait-log "liveops updated!" 30
-)") + Acceptance::kToCore + R"(click MainCanvas/SafeArea/ShopButton
+)") + Acceptance::ToCoreAsked(Testing::kCloseOfferWindowsLate) +
+                                        Acceptance::kAnswerRating +
+                                        R"(click MainCanvas/SafeArea/ShopButton
 seconds 1
 expect-text PopupCanvas/SafeArea/ShopWindow/HardModule/Lot1/Buy/Price "0.77 EUR"
 focus-lost

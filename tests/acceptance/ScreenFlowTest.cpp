@@ -318,8 +318,8 @@ TEST(ScreenFlowTest, TheBarsFillFromTheLeftAndTheStartScreenShowsTheGame) {
 
     Testing::TempDir fresh;
     fresh.Write("start.txt",
-                "wait-scene MetaScene 30\nwait-log \"postInit stage: Meta init stage\" 10\nseconds 0.5\n"
-                "expect-text MetaCanvas/Title Digsite\ndump-ui " +
+                std::string("wait-scene MetaScene 30\n") + Acceptance::kCloseOffers +
+                    "seconds 0.5\nexpect-text MetaCanvas/Title Digsite\ndump-ui " +
                     fresh.File("start.json") + "\nscreenshot " + fresh.File("start.png") + "\n");
     const Testing::ProgramRun start =
         RunGame("--headless --data-dir " + fresh.File("data") + " --script " + fresh.File("start.txt"));

@@ -52,8 +52,7 @@ Picture Load(const std::string& file) {
 TEST(TutorialFlowTest, MoveThenDigCompleteTheFirstStepsAndTheFirstDigIsAnnouncedOnce) {
     Testing::TempDir dir;
     const std::string data = dir.File("data"), dark = dir.File("dark.png"), clear = dir.File("clear.png");
-    dir.Write("play.txt", "wait-scene MetaScene 30\n"
-                          "wait-log \"postInit stage: Meta init stage\" 10\n"
+    dir.Write("play.txt", std::string("wait-scene MetaScene 30\n") + Acceptance::kCloseOffers +
                           "click MetaCanvas/StartButton\n"
                           "wait-scene CoreScene 30\n"
                           "wait-log \"postInit stage: Core init stage\" 20\n" +

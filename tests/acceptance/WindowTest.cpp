@@ -40,8 +40,7 @@ TEST(WindowTest, TheWindowOpensAClickReachesTheCoreSceneAndTheScreenshotShowsIt)
               R"({"ObjectRepositories":[)"
               R"({"m_ObjectType":"TutorialSave","m_Object":"{\"completed\":[1,2,10],\"Completed\":[1,2,10]}"},)"
               R"({"m_ObjectType":"StartDigArrowSave","m_Object":"{\"m_IsFirstDigging\":true}"}]})");
-    dir.Write("window.txt", "wait-scene MetaScene 30\n"
-                            "wait-log \"postInit stage: Meta init stage\" 10\n"
+    dir.Write("window.txt", std::string("wait-scene MetaScene 30\n") + Acceptance::kCloseOffers +
                             "screenshot " + shotMeta + "\n"
                             "click MetaCanvas/StartButton\n"
                             "wait-scene CoreScene 30\n"

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "engine/core/Application.h"
 #include "engine/core/Automation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "TempDir.h"
 
 namespace Testing {
 
@@ -22,6 +22,11 @@ public:
     [[nodiscard]] Engine::Application& app() { return *m_App; }
     [[nodiscard]] const Engine::LogCapture& log() const { return m_Log; }
     [[nodiscard]] Engine::LogCapture& log() { return m_Log; }
+    // Forgets every line captured so far, the script runner's too (benchmarks that log on every round).
+    void ClearLog() {
+        m_Log.Clear();
+        m_Runner->ClearLog();
+    }
     [[nodiscard]] const std::string& dataDir() const { return m_Data.path(); }
     [[nodiscard]] const std::string& overlayDir() const { return m_Overlay.path(); }
 

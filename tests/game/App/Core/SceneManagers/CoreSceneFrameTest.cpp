@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "HeadlessApp.h"
+#include "MetaOffers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Font.h"
@@ -28,9 +30,12 @@ TEST(CoreSceneFrame, AWarmFrameAllocatesNothingStandingOrWalking) {
     // As the program measures its texts.
     Engine::UI::Font::SetUseFontFiles(true);
     Engine::SceneManager::LoadSceneAsync("StartScene");
-    for (const char* line :
-         {"wait-log \"postInit stage: Meta init stage\" 60", "click MetaCanvas/StartButton",
-          "wait-scene CoreScene 60", "wait-log \"postInit stage: Core init stage\" 60"}) {
+    std::vector<std::string> lines = Testing::CloseOfferWindowLines();
+    for (const char* line : {"click MetaCanvas/StartButton", "wait-scene CoreScene 60",
+                             "wait-log \"postInit stage: Core init stage\" 60"}) {
+        lines.emplace_back(line);
+    }
+    for (const std::string& line : lines) {
         ASSERT_EQ(app.Command(line), "") << line;
     }
     long frame = 0;

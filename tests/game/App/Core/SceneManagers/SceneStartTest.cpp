@@ -212,7 +212,8 @@ TEST_F(SceneStartFixture, TheMetaAndCoreScenesRebindTheSceneContext) {
     // The start scene's controllers that live on pass over the meta machine without an error.
     EXPECT_FALSE(app.log().Contains("AdsController couldn't be found stage"));
     for (const char* line : {"preload stage: Meta tessel stage", "preload stage: Meta init stage",
-                             "init stage: Meta tessel stage", "init stage: Meta init stage",
+                             "preload stage: Meta window presentation stage", "init stage: Meta tessel stage",
+                             "init stage: Meta init stage", "init stage: Meta window presentation stage",
                              "postInit stage: Meta tessel stage"}) {
         EXPECT_TRUE(Logged(log, line)) << line;
     }

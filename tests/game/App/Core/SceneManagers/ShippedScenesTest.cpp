@@ -10,8 +10,10 @@
 #include "App/Core/SceneManagers/CoreScene/CoreSceneManager.h"
 #include "App/Core/SceneManagers/MetaScene/MetaSceneManager.h"
 #include "App/Core/SceneManagers/StartScene/StartSceneManager.h"
+#include "App/Meta/Offers/NoAdsOfferController.h"
 #include "HeadlessApp.h"
 #include "Korvex/Scripts/IMachine.h"
+#include "Korvex/Scripts/IProxyEntity.h"
 #include "Korvex/Scripts/IStage.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -85,6 +87,29 @@ TEST_F(ShippedScenes, EachSceneStagesItsTimerManagersAndTheStartEndsWithTheLocat
     const Placed metaInit = StageOf(meta->Machine(), "MetaSceneInitPhase");
     EXPECT_EQ(OrderOf(metaInit, kCoroutines), -90);
     EXPECT_EQ(OrderOf(metaInit, kUpdates), -80);
+    // The offers and the live-ops checks start in the init stage, the offer system after the offers; the
+    // stage after it opens the windows they queued.
+    for (const auto& [type, order] :
+         std::vector<std::pair<std::string, int>>{{"Meta.LiveOpsTest.MetaCalendarTestController", 30},
+                                                  {"Meta.LiveOpsTest.MetaLiveopsTestController", 30},
+                                                  {"Meta.Offers.NewSomeOfferController", 52},
+                                                  {"Meta.Offers.NoAdsPlusOfferController", 53},
+                                                  {"Meta.Offers.OfferSystemController", 120}}) {
+        EXPECT_EQ(OrderOf(metaInit, type), order) << type;
+    }
+    // The no-ads offer starts through the proxy that makes its window.
+    bool proxied = false;
+    for (const auto& [order, entity] :
+         meta->Machine()->GetStage("MetaSceneInitPhase")->GetControlEntitiesWithOrder()) {
+        const auto* proxy = dynamic_cast<const Korvex::IProxyEntity*>(entity);
+        proxied = proxied || (order == 51 && proxy &&
+                              dynamic_cast<const Meta::Offers::NoAdsOfferController*>(proxy->GetEntity()));
+    }
+    EXPECT_TRUE(proxied);
+    EXPECT_EQ(OrderOf(StageOf(meta->Machine(), "MetaSceneWindowPresentationPhase"),
+                      "Meta.Offers.WindowPresentationController"),
+              0);
+    ASSERT_TRUE(RunUntil([&] { return log.FrameOf("postInit stage: Meta window presentation stage") >= 0; }));
 
     Engine::SceneManager::LoadSceneAsync("CoreScene");
     ASSERT_TRUE(RunUntil([&] { return log.FrameOf("postInit stage: Core init stage") >= 0; }));

@@ -18,6 +18,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "MetaOffers.h"
 #include "TempDir.h"
 #include "engine/core/Files.h"
 
@@ -55,7 +56,8 @@ void CollectPaths(const nlohmann::json& node, std::set<std::string>& out) {
 TEST(ProgramHudTest, TheCoreSceneListsTheHudWithEveryNamedElement) {
     Testing::TempDir dir("digsite-hud");
     const ProgramRun run = RunProgram(dir, "",
-                                      "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
+                                      std::string("wait-scene MetaScene 30\n") + Testing::kCloseOfferWindows +
+                                          "click MetaCanvas/StartButton\n"
                                       "wait-scene CoreScene 30\nframes 30\n"
                                       "expect-text MainCanvas/SafeArea/MainWindow/Currencies/Soft/Count 0$\n"
                                       "dump-ui " +
@@ -243,12 +245,12 @@ TEST(ProgramHudTest, AScreenshotOfTheCoreSceneShowsTheGoldLabelAndTheButtons) {
     // A player who has seen the rating flow, so that no window stands over the HUD.
     dir.Write("data/Data/DataQuit.json",
               R"({"ObjectRepositories":[{"m_ObjectType":"RateUsData","m_Object":"{\"m_IsRated\":true}"}]})");
-    const ProgramRun run =
-        RunProgram(dir, "",
-                   "wait-scene MetaScene 30\nframes 10\nclick MetaCanvas/StartButton\n"
-                   "wait-scene CoreScene 30\n"
-                   "wait-log \"postInit stage: Core init stage\" 20\nframes 30\nscreenshot " +
-                       dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
+    const ProgramRun run = RunProgram(dir, "",
+                                      std::string("wait-scene MetaScene 30\n") + Testing::kCloseOfferWindows +
+                                          "click MetaCanvas/StartButton\n"
+                                          "wait-scene CoreScene 30\n"
+                                          "wait-log \"postInit stage: Core init stage\" 20\nframes 30\nscreenshot " +
+                                          dir.File("hud.png") + "\ndump-ui " + dir.File("ui.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     Shot shot;
     int channels = 0;
