@@ -417,8 +417,16 @@ TEST_F(DebugMenuTest, ACommandWithoutItsControllerLogsTheContainersErrorAndDoesN
                                                           {"Misc", "Tune First Person"}}) {
         app.log().Clear();
         Command(group, label);
-        EXPECT_EQ(app.log().Messages().size(), 1u) << label;
-        EXPECT_TRUE(app.log().Contains("", Engine::LogType::Error)) << label;
+        // The container's error and nothing else of the command's (a stand-in's answer may land in the
+        // frame).
+        std::vector<std::string> errors;
+        for (const Engine::LogMessage& m : app.log().Messages()) {
+            if (m.type != Engine::LogType::Log) {
+                errors.push_back(m.message);
+            }
+        }
+        ASSERT_EQ(errors.size(), 1u) << label << ": " << ::testing::PrintToString(app.log().Lines());
+        EXPECT_NE(errors[0].find("bean doesn't exist in context"), std::string::npos) << errors[0];
     }
     EXPECT_EQ(gold->GetValue(), coins);
     Command("MoneyGroup", "Add 10 Money");
