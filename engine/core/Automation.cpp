@@ -536,6 +536,10 @@ bool ScriptRunner::Run(const std::string& script) {
             line.pop_back();
         }
         if (!RunLine(line)) {
+            // A wait the signal cut short did not fail on its own: the signal ended the run.
+            if (stopRequested() && !m_UsageError) {
+                m_Failure = "stopped by a signal";
+            }
             m_FailedLine = number;
             return false;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
@@ -147,6 +148,39 @@ struct ProgramRun {
     int status = -1;
     std::string output;
 };
+
+// A signal during a wait ends the run with "stopped by a signal", whatever the wait was waiting for; a
+// signal between lines stops the next line from running.
+TEST(AutomationTest, ASignalEndsTheRunWhereverItIs) {
+    Testing::HeadlessApp app;
+    app.LoadScene("Menu", R"({"objects":[{"name":"Hidden","active":false}]})");
+    std::atomic<bool> stop{false};
+    Engine::Automation::Register("raise-stop", "raise-stop",
+                                 [&stop](const std::vector<std::string>&, Engine::ScriptRunner&) {
+                                     stop = true;
+                                     return Engine::CommandResult{};
+                                 });
+    struct Case {
+        const char* script;
+        int failedLine;
+    };
+    const Case cases[] = {
+        {"frames 1\nraise-stop\nframes 1\n", 2},
+        {"wait-active Hidden 5\n", 1},
+        {"wait-log \"never said\" 5\n", 1},
+        {"seconds 5\n", 1},
+    };
+    for (const Case& c : cases) {
+        Engine::ScriptRunner runner(app.app());
+        runner.StopWhen(&stop);
+        // Raised before the run, unless the script raises it itself.
+        stop = std::string(c.script).find("raise-stop") == std::string::npos;
+        EXPECT_FALSE(runner.Run(c.script)) << c.script;
+        EXPECT_EQ(runner.failure(), "stopped by a signal") << c.script;
+        EXPECT_EQ(runner.failedLine(), c.failedLine) << c.script;
+        stop = false;
+    }
+}
 
 ProgramRun RunProgram(const std::string& args) {
     Testing::TempDir out("digsite-run");
