@@ -105,7 +105,8 @@ TEST_F(OffersFlowTest, AFreshStartShowsTheOffersInTurnABuyEndsItsOfferAndALaterV
         const auto* information = shown.Find(Window("NewSomeOfferWindow/Panel/Information"));
         ASSERT_NE(information, nullptr) << at;
         EXPECT_EQ(information->text, "Cost: 5\nDiscount: 20\nTittle: offers/newsome/title") << at;
-        const auto* timer = Dump(dir.File(name + "-noads.json")).Find(Window("NoAdsWindow/Panel/Timer"));
+        const Dump noAds(dir.File(name + "-noads.json"));
+        const auto* timer = noAds.Find(Window("NoAdsWindow/Panel/Timer"));
         ASSERT_NE(timer, nullptr) << at;
         EXPECT_NE(timer->text.find("8m"), std::string::npos) << timer->text << at;
         CheckShown(name + "-template", "NewSomeOfferWindow", at);

@@ -15,6 +15,7 @@
 #include "Core/Upgrades/UpgradeController.h"
 #include "ServicesJournal.h"
 #include "engine/assets/ContentCatalogue.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -106,6 +107,8 @@ AdFeaturesFixture::AdFeaturesFixture(int shovelLevel, bool tutorialOver, const s
 }
 
 AdFeaturesFixture::~AdFeaturesFixture() {
+    // The scene goes first, as in the game, where the shovel's upgrade (a global bean) outlives it.
+    Engine::World::Instance().Reset();
     Engine::Tweens::Clear();
     Engine::Assets::ContentCatalogue::Instance().Reset();
 }
