@@ -2,6 +2,7 @@
 // panel's groups, tabs and commands, the ore tab, movement tuning and the sample payments.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
@@ -159,6 +160,42 @@ TEST_F(DebugMenuTest, TheHiddenFieldOpensOnTheFifthTapAndOnlyTheExactCodeUnlocks
     EXPECT_TRUE(TestingController::IsLogConsoleEnabled());
     // The typed text appears in no log line.
     EXPECT_FALSE(app.log().Contains(kCode.substr(0, 5)));
+}
+
+// The settings file as a careless edit leaves it: a tap count out of range or no number keeps five taps,
+// and a digest that is no lower-case SHA-256 lets nothing unlock, the shipped code included.
+TEST_F(DebugMenuTest, BrokenSettingsKeepFiveTapsAndLetNoTextUnlock) {
+    const std::string digest = "7c28dd022abf76ca05a3350666629a124f17af32766c9f41e27de0ec51ef1982";
+    for (const auto& [taps, expected] : std::vector<std::pair<std::string, int>>{{"3", 3},
+                                                                                 {"100", 100},
+                                                                                 {"0", 5},
+                                                                                 {"101", 5},
+                                                                                 {"-1", 5},
+                                                                                 {"2147483647", 5},
+                                                                                 {"1e999", 5},
+                                                                                 {"seven", 5},
+                                                                                 {"null", 5},
+                                                                                 {"[3]", 5},
+                                                                                 {"{\"n\":3}", 5}}) {
+        ASSERT_EQ(app.Command("service-set Debug.json RevealTaps " + taps), "") << taps;
+        EXPECT_EQ(T::DebugSettings::RevealTaps(), expected) << taps;
+    }
+    std::string upper = digest;
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    for (const std::string& broken :
+         {upper, digest.substr(1), digest + "0", std::string("\"\""), std::string("5")}) {
+        app.log().Clear();
+        ASSERT_EQ(app.Command("service-set Debug.json AccessCodeSha256 " + broken), "") << broken;
+        EXPECT_FALSE(T::DebugSettings::IsAccessCode(kCode)) << broken;
+        EXPECT_TRUE(app.log().Contains("", Engine::LogType::Error)) << broken;
+    }
+    ASSERT_EQ(app.Command("service-set Debug.json AccessCodeSha256 " + digest), "");
+    EXPECT_TRUE(T::DebugSettings::IsAccessCode(kCode));
+    EXPECT_FALSE(T::DebugSettings::IsAccessCode(""));
+    EXPECT_FALSE(T::DebugSettings::IsAccessCode(kCode + " "));
+    EXPECT_FALSE(T::DebugSettings::IsAccessCode(kCode.substr(0, 9)));
 }
 
 TEST_F(DebugMenuTest, TheActivatorLocksAgainOnAnyOtherTextAndAnUnlockedRunStartsWithTheMenu) {
