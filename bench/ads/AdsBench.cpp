@@ -31,6 +31,7 @@
 #include "Core/Ads/Rewards/RewardButtons.h"
 #include "Core/Tech/UI/Elements/ButtonUI.h"
 #include "HeadlessApp.h"
+#include "PopupCanvasScene.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/World.h"
 #include "engine/services/StoreSdk.h"
@@ -112,12 +113,8 @@ struct RewardButtonsScene {
     RewardButtonsScene() {
         bus.Init();
         app.LoadScene("Core", R"({"objects":[
-          {"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-             {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
-             {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-                {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]},
-             {"name":"UnsafeOverlayArea","components":[{"type":"Engine.UI.RectTransform"},
-                {"type":"App.Core.Canvases.UnsafeOverlayArea"}]}]},
+          )" + std::string(Testing::kMainCanvasObject) +
+                                  R"(,
           {"name":"Hud","components":[{"type":"Core.UI.MainWindowController"}]},
           {"name":"AdService","components":[{"type":"Common.Advertisement.AdsController"}]},
           {"name":"Buttons","components":[{"type":"Core.Ads.RewardButtonsController"}]}]})");

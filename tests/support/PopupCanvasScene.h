@@ -1,6 +1,6 @@
 #pragma once
-// The set-up the window tests share: a "Core" scene with the banner and the popup canvas (with its safe
-// area), and the window service's container started over those two objects' components.
+// The scene pieces the window and HUD tests share: a "Core" scene with the banner and the popup canvas (with
+// its safe area), and the window service's container started over those two objects' components.
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +12,16 @@
 #include "engine/core/Object.h"
 
 namespace Testing {
+
+// The main canvas with its safe area and its unsafe overlay area, as one scene object in JSON, for the
+// tests' own scenes of the HUD.
+inline constexpr const char* kMainCanvasObject =
+    R"({"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
+         {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
+         {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
+            {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]},
+         {"name":"UnsafeOverlayArea","components":[{"type":"Engine.UI.RectTransform"},
+            {"type":"App.Core.Canvases.UnsafeOverlayArea"}]}]})";
 
 // Loads the scene with `extraObjects` (scene objects in JSON, each led by a comma) after the canvas, and
 // runs a frame so the canvases are laid out.

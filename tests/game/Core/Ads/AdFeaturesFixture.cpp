@@ -13,6 +13,7 @@
 #include "Core/HudViews/HudViews.h"
 #include "Core/Upgrades/Data/Events/UpgradeEvent.h"
 #include "Core/Upgrades/UpgradeController.h"
+#include "PopupCanvasScene.h"
 #include "ServicesJournal.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/World.h"
@@ -56,12 +57,8 @@ AdFeaturesFixture::AdFeaturesFixture(int shovelLevel, bool tutorialOver, const s
         std::make_unique<ResourceManager::DestroyStrategy::CommonDestroyStrategy>(),
         std::make_unique<ResourceManager::UnloadStrategy::DefaultUnloadStrategy>());
     app.LoadScene("Core", std::string(R"({"objects":[
-      {"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-         {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
-         {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]},
-         {"name":"UnsafeOverlayArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.Canvases.UnsafeOverlayArea"}]}]},
+      )" + std::string(Testing::kMainCanvasObject) +
+                                      R"(,
       {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
       {"name":"Hud","components":[{"type":"Core.UI.MainWindowController"}]},
       {"name":"Ads","components":[{"type":"Core.Ads.GameAdsController"}]},

@@ -5,6 +5,7 @@
 #include "App/Core/UI/MainWindowController.h"
 #include "Common/ResourceManager/DestroyStrategy/CommonDestroyStrategy.h"
 #include "Common/ResourceManager/UnloadStrategy/DefaultUnloadStrategy.h"
+#include "PopupCanvasScene.h"
 #include "engine/assets/ContentCatalogue.h"
 
 namespace Testing {
@@ -12,12 +13,8 @@ namespace Testing {
 namespace {
 std::string Objects(const std::string& hudComponents, const std::string& extraObjects) {
     return R"(,
-      {"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-         {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
-         {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]},
-         {"name":"UnsafeOverlayArea","components":[{"type":"Engine.UI.RectTransform"},
-            {"type":"App.Core.Canvases.UnsafeOverlayArea"}]}]},
+      )" + std::string(Testing::kMainCanvasObject) +
+           R"(,
       {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
       {"name":"Hud","components":[{"type":"Core.UI.MainWindowController"})" +
            hudComponents + "]}" + extraObjects;

@@ -20,6 +20,7 @@
 #include "Core/HudViews/HudViews.h"
 #include "Core/HudViews/TrevikControls.h"
 #include "HeadlessApp.h"
+#include "PopupCanvasScene.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -41,12 +42,8 @@ protected:
         Engine::Assets::ContentCatalogue::Instance().Reset();
         bus.Init();
         app.LoadScene("Core", R"({"objects":[
-          {"name":"MainCanvas","components":[{"type":"Engine.UI.RectTransform"},{"type":"Engine.UI.Canvas"},
-             {"type":"App.Core.Canvases.External.MainCanvas"}],"children":[
-             {"name":"SafeArea","components":[{"type":"Engine.UI.RectTransform"},
-                {"type":"App.Core.UI.Utility.SafeArea.External.SafeAreaGraphic"}]},
-             {"name":"UnsafeOverlayArea","components":[{"type":"Engine.UI.RectTransform"},
-                {"type":"App.Core.Canvases.UnsafeOverlayArea"}]}]},
+          )" + std::string(Testing::kMainCanvasObject) +
+                                  R"(,
           {"name":"Gold","components":[{"type":"App.Core.Currency.External.GoldCurrencyController"}]},
           {"name":"Hud","components":[{"type":"Core.UI.MainWindowController"}]}]})");
         app.Frames(1);
